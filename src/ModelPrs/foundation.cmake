@@ -1,0 +1,3 @@
+list(APPEND MOVRI_VIEW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Version.cxx
+)
