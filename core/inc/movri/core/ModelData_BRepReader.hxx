@@ -1,0 +1,31 @@
+#ifndef _ModelData_BRepReader_HeaderFile
+#define _ModelData_BRepReader_HeaderFile
+
+#include <movri/core/Base_Macro.hxx>
+
+class TopoDS_Shape;
+
+namespace movri {
+
+class Base_UTF16String;
+class ModelData_Model;
+
+//! Makes a product model from an OCCT B-rep file (the format of `BRepTools::Write`).
+//! A compound becomes an assembly with one instance per child, placed by the
+//! child's location; nested compounds become nested assemblies; every other
+//! shape becomes a part with one B-rep representation of that shape. Children
+//! that are the same shape at different places share one part. Stateless; any thread.
+class MOVRICORE_EXPORT ModelData_BRepReader
+{
+public:
+    //! Reads the file. Throws Base_Exception naming the file when it cannot be
+    //! opened or read, or holds no shape.
+    static ModelData_Model Read (const Base_UTF16String& thePath);
+
+    //! Converts a shape as `Read` does; the root is named `theName`. A null shape gives an empty model.
+    static ModelData_Model Convert (const TopoDS_Shape& theShape, const Base_UTF16String& theName);
+};
+
+}
+
+#endif

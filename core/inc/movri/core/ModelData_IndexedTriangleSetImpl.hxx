@@ -1,0 +1,46 @@
+#ifndef _ModelData_IndexedTriangleSetImpl_HeaderFile
+#define _ModelData_IndexedTriangleSetImpl_HeaderFile
+
+#include <movri/core/ModelData_Point2d.hxx>
+#include <movri/core/ModelData_PolyVertexSetImpl.hxx>
+#include <movri/core/ModelData_Vector.hxx>
+
+#include <cstdint>
+
+namespace movri {
+
+//! Implementation of ModelData_IndexedTriangleSet: coordinates with optional
+//! per-vertex normals, UV coordinates and colours, and triangles as index triples.
+class MOVRICORE_EXPORT ModelData_IndexedTriangleSetImpl : public ModelData_PolyVertexSetImpl
+{
+public:
+    ModelData_IndexedTriangleSetImpl() = default;
+    ~ModelData_IndexedTriangleSetImpl() override;
+
+    int TypeId() const noexcept override;
+
+    std::size_t NumberOfFaces() const noexcept { return myIndices.size() / 3; }
+    const std::vector<std::uint32_t>&     Indices() const noexcept { return myIndices; }
+    const std::vector<ModelData_Vector>&  Normals() const noexcept { return myNormals; }
+    const std::vector<ModelData_Point2d>& UVCoordinates() const noexcept { return myUV; }
+    bool HasNormals() const noexcept { return !myNormals.empty() && myNormals.size() == myCoords.size(); }
+    bool HasUVCoordinates() const noexcept { return !myUV.empty() && myUV.size() == myCoords.size(); }
+
+    //! Appends vertices and triangles; theIndices index the appended vertices
+    //! (0-based) and hold three per triangle. Optional arrays are null or hold one
+    //! value per vertex; an optional kind is kept only while every vertex has it.
+    //! Throws Base_Exception for an index out of range or a count not a multiple of 3.
+    void Add (const ModelData_Point* thePoints, std::size_t theNbPoints,
+              const std::uint32_t* theIndices, std::size_t theNbIndices,
+              const ModelData_Vector* theNormals, const ModelData_Point2d* theUV,
+              const ModelData_Color* theColors);
+
+private:
+    std::vector<std::uint32_t>     myIndices;
+    std::vector<ModelData_Vector>  myNormals;
+    std::vector<ModelData_Point2d> myUV;
+};
+
+}
+
+#endif

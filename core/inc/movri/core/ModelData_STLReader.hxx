@@ -1,0 +1,27 @@
+#ifndef _ModelData_STLReader_HeaderFile
+#define _ModelData_STLReader_HeaderFile
+
+#include <movri/core/Base_Macro.hxx>
+
+namespace movri {
+
+class Base_UTF16String;
+class ModelData_Model;
+
+//! Makes a product model from an STL file, binary or ASCII: one part, named
+//! after the file, with one polygonal representation (fine level) holding one
+//! `ModelData_IndexedTriangleSet`. Equal vertices are merged; triangles that
+//! collapse onto fewer than three distinct vertices are left out; facet normals
+//! are not kept. A file without triangles gives a part without representation.
+//! Stateless; any thread.
+class MOVRICORE_EXPORT ModelData_STLReader
+{
+public:
+    //! Reads the file. Throws Base_Exception naming the file when it cannot be
+    //! opened, is truncated or malformed, or holds a coordinate that is not finite.
+    static ModelData_Model Read (const Base_UTF16String& thePath);
+};
+
+}
+
+#endif

@@ -1,0 +1,3 @@
+#include "ModelAlgo_BRepMesherProgress.hxx"
+
+IMPLEMENT_STANDARD_RTTIEXT (movri::ModelAlgo_BRepMesherProgress, Message_ProgressIndicator)

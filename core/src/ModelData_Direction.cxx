@@ -1,0 +1,56 @@
+#include <movri/core/ModelData_Direction.hxx>
+
+#include <movri/core/Base_Exception.hxx>
+#include <movri/core/ModelData_Transformation.hxx>
+
+#include <cmath>
+#include <string>
+
+namespace movri {
+
+namespace {
+const double THE_MIN_LENGTH = 1e-300;
+}
+
+ModelData_Direction::ModelData_Direction (double theX, double theY, double theZ)
+{
+    const double aLength = std::sqrt (theX * theX + theY * theY + theZ * theZ);
+    if (!(aLength > THE_MIN_LENGTH) || !std::isfinite (aLength)) {
+        throw Base_Exception ("ModelData_Direction: the vector (" + std::to_string (theX) + ", " + std::to_string (theY)
+                              + ", " + std::to_string (theZ) + ") has no direction");
+    }
+    myX = theX / aLength;
+    myY = theY / aLength;
+    myZ = theZ / aLength;
+}
+
+ModelData_Direction::ModelData_Direction (const ModelData_Vector& theVec)
+    : ModelData_Direction (theVec.X(), theVec.Y(), theVec.Z())
+{}
+
+double ModelData_Direction::Coord (int theIndex) const
+{
+    switch (theIndex) {
+        case 0: return myX;
+        case 1: return myY;
+        case 2: return myZ;
+        default: break;
+    }
+    throw Base_Exception ("ModelData_Direction: coordinate index " + std::to_string (theIndex) + " is out of range 0..2");
+}
+
+ModelData_Direction& ModelData_Direction::Transform (const ModelData_Transformation& theTrsf)
+{
+    gp_Dir aDir = ToOCC();
+    aDir.Transform (theTrsf.ToOCC());
+    *this = ModelData_Direction (aDir);
+    return *this;
+}
+
+ModelData_Direction ModelData_Direction::Transformed (const ModelData_Transformation& theTrsf) const
+{
+    ModelData_Direction aCopy (*this);
+    return aCopy.Transform (theTrsf);
+}
+
+}

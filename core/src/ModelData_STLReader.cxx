@@ -1,0 +1,316 @@
+#include <movri/core/ModelData_STLReader.hxx>
+
+#include <movri/core/Base_Exception.hxx>
+#include <movri/core/Base_UTF16String.hxx>
+#include <movri/core/ModelData_IndexedTriangleSet.hxx>
+#include <movri/core/ModelData_Model.hxx>
+#include <movri/core/ModelData_Part.hxx>
+#include <movri/core/ModelData_Point.hxx>
+#include <movri/core/ModelData_PolyRepresentation.hxx>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace movri {
+
+namespace {
+
+//! Gathers triangles, merging vertices with equal coordinates.
+class TriangleCollector
+{
+public:
+    explicit TriangleCollector (const std::string& theError) : myError (theError) {}
+
+    void AddTriangle (const std::array<double, 9>& theCoords)
+    {
+        std::uint32_t anIndices[3];
+        for (int i = 0; i < 3; ++i) {
+            anIndices[i] = vertex (theCoords[3 * i], theCoords[3 * i + 1], theCoords[3 * i + 2]);
+        }
+        if (anIndices[0] == anIndices[1] || anIndices[1] == anIndices[2] || anIndices[0] == anIndices[2]) {
+            return;
+        }
+        myIndices.insert (myIndices.end(), anIndices, anIndices + 3);
+    }
+
+    ModelData_Model MakeModel (const std::string& theName) const
+    {
+        const Base_UTF16String aName (theName);
+        ModelData_Model aModel (aName);
+        ModelData_Part  aPart (aName);
+        if (!myIndices.empty()) {
+            ModelData_IndexedTriangleSet aSet;
+            aSet.AddTriangles (myPoints, myIndices);
+            ModelData_PolyRepresentation aRep (Base_PublicObject::initialized{});
+            aRep.Add (aSet);
+            aPart.AddRepresentation (aRep);
+        }
+        aModel.AddRoot (aPart);
+        return aModel;
+    }
+
+private:
+    struct Key
+    {
+        std::uint64_t myBits[3];
+        bool operator== (const Key& theOther) const { return std::memcmp (myBits, theOther.myBits, sizeof (myBits)) == 0; }
+    };
+    struct KeyHash
+    {
+        std::size_t operator() (const Key& theKey) const
+        {
+            std::uint64_t aHash = 1469598103934665603ull;
+            for (std::uint64_t aBits : theKey.myBits) {
+                aHash = (aHash ^ aBits) * 1099511628211ull;
+                aHash ^= aHash >> 29;
+            }
+            return static_cast<std::size_t> (aHash);
+        }
+    };
+
+    std::uint32_t vertex (double theX, double theY, double theZ)
+    {
+        if (!std::isfinite (theX) || !std::isfinite (theY) || !std::isfinite (theZ)) {
+            throw Base_Exception (myError + ": a coordinate is not a finite number");
+        }
+        // +0 and -0 are the same vertex.
+        const double aCoords[3] = { theX + 0.0, theY + 0.0, theZ + 0.0 };
+        Key aKey;
+        std::memcpy (aKey.myBits, aCoords, sizeof (aCoords));
+        const auto anInserted = myIndex.emplace (aKey, static_cast<std::uint32_t> (myPoints.size()));
+        if (anInserted.second) {
+            if (myPoints.size() >= 0xFFFFFFFFu) {
+                throw Base_Exception (myError + ": too many vertices");
+            }
+            myPoints.emplace_back (theX, theY, theZ);
+        }
+        return anInserted.first->second;
+    }
+
+    std::string                                    myError;
+    std::vector<ModelData_Point>                   myPoints;
+    std::vector<std::uint32_t>                     myIndices;
+    std::unordered_map<Key, std::uint32_t, KeyHash> myIndex;
+};
+
+float readFloat (const char* theData)
+{
+    float aValue;
+    std::memcpy (&aValue, theData, sizeof (aValue));
+    return aValue;
+}
+
+void readBinary (const std::string& theData, std::uint32_t theCount, TriangleCollector& theCollector)
+{
+    const char* aRecord = theData.data() + 84;
+    std::array<double, 9> aCoords;
+    for (std::uint32_t i = 0; i < theCount; ++i, aRecord += 50) {
+        // Record: normal (3 floats, ignored), three vertices (9 floats), 2 attribute bytes.
+        for (int k = 0; k < 9; ++k) {
+            aCoords[k] = readFloat (aRecord + 12 + 4 * k);
+        }
+        theCollector.AddTriangle (aCoords);
+    }
+}
+
+//! Splits ASCII STL text into whitespace-separated tokens, counting lines for messages.
+class Tokenizer
+{
+public:
+    explicit Tokenizer (const std::string& theText) : myText (theText), myPos (0), myLine (1) {}
+
+    bool Next (std::string& theToken)
+    {
+        while (myPos < myText.size() && isSpace (myText[myPos])) {
+            if (myText[myPos] == '\n') {
+                ++myLine;
+            }
+            ++myPos;
+        }
+        if (myPos >= myText.size()) {
+            return false;
+        }
+        const std::size_t aStart = myPos;
+        while (myPos < myText.size() && !isSpace (myText[myPos])) {
+            ++myPos;
+        }
+        theToken.assign (myText, aStart, myPos - aStart);
+        return true;
+    }
+
+    //! Skips the rest of the current line (names after "solid" and "endsolid").
+    void SkipLine()
+    {
+        while (myPos < myText.size() && myText[myPos] != '\n') {
+            ++myPos;
+        }
+    }
+
+    int Line() const { return myLine; }
+
+private:
+    static bool isSpace (char theChar)
+    {
+        return theChar == ' ' || theChar == '\t' || theChar == '\r' || theChar == '\n' || theChar == '\f' || theChar == '\v';
+    }
+
+    const std::string& myText;
+    std::size_t        myPos;
+    int                myLine;
+};
+
+void readAscii (const std::string& theData, const std::string& theError, TriangleCollector& theCollector)
+{
+    Tokenizer   aTokens (theData);
+    std::string aToken;
+    auto fail = [&] (const std::string& theWhat) {
+        throw Base_Exception (theError + ": " + theWhat + " at line " + std::to_string (aTokens.Line()));
+    };
+    auto number = [&]() {
+        if (!aTokens.Next (aToken)) {
+            fail ("unexpected end of file");
+        }
+        double aValue = 0.;
+        const char* aBegin = aToken.data();
+        const char* anEnd  = aBegin + aToken.size();
+        if (aBegin != anEnd && *aBegin == '+') {
+            ++aBegin;
+        }
+        const std::from_chars_result aResult = std::from_chars (aBegin, anEnd, aValue);
+        if (aResult.ec != std::errc() || aResult.ptr != anEnd) {
+            fail ("\"" + aToken + "\" is not a number");
+        }
+        return aValue;
+    };
+
+    std::vector<double> aLoop;
+    bool anInLoop = false, anInSolid = false;
+    while (aTokens.Next (aToken)) {
+        if (aToken == "solid") {
+            anInSolid = true;
+            aTokens.SkipLine();
+        } else if (aToken == "endsolid") {
+            anInSolid = false;
+            aTokens.SkipLine();
+        } else if (!anInSolid) {
+            fail ("\"" + aToken + "\" outside a solid");
+        } else if (aToken == "facet") {
+            if (!aTokens.Next (aToken) || aToken != "normal") {
+                fail ("\"normal\" expected");
+            }
+            number(); number(); number();
+        } else if (aToken == "outer") {
+            if (!aTokens.Next (aToken) || aToken != "loop") {
+                fail ("\"loop\" expected");
+            }
+            anInLoop = true;
+            aLoop.clear();
+        } else if (aToken == "vertex") {
+            if (!anInLoop) {
+                fail ("vertex outside a loop");
+            }
+            for (int k = 0; k < 3; ++k) {
+                aLoop.push_back (number());
+            }
+        } else if (aToken == "endloop") {
+            const std::size_t aNbVertices = aLoop.size() / 3;
+            if (!anInLoop || aNbVertices < 3) {
+                fail ("a facet needs at least three vertices");
+            }
+            // A polygon with more vertices is split into a fan.
+            for (std::size_t i = 1; i + 1 < aNbVertices; ++i) {
+                const std::array<double, 9> aCoords = {
+                    aLoop[0], aLoop[1], aLoop[2],
+                    aLoop[3 * i], aLoop[3 * i + 1], aLoop[3 * i + 2],
+                    aLoop[3 * i + 3], aLoop[3 * i + 4], aLoop[3 * i + 5] };
+                theCollector.AddTriangle (aCoords);
+            }
+            anInLoop = false;
+        } else if (aToken != "endfacet") {
+            fail ("unexpected \"" + aToken + "\"");
+        }
+    }
+    if (anInLoop) {
+        fail ("unexpected end of file");
+    }
+}
+
+std::string fileStem (const std::string& thePath)
+{
+    const std::size_t aSlash = thePath.find_last_of ('/');
+    std::string aName = aSlash == std::string::npos ? thePath : thePath.substr (aSlash + 1);
+    const std::size_t aDot = aName.find_last_of ('.');
+    if (aDot != std::string::npos && aDot > 0) {
+        aName.erase (aDot);
+    }
+    return aName;
+}
+
+bool startsWithSolid (const std::string& theData)
+{
+    std::size_t aPos = 0;
+    while (aPos < theData.size() && (theData[aPos] == ' ' || theData[aPos] == '\t' || theData[aPos] == '\r' || theData[aPos] == '\n')) {
+        ++aPos;
+    }
+    return theData.compare (aPos, 5, "solid") == 0;
+}
+
+}
+
+ModelData_Model ModelData_STLReader::Read (const Base_UTF16String& thePath)
+{
+    const std::string aPath  = thePath.ToUTF8();
+    const std::string anError = "ModelData_STLReader: cannot read \"" + aPath + "\"";
+
+    std::error_code aStatusError;
+    if (!std::filesystem::is_regular_file (std::filesystem::u8path (aPath), aStatusError)) {
+        throw Base_Exception (anError + ": no such file");
+    }
+    std::ifstream aStream (aPath, std::ios::in | std::ios::binary);
+    if (!aStream) {
+        throw Base_Exception (anError + ": the file cannot be opened");
+    }
+    std::string aData;
+    aStream.seekg (0, std::ios::end);
+    const std::streamoff aSize = aStream.tellg();
+    if (aSize < 0) {
+        throw Base_Exception (anError + ": the file cannot be read");
+    }
+    aData.resize (static_cast<std::size_t> (aSize));
+    aStream.seekg (0, std::ios::beg);
+    if (aSize > 0 && !aStream.read (&aData[0], aSize)) {
+        throw Base_Exception (anError + ": the file cannot be read");
+    }
+
+    TriangleCollector aCollector (anError);
+    std::uint32_t aCount = 0;
+    const bool aHasHeader = aData.size() >= 84;
+    if (aHasHeader) {
+        std::memcpy (&aCount, aData.data() + 80, sizeof (aCount));
+    }
+    const std::uint64_t aBinarySize = 84 + 50 * static_cast<std::uint64_t> (aCount);
+    // Some binary files start with "solid" too; an exact size match decides for binary.
+    if (aHasHeader && aBinarySize == aData.size()) {
+        readBinary (aData, aCount, aCollector);
+    } else if (startsWithSolid (aData)) {
+        readAscii (aData, anError, aCollector);
+    } else if (!aHasHeader) {
+        throw Base_Exception (anError + ": the file is too short for an STL file");
+    } else if (aBinarySize > aData.size()) {
+        throw Base_Exception (anError + ": the file is truncated (" + std::to_string (aCount) + " triangles announced)");
+    } else {
+        // Trailing bytes after the announced triangles are ignored.
+        readBinary (aData, aCount, aCollector);
+    }
+    return aCollector.MakeModel (fileStem (aPath));
+}
+
+}

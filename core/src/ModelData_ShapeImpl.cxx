@@ -1,0 +1,7 @@
+#include <movri/core/ModelData_ShapeImpl.hxx>
+
+namespace movri {
+
+ModelData_ShapeImpl::~ModelData_ShapeImpl() = default;
+
+}

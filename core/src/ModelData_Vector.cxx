@@ -1,0 +1,12 @@
+#include <movri/core/ModelData_Vector.hxx>
+
+#include <cmath>
+
+namespace movri {
+
+double ModelData_Vector::Modulus() const
+{
+    return std::sqrt (SquareModulus());
+}
+
+}

@@ -1,0 +1,265 @@
+#include <common/DemoModel.hxx>
+
+#include <movri/core/Base_Exception.hxx>
+#include <movri/core/ModelData_BRepReader.hxx>
+#include <movri/core/ModelData_BodyList.hxx>
+#include <movri/core/ModelData_IndexedTriangleSet.hxx>
+#include <movri/core/ModelData_PolyRepresentation.hxx>
+#include <movri/core/ModelData_PolyShapeList.hxx>
+#include <movri/core/ModelData_STLReader.hxx>
+#include <movri/core/ModelG_WriterHelper.hxx>
+
+#include <BRep_Builder.hxx>
+#include <BRepTools.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace movri;
+
+namespace {
+
+//! A private folder for the files one test writes, removed afterwards.
+class ReaderTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string aTemplate = (std::filesystem::temp_directory_path() / "movri_model_XXXXXX").string();
+        ASSERT_NE (nullptr, ::mkdtemp (&aTemplate[0]));
+        myDir = aTemplate;
+    }
+    void TearDown() override
+    {
+        std::error_code anError;
+        std::filesystem::remove_all (myDir, anError);
+    }
+
+    std::string Write (const std::string& theName, const std::string& theBytes) const
+    {
+        const std::string aPath = (myDir / theName).string();
+        std::ofstream aStream (aPath, std::ios::binary);
+        aStream.write (theBytes.data(), static_cast<std::streamsize> (theBytes.size()));
+        return aPath;
+    }
+
+    //! Expects Read to throw a Base_Exception whose message names the file.
+    template <typename Reader>
+    void ExpectFailure (const std::string& thePath, const char* theWhat)
+    {
+        try {
+            Reader::Read (Base_UTF16String (thePath));
+            ADD_FAILURE() << theWhat << ": no exception";
+        } catch (const Base_Exception& theError) {
+            EXPECT_NE (std::string::npos, std::string (theError.What()).find (thePath)) << theWhat << ": " << theError.What();
+        }
+    }
+
+    std::filesystem::path myDir;
+};
+
+//! Binary STL of the triangles (9 floats each).
+std::string binarySTL (const std::vector<float>& theCoords, const char* theHeader = "binary")
+{
+    std::string aData (80, '\0');
+    std::memcpy (&aData[0], theHeader, std::strlen (theHeader));
+    const std::uint32_t aCount = static_cast<std::uint32_t> (theCoords.size() / 9);
+    aData.append (reinterpret_cast<const char*> (&aCount), 4);
+    for (std::uint32_t i = 0; i < aCount; ++i) {
+        const float aNormal[3] = { 0.f, 0.f, 1.f };
+        aData.append (reinterpret_cast<const char*> (aNormal), 12);
+        aData.append (reinterpret_cast<const char*> (&theCoords[9 * i]), 36);
+        aData.append (2, '\0');
+    }
+    return aData;
+}
+
+//! Two triangles of the unit square, sharing an edge.
+const std::vector<float> THE_SQUARE = { 0, 0, 0,  1, 0, 0,  1, 1, 0,
+                                        0, 0, 0,  1, 1, 0,  0, 1, 0 };
+
+const char* THE_ASCII_SQUARE =
+    "solid square\n"
+    "  facet normal 0 0 1\n    outer loop\n      vertex 0 0 0\n      vertex 1 0 0\n      vertex 1 1 0\n    endloop\n  endfacet\n"
+    "  facet normal 0 0 1\n    outer loop\n      vertex 0 0 0\n      vertex 1.0e0 1 0\n      vertex -0 1 +0\n    endloop\n  endfacet\n"
+    "endsolid square\n";
+
+ModelData_IndexedTriangleSet onlyTriangleSet (const ModelData_Model& theModel)
+{
+    EXPECT_EQ (1u, theModel.NumberOfRoots());
+    const ModelData_Part aPart = ModelData_Part::Cast (theModel.Root (0));
+    EXPECT_FALSE (aPart.IsNull());
+    const ModelData_PolyRepresentation aRep = aPart.PolyRepresentation (ModelData_RM_FineLOD);
+    EXPECT_FALSE (aRep.IsNull());
+    if (aRep.IsNull() || aRep.Get().Size() != 1) {
+        return ModelData_IndexedTriangleSet();
+    }
+    return ModelData_IndexedTriangleSet::Cast (aRep.Get()[0]);
+}
+
+}
+
+TEST_F (ReaderTest, BRepCompoundBecomesAssemblyOfSharedParts)
+{
+    const TopoDS_Shape aBox      = BRepPrimAPI_MakeBox (1., 2., 3.).Shape();
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (1., 2.).Shape();
+    gp_Trsf aMove;
+    aMove.SetTranslation (gp_Vec (20., 0., 0.));
+
+    BRep_Builder aBuilder;
+    TopoDS_Compound aNested, aRoot;
+    aBuilder.MakeCompound (aNested);
+    aBuilder.Add (aNested, aCylinder);
+    aBuilder.MakeCompound (aRoot);
+    aBuilder.Add (aRoot, aBox);
+    aBuilder.Add (aRoot, aBox.Moved (TopLoc_Location (aMove)));
+    aBuilder.Add (aRoot, aCylinder);
+    aBuilder.Add (aRoot, aNested.Moved (TopLoc_Location (aMove)));
+    const std::string aPath = (myDir / "parts.brep").string();
+    ASSERT_TRUE (BRepTools::Write (aRoot, aPath.c_str()));
+
+    const ModelData_Model aModel = ModelData_BRepReader::Read (Base_UTF16String (aPath));
+    EXPECT_EQ ("parts", aModel.Name().ToUTF8());
+    ASSERT_EQ (1u, aModel.NumberOfRoots());
+    const ModelData_Assembly anAssembly = ModelData_Assembly::Cast (aModel.Root (0));
+    ASSERT_FALSE (anAssembly.IsNull());
+    ASSERT_EQ (4u, anAssembly.NumberOfInstances());
+
+    const ModelData_Instance aFirst = anAssembly.Instance (0), aSecond = anAssembly.Instance (1);
+    EXPECT_FALSE (aFirst.HasTransformation());
+    ASSERT_TRUE (aSecond.HasTransformation());
+    EXPECT_DOUBLE_EQ (20., aSecond.Transformation().ToOCC().TranslationPart().X());
+    EXPECT_TRUE (aFirst.Reference().IsSame (aSecond.Reference())) << "the same box placed twice is one part";
+
+    const ModelData_Part aBoxPart = ModelData_Part::Cast (aFirst.Reference());
+    ASSERT_FALSE (aBoxPart.IsNull());
+    const ModelData_BRepRepresentation aBRep = aBoxPart.BRepRepresentation();
+    ASSERT_FALSE (aBRep.IsNull());
+    ASSERT_EQ (1u, aBRep.Get().Size());
+    EXPECT_EQ (TopAbs_SOLID, aBRep.Get()[0].ToOCC().ShapeType());
+    EXPECT_TRUE (aBRep.Get()[0].ToOCC().Location().IsIdentity()) << "the placement lives in the instance";
+
+    const ModelData_Assembly aSub = ModelData_Assembly::Cast (anAssembly.Instance (3).Reference());
+    ASSERT_FALSE (aSub.IsNull());
+    ASSERT_EQ (1u, aSub.NumberOfInstances());
+    EXPECT_TRUE (aSub.Instance (0).Reference().IsSame (anAssembly.Instance (2).Reference()))
+        << "the cylinder is shared across assemblies";
+
+    ModelG_WriterHelper::PartList aParts;
+    ModelG_WriterHelper::AccumulateParts (aModel, ModelG_WriterHelper::ElementFilter(), aParts);
+    EXPECT_EQ (4u, aParts.size());
+}
+
+TEST_F (ReaderTest, BRepSingleShapeBecomesOnePart)
+{
+    const std::string aPath = (myDir / "box.brep").string();
+    ASSERT_TRUE (BRepTools::Write (BRepPrimAPI_MakeBox (1., 1., 1.).Shape(), aPath.c_str()));
+    const ModelData_Model aModel = ModelData_BRepReader::Read (Base_UTF16String (aPath));
+    ASSERT_EQ (1u, aModel.NumberOfRoots());
+    const ModelData_Part aPart = ModelData_Part::Cast (aModel.Root (0));
+    ASSERT_FALSE (aPart.IsNull());
+    EXPECT_EQ (1u, aPart.BRepRepresentation().Get().Size());
+}
+
+TEST_F (ReaderTest, BRepRealFileWhenInstalled)
+{
+    const char* aCandidates[] = { "/usr/share/opencascade/data/occ/Bottom.brep",
+                                  "/usr/share/opencascade/data/occ/CrankArm.brep" };
+    for (const char* aPath : aCandidates) {
+        if (!std::filesystem::exists (aPath)) {
+            continue;
+        }
+        const ModelData_Model aModel = ModelData_BRepReader::Read (Base_UTF16String (aPath));
+        ModelG_WriterHelper::PartList aParts;
+        ModelG_WriterHelper::AccumulateParts (aModel, ModelG_WriterHelper::ElementFilter(), aParts);
+        EXPECT_FALSE (aParts.empty()) << aPath;
+        for (const auto& anOccurrence : aParts) {
+            EXPECT_FALSE (anOccurrence.first.BRepRepresentation().IsNull());
+        }
+        return;
+    }
+    GTEST_SKIP() << "no B-rep sample files installed (occt-misc)";
+}
+
+TEST_F (ReaderTest, BRepUnreadableFilesNameTheFile)
+{
+    ExpectFailure<ModelData_BRepReader> ((myDir / "missing.brep").string(), "missing file");
+    ExpectFailure<ModelData_BRepReader> (Write ("garbage.brep", "this is not a B-rep file\n"), "garbage");
+    ExpectFailure<ModelData_BRepReader> (Write ("empty.brep", ""), "empty file");
+    ExpectFailure<ModelData_BRepReader> (myDir.string(), "a folder");
+}
+
+TEST_F (ReaderTest, STLBinaryAndAsciiGiveTheSameMergedTriangleSet)
+{
+    const std::string aBinary = Write ("square.stl", binarySTL (THE_SQUARE));
+    // A binary file whose header starts with "solid" is still read as binary.
+    const std::string aTricky = Write ("tricky.stl", binarySTL (THE_SQUARE, "solid but binary"));
+    const std::string anAscii = Write ("ascii.stl", THE_ASCII_SQUARE);
+    for (const std::string& aPath : { aBinary, aTricky, anAscii }) {
+        const ModelData_Model aModel = ModelData_STLReader::Read (Base_UTF16String (aPath));
+        const ModelData_IndexedTriangleSet aSet = onlyTriangleSet (aModel);
+        ASSERT_FALSE (aSet.IsNull()) << aPath;
+        EXPECT_EQ (2u, aSet.NumberOfFaces()) << aPath;
+        EXPECT_EQ (4u, aSet.NumberOfVertices()) << aPath << ": shared vertices are merged";
+        EXPECT_EQ (ModelData_Point (1., 1., 0.), aSet.Coordinate (1, 1)) << aPath;
+        EXPECT_EQ (aSet.CoordinateIndex (0, 0), aSet.CoordinateIndex (1, 0)) << aPath;
+        EXPECT_GT (aSet.FaceNormal (0).Z(), 0.) << aPath << ": winding kept";
+    }
+    EXPECT_EQ ("square", ModelData_STLReader::Read (Base_UTF16String (aBinary)).Root (0).Name().ToUTF8());
+}
+
+TEST_F (ReaderTest, STLPolygonsDegenerateTrianglesAndEmptyFiles)
+{
+    const std::string aQuad = Write ("quad.stl",
+        "solid q\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 1 1 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid q\n");
+    EXPECT_EQ (2u, onlyTriangleSet (ModelData_STLReader::Read (Base_UTF16String (aQuad))).NumberOfFaces())
+        << "a quadrilateral facet becomes a fan of two triangles";
+
+    std::vector<float> aCoords = THE_SQUARE;
+    aCoords.insert (aCoords.end(), { 5, 5, 5,  5, 5, 5,  6, 6, 6 });
+    const std::string aDegenerate = Write ("degenerate.stl", binarySTL (aCoords));
+    EXPECT_EQ (2u, onlyTriangleSet (ModelData_STLReader::Read (Base_UTF16String (aDegenerate))).NumberOfFaces());
+
+    const ModelData_Model anEmpty = ModelData_STLReader::Read (Base_UTF16String (Write ("none.stl", binarySTL ({}))));
+    ASSERT_EQ (1u, anEmpty.NumberOfRoots());
+    EXPECT_TRUE (ModelData_Part::Cast (anEmpty.Root (0)).Representation (ModelData_RM_Any).IsNull());
+}
+
+TEST_F (ReaderTest, STLUnreadableFilesNameTheFile)
+{
+    std::string aTruncated = binarySTL (THE_SQUARE);
+    aTruncated.resize (aTruncated.size() - 10);
+    std::vector<float> aNaN = THE_SQUARE;
+    aNaN[4] = std::numeric_limits<float>::quiet_NaN();
+
+    ExpectFailure<ModelData_STLReader> ((myDir / "missing.stl").string(), "missing file");
+    ExpectFailure<ModelData_STLReader> (Write ("short.stl", "abc"), "too short");
+    ExpectFailure<ModelData_STLReader> (Write ("truncated.stl", aTruncated), "truncated");
+    ExpectFailure<ModelData_STLReader> (Write ("nan.stl", binarySTL (aNaN)), "not finite");
+    ExpectFailure<ModelData_STLReader> (Write ("word.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 zero 0\n"), "bad number");
+    ExpectFailure<ModelData_STLReader> (Write ("two.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nendloop\n"), "two vertices");
+    ExpectFailure<ModelData_STLReader> (Write ("cut.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"), "cut short");
+    ExpectFailure<ModelData_STLReader> (myDir.string(), "a folder");
+}
+
+TEST_F (ReaderTest, STLRealFileWhenInstalled)
+{
+    const char* aPath = "/usr/share/opencascade/data/stl/bearing.stl";
+    if (!std::filesystem::exists (aPath)) {
+        GTEST_SKIP() << "no STL sample files installed (occt-misc)";
+    }
+    const ModelData_IndexedTriangleSet aSet = onlyTriangleSet (ModelData_STLReader::Read (Base_UTF16String (aPath)));
+    ASSERT_FALSE (aSet.IsNull());
+    EXPECT_GT (aSet.NumberOfFaces(), 100u);
+    EXPECT_LT (aSet.NumberOfVertices(), 3 * aSet.NumberOfFaces());
+}

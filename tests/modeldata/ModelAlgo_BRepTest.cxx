@@ -1,0 +1,182 @@
+#include <movri/core/Algo_Shape.hxx>
+#include <movri/core/Base_ProgressStatus.hxx>
+#include <movri/core/ModelAlgo_BoundingBox.hxx>
+#include <movri/core/ModelAlgo_BRepMesher.hxx>
+#include <movri/core/ModelAlgo_BRepMesherImpl.hxx>
+#include <movri/core/ModelAlgo_TransformationApplier.hxx>
+#include <movri/core/ModelData_Axis1Placement.hxx>
+#include <movri/core/ModelData_BRepRepresentation.hxx>
+#include <movri/core/ModelData_IndexedTriangleSet.hxx>
+#include <movri/core/ModelData_PolyRepresentation.hxx>
+#include <movri/core/ModelData_PolyVertexSetImpl.hxx>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace movri;
+
+namespace {
+
+const double THE_PI = 3.14159265358979323846;
+
+ModelData_Body MakeBox() { return ModelData_Body (BRepPrimAPI_MakeBox (1., 2., 3.).Shape()); }
+
+void ExpectBox (const ModelData_Box& theBox, const ModelData_Point& theMin, const ModelData_Point& theMax, double theTol)
+{
+    ASSERT_FALSE (theBox.IsInfinite());
+    EXPECT_NEAR (theBox.XMin(), theMin.X(), theTol);
+    EXPECT_NEAR (theBox.YMin(), theMin.Y(), theTol);
+    EXPECT_NEAR (theBox.ZMin(), theMin.Z(), theTol);
+    EXPECT_NEAR (theBox.XMax(), theMax.X(), theTol);
+    EXPECT_NEAR (theBox.YMax(), theMax.Y(), theTol);
+    EXPECT_NEAR (theBox.ZMax(), theMax.Z(), theTol);
+}
+
+}
+
+TEST (ModelAlgo_BoundingBoxTest, BoxShapeUnderTransformations)
+{
+    const ModelData_Body aBody = MakeBox();
+    struct Case { const char* name; ModelData_Transformation trsf; ModelData_Point min; ModelData_Point max; };
+    ModelData_Transformation aScaled (ModelData_Vector (1., 1., 1.));
+    aScaled.SetScaleFactor (2.);
+    const Case aCases[] = {
+        { "identity",    ModelData_Transformation(), ModelData_Point (0., 0., 0.), ModelData_Point (1., 2., 3.) },
+        { "translation", ModelData_Transformation (ModelData_Vector (10., -5., 1.)),
+                         ModelData_Point (10., -5., 1.), ModelData_Point (11., -3., 4.) },
+        { "quarter turn about Z", ModelData_Transformation (ModelData_Axis1Placement(), THE_PI / 2.),
+                         ModelData_Point (-2., 0., 0.), ModelData_Point (0., 1., 3.) },
+        { "scale 2 then move", aScaled, ModelData_Point (1., 1., 1.), ModelData_Point (3., 5., 7.) },
+    };
+    for (const Case& aCase : aCases) {
+        ModelData_Box aBox;
+        ModelAlgo_BoundingBox::Compute (aBody, aCase.trsf, aBox);
+        SCOPED_TRACE (aCase.name);
+        ExpectBox (aBox, aCase.min, aCase.max, 1e-5);
+    }
+}
+
+TEST (ModelAlgo_BoundingBoxTest, AccumulatesAndSkipsNullContent)
+{
+    ModelData_Box aBox;
+    ModelAlgo_BoundingBox::Compute (ModelData_Shape(), ModelData_Transformation(), aBox);
+    ModelAlgo_BoundingBox::Compute (ModelData_Representation(), ModelData_Transformation(), aBox);
+    EXPECT_TRUE (aBox.IsInfinite());
+
+    ModelAlgo_BoundingBox::Compute (MakeBox(), aBox);
+    ModelAlgo_BoundingBox::Compute (MakeBox(), ModelData_Transformation (ModelData_Vector (5., 0., 0.)), aBox);
+    ExpectBox (aBox, ModelData_Point (0., 0., 0.), ModelData_Point (6., 2., 3.), 1e-5);
+}
+
+TEST (ModelAlgo_BoundingBoxTest, Representations)
+{
+    ModelData_Box aBRepBox;
+    ModelAlgo_BoundingBox::Compute (ModelData_BRepRepresentation (MakeBox()),
+                                    ModelData_Transformation (ModelData_Vector (0., 0., 10.)), aBRepBox);
+    ExpectBox (aBRepBox, ModelData_Point (0., 0., 10.), ModelData_Point (1., 2., 13.), 1e-5);
+
+    // A vertex set's own placement applies under the given transformation.
+    ModelData_IndexedTriangleSet aSet;
+    aSet.AddCoordinates ({ ModelData_Point (0., 0., 0.), ModelData_Point (1., 0., 0.), ModelData_Point (0., 1., 0.) });
+    aSet.VertexSetImpl()->SetTransformation (ModelData_Transformation (ModelData_Vector (0., 0., 1.)));
+    ModelData_PolyRepresentation aPoly;
+    aPoly.Add (aSet);
+    ModelData_Box aPolyBox;
+    ModelAlgo_BoundingBox::Compute (aPoly, ModelData_Transformation (ModelData_Vector (2., 0., 0.)), aPolyBox);
+    ExpectBox (aPolyBox, ModelData_Point (2., 0., 1.), ModelData_Point (3., 1., 1.), 1e-12);
+}
+
+TEST (ModelAlgo_BRepMesherTest, MeshesABodyOnceAndProducesTriangles)
+{
+    const ModelData_Body aBody (BRepPrimAPI_MakeSphere (5.).Shape());
+    EXPECT_FALSE (Algo_Shape::ContainsTriangulation (aBody, 3));
+    EXPECT_FALSE (Algo_Shape::ContainsTriangulation (ModelData_Shape(), 3));
+
+    ModelAlgo_BRepMesher aMesher;
+    EXPECT_EQ (aMesher.Parameters(), ModelAlgo_BRepMesherParameters (ModelAlgo_BRepMesherParameters::Medium, true));
+    EXPECT_EQ (int (aMesher.Parameters().GetGranularity()), 2);
+    EXPECT_TRUE (aMesher.MesherImpl()->BuildTriangulation (aBody));
+    EXPECT_TRUE (Algo_Shape::ContainsTriangulation (aBody, 3));
+    EXPECT_TRUE (Algo_Shape::ContainsTriangulation (aBody, Algo_Shape::Faces));
+
+    const ModelData_PolyShapeList aMesh = aMesher.Compute (aBody);
+    ASSERT_EQ (aMesh.Size(), 1u);
+    const ModelData_IndexedTriangleSet aSet = ModelData_IndexedTriangleSet::Cast (aMesh[0]);
+    ASSERT_FALSE (aSet.IsNull());
+    EXPECT_GT (aSet.NumberOfFaces(), 50u);
+    ASSERT_TRUE (aSet.HasNormals());
+    EXPECT_FALSE (aSet.HasUVCoordinates());
+    for (std::size_t aFace = 0; aFace < aSet.NumberOfFaces(); aFace += 7) {
+        const ModelData_Point aPoint = aSet.Coordinate (aFace, 0);
+        EXPECT_NEAR (aPoint.Distance (ModelData_Point()), 5., 1e-6);
+        // Normals of a sphere point away from its centre.
+        const ModelData_Vector aNormal = aSet.VertexNormal (aFace, 0);
+        EXPECT_NEAR (aNormal.Modulus(), 1., 1e-6);
+        EXPECT_GT (aNormal.X() * aPoint.X() + aNormal.Y() * aPoint.Y() + aNormal.Z() * aPoint.Z(), 4.9);
+        // Triangles at the poles may be degenerate (zero normal); the others face outwards.
+        const ModelData_Vector aFaceNormal = aSet.FaceNormal (aFace);
+        if (aFaceNormal.SquareModulus() > 0.) {
+            EXPECT_GT (aFaceNormal.X() * aPoint.X() + aFaceNormal.Y() * aPoint.Y() + aFaceNormal.Z() * aPoint.Z(), 0.);
+        }
+    }
+}
+
+TEST (ModelAlgo_BRepMesherTest, FaceSetsUVAndReversedFaces)
+{
+    const ModelData_Body aBody = MakeBox();
+    ModelAlgo_BRepMesher aMesher (ModelAlgo_BRepMesherParameters(), true, false);
+    const ModelData_PolyShapeList aMesh = aMesher.Compute (aBody);
+    ASSERT_EQ (aMesh.Size(), 6u);
+    ModelData_Box aBox;
+    for (const ModelData_PolyVertexSet& aVertexSet : aMesh) {
+        const ModelData_IndexedTriangleSet aSet = ModelData_IndexedTriangleSet::Cast (aVertexSet);
+        ASSERT_EQ (aSet.NumberOfFaces(), 2u);
+        EXPECT_TRUE (aSet.HasUVCoordinates());
+        const ModelData_Point aCentre (0.5, 1., 1.5);
+        for (std::size_t aFace = 0; aFace < aSet.NumberOfFaces(); ++aFace) {
+            // Box faces point outwards, also those that are reversed in the solid.
+            const ModelData_Vector anOut = aSet.Coordinate (aFace, 0) - aCentre;
+            const ModelData_Vector aNormal = aSet.FaceNormal (aFace);
+            EXPECT_GT (aNormal.X() * anOut.X() + aNormal.Y() * anOut.Y() + aNormal.Z() * anOut.Z(), 0.);
+            const ModelData_Vector aVertexNormal = aSet.VertexNormal (aFace, 1);
+            EXPECT_GT (aVertexNormal.X() * aNormal.X() + aVertexNormal.Y() * aNormal.Y() + aVertexNormal.Z() * aNormal.Z(), 0.99);
+        }
+        ModelAlgo_BoundingBox::Compute (aSet, ModelData_Transformation(), aBox);
+    }
+    ExpectBox (aBox, ModelData_Point (0., 0., 0.), ModelData_Point (1., 2., 3.), 1e-12);
+    EXPECT_TRUE (aMesher.Compute (ModelData_Body()).IsEmpty());
+}
+
+TEST (ModelAlgo_BRepMesherTest, CancelledStatusStopsMeshing)
+{
+    const ModelData_Body aBody (BRepPrimAPI_MakeSphere (1.).Shape());
+    ModelAlgo_BRepMesher aMesher;
+    Base_ProgressStatus aStatus;
+    aStatus.Cancel();
+    aMesher.ProgressStatus() = aStatus;
+    EXPECT_FALSE (aMesher.BuildTriangulation (aBody));
+    EXPECT_FALSE (Algo_Shape::ContainsTriangulation (aBody, 3));
+    EXPECT_TRUE (aMesher.Compute (aBody).IsEmpty());
+}
+
+TEST (ModelAlgo_TransformationApplierTest, MovesShapes)
+{
+    const ModelData_Body aBody = MakeBox();
+    const ModelData_Shape aMoved = ModelAlgo_TransformationApplier::Transform (
+        aBody, ModelData_Transformation (ModelData_Vector (0., 3., 0.)));
+    EXPECT_TRUE (aMoved.ToOCC().TShape() == aBody.ToOCC().TShape());
+    ModelData_Box aBox;
+    ModelAlgo_BoundingBox::Compute (aMoved, aBox);
+    ExpectBox (aBox, ModelData_Point (0., 3., 0.), ModelData_Point (1., 5., 3.), 1e-5);
+
+    ModelData_Transformation aScale;
+    aScale.SetScaleFactor (0.5);
+    ModelData_Box aScaledBox;
+    ModelAlgo_BoundingBox::Compute (ModelAlgo_TransformationApplier::Transform (aBody, aScale), aScaledBox);
+    ExpectBox (aScaledBox, ModelData_Point (0., 0., 0.), ModelData_Point (0.5, 1., 1.5), 1e-5);
+    EXPECT_TRUE (ModelAlgo_TransformationApplier::Transform (ModelData_Shape(), aScale).IsNull());
+}
