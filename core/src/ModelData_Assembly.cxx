@@ -62,6 +62,10 @@ ModelData_Instance ModelData_Assembly::AddInstance (const ModelData_SceneGraphEl
     if (theElement.IsNull()) {
         throw Base_Exception ("ModelData_Assembly::AddInstance: the element is null");
     }
+    // A cycle would make every walk endless and keep its elements alive forever.
+    if (Reaches (theElement, *this)) {
+        throw Base_Exception ("ModelData_Assembly::AddInstance: the element contains this assembly");
+    }
     ModelData_Instance anInstance (theElement, theName);
     anImpl->myInstances.push_back (anInstance);
     return anInstance;
@@ -81,6 +85,9 @@ void ModelData_Assembly::AddInstance (const ModelData_Instance& theInstance)
     ModelData_AssemblyImpl* anImpl = checkedImpl (*this);
     if (theInstance.IsNull()) {
         throw Base_Exception ("ModelData_Assembly::AddInstance: the instance is null");
+    }
+    if (Reaches (theInstance, *this)) {
+        throw Base_Exception ("ModelData_Assembly::AddInstance: the instance contains this assembly");
     }
     anImpl->myInstances.push_back (theInstance);
 }

@@ -95,8 +95,8 @@ ModelData_SceneGraphElement ModelData_Instance::Reference() const
 void ModelData_Instance::SetReference (const ModelData_SceneGraphElement& theReference)
 {
     ModelData_InstanceImpl* anImpl = checkedImpl (*this);
-    if (theReference.Impl() == anImpl) {
-        throw Base_Exception ("ModelData_Instance::SetReference: an instance cannot refer to itself");
+    if (Reaches (theReference, *this)) {
+        throw Base_Exception ("ModelData_Instance::SetReference: the reference contains this instance");
     }
     anImpl->myReference = theReference;
 }

@@ -7,6 +7,7 @@
 #include <movri/core/ModelData_SceneGraphElementImpl.hxx>
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace movri {
@@ -75,6 +76,36 @@ ModelData_SceneGraphElementImpl* ModelData_SceneGraphElement::CheckedImpl() cons
         throw Base_Exception ("ModelData_SceneGraphElement: the element is null");
     }
     return anImpl;
+}
+
+bool ModelData_SceneGraphElement::Reaches (const ModelData_SceneGraphElement& theFrom,
+                                           const ModelData_SceneGraphElement& theTarget)
+{
+    if (theFrom.IsNull() || theTarget.IsNull()) {
+        return false;
+    }
+    std::unordered_set<const void*>          aSeen;
+    std::vector<ModelData_SceneGraphElement> aStack (1, theFrom);
+    while (!aStack.empty()) {
+        const ModelData_SceneGraphElement anElement = aStack.back();
+        aStack.pop_back();
+        if (anElement.IsNull() || !aSeen.insert (anElement.Impl()).second) {
+            continue;
+        }
+        if (anElement.Impl() == theTarget.Impl()) {
+            return true;
+        }
+        const ModelData_TypeId aType = anElement.TypeId();
+        if (aType == ModelData_Instance::GetTypeId()) {
+            aStack.push_back (static_cast<const ModelData_Instance&> (anElement).Reference());
+        } else if (aType == ModelData_Assembly::GetTypeId()) {
+            const ModelData_Assembly& anAssembly = static_cast<const ModelData_Assembly&> (anElement);
+            for (std::size_t i = 0, aNb = anAssembly.NumberOfInstances(); i < aNb; ++i) {
+                aStack.push_back (anAssembly.Instance (i));
+            }
+        }
+    }
+    return false;
 }
 
 ModelData_TypeId ModelData_SceneGraphElement::TypeId() const

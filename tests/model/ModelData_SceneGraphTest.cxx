@@ -111,19 +111,27 @@ TEST (ModelData_SceneGraphTest, UniqueVisitorDoesNotReenterSharedAssembly)
     EXPECT_EQ (anExpected, aRecorder.myEvents);
 }
 
-TEST (ModelData_SceneGraphTest, CycleIsReportedNotRecursed)
+TEST (ModelData_SceneGraphTest, CyclesAreRefused)
 {
     ModelData_Assembly anA (Base_UTF16String ("A"));
     ModelData_Assembly aB (Base_UTF16String ("B"));
-    anA.AddInstance (aB);
-    aB.AddInstance (anA);
-    ModelData_Model aModel (Base_UTF16String ("Loop"));
-    aModel.AddRoot (anA);
-    ModelData_Model::VoidElementVisitor aVisitor;
-    EXPECT_THROW (aModel.Accept (aVisitor), Base_Exception);
+    const ModelData_Instance anAToB = anA.AddInstance (aB);
+    EXPECT_THROW (aB.AddInstance (anA), Base_Exception);
+    EXPECT_THROW (aB.AddInstance (anAToB), Base_Exception);
+    EXPECT_THROW (anA.AddInstance (anA), Base_Exception);
+    EXPECT_EQ (0u, aB.NumberOfInstances());
 
-    ModelData_Instance anInstance (anA);
+    ModelData_Instance anInstance (ModelData_Part (Base_UTF16String ("P")));
+    aB.AddInstance (anInstance);
     EXPECT_THROW (anInstance.SetReference (anInstance), Base_Exception);
+    EXPECT_THROW (anInstance.SetReference (anA), Base_Exception) << "A holds B, which holds the instance";
+    EXPECT_EQ (ModelData_Part::GetTypeId(), anInstance.Reference().TypeId());
+
+    // Sharing without a cycle stays allowed.
+    ModelData_Assembly aC (Base_UTF16String ("C"));
+    aC.AddInstance (aB);
+    aC.AddInstance (aB);
+    EXPECT_EQ (2u, aC.NumberOfInstances());
 }
 
 TEST (ModelData_SceneGraphTest, NullAndEmptyHandles)

@@ -10,8 +10,11 @@
 #include <movri/core/ModelData_PolyRepresentation.hxx>
 #include <movri/core/ModelData_PolyVertexSetImpl.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+
+#include <TopoDS_Edge.hxx>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,18 @@ TEST (ModelAlgo_BRepMesherTest, FaceSetsUVAndReversedFaces)
     }
     ExpectBox (aBox, ModelData_Point (0., 0., 0.), ModelData_Point (1., 2., 3.), 1e-12);
     EXPECT_TRUE (aMesher.Compute (ModelData_Body()).IsEmpty());
+}
+
+TEST (ModelAlgo_BRepMesherTest, FreeEdgesCountAsMeshedOnceDiscretised)
+{
+    const ModelData_Body aWire (BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (1., 1., 0.)).Edge());
+    EXPECT_FALSE (Algo_Shape::ContainsTriangulation (aWire, 3));
+    EXPECT_TRUE (Algo_Shape::ContainsTriangulation (aWire, Algo_Shape::Faces));
+    ModelAlgo_BRepMesher aMesher;
+    EXPECT_TRUE (aMesher.BuildTriangulation (aWire));
+    EXPECT_TRUE (Algo_Shape::ContainsTriangulation (aWire, 3));
+    // No faces: the mesh holds no triangle set.
+    EXPECT_TRUE (aMesher.Compute (aWire).IsEmpty());
 }
 
 TEST (ModelAlgo_BRepMesherTest, CancelledStatusStopsMeshing)

@@ -25,14 +25,16 @@ public:
     static ModelData_Assembly Cast (const ModelData_SceneGraphElement& theElement);
 
     //! Adds a new instance of the element without transformation and returns it.
-    //! Throws Base_Exception on a null assembly or a null element.
+    //! Throws Base_Exception on a null assembly, a null element, or an element
+    //! that contains this assembly (the graph never holds a cycle).
     ModelData_Instance AddInstance (const ModelData_SceneGraphElement& theElement,
                                     const Base_UTF16String&           theName = Base_UTF16String());
     //! Adds a new instance of the element placed by the transformation and returns it.
     ModelData_Instance AddInstance (const ModelData_SceneGraphElement& theElement,
                                     const ModelData_Transformation&    theTransformation,
                                     const Base_UTF16String&           theName = Base_UTF16String());
-    //! Adds an existing instance (shared, not copied). Throws Base_Exception when either is null.
+    //! Adds an existing instance (shared, not copied). Throws Base_Exception when
+    //! either is null or the instance contains this assembly.
     void AddInstance (const ModelData_Instance& theInstance);
 
     std::size_t NumberOfInstances() const;

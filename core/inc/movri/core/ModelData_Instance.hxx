@@ -34,7 +34,7 @@ public:
 
     //! The referenced element; null when none.
     ModelData_SceneGraphElement Reference() const;
-    //! Throws Base_Exception when the reference is the instance itself.
+    //! Throws Base_Exception when the reference is or contains the instance itself.
     void SetReference (const ModelData_SceneGraphElement& theReference);
     //! The element whose configurations the instance chooses from: the reference itself here.
     ModelData_SceneGraphElement ReferenceBaseConfiguration() const;

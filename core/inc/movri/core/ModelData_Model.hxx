@@ -68,7 +68,8 @@ public:
     bool IsEmpty() const;
 
     //! Walks every root in order, depth first; every occurrence of a shared
-    //! element is visited again. Throws Base_Exception when the graph holds a cycle.
+    //! element is visited again. The graph never holds a cycle (assemblies and
+    //! instances refuse one); the walk checks again and throws Base_Exception.
     void Accept (ElementVisitor& theVisitor) const;
 };
 

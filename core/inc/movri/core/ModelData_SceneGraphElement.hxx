@@ -46,6 +46,9 @@ public:
 protected:
     //! Throws Base_Exception on a null element.
     ModelData_SceneGraphElementImpl* CheckedImpl() const;
+
+    //! True when `theTarget` is `theFrom` or lies below it (each element is looked at once).
+    static bool Reaches (const ModelData_SceneGraphElement& theFrom, const ModelData_SceneGraphElement& theTarget);
 };
 
 }

@@ -1,0 +1,154 @@
+#ifndef _ModelPrs_OCCSceneBackend_HeaderFile
+#define _ModelPrs_OCCSceneBackend_HeaderFile
+
+#include <movri/ModelPrs_AsyncEventDispatcher.hxx>
+#include <movri/ModelPrs_AsyncEventDispatcherListener.hxx>
+#include <movri/ModelPrs_OCCSceneDataToDisplay.hxx>
+#include <movri/ModelPrs_SceneBackend.hxx>
+#include <movri/ModelPrs_SceneState.hxx>
+#include <movri/helpers/ModelPrs_SpinLock.hxx>
+
+#include <movri/core/Base_Allocator.hxx>
+#include <movri/core/ModelData_Box.hxx>
+
+#include <AIS_InteractiveContext.hxx>
+#include <Graphic3d_GraphicDriver.hxx>
+#include <Graphic3d_Structure.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <V3d_View.hxx>
+#include <V3d_Viewer.hxx>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <list>
+#include <memory>
+#include <mutex>
+
+namespace movri {
+namespace internal {
+
+class ModelPrs_OCCSceneNodeDataManager;
+class ModelPrs_OCCSelectionManagerBackend;
+class ModelPrs_OCCViewPortImplBackend;
+struct ModelPrs_OCCSceneDisplayerHolder;
+
+//! The OCCT side of one scene: its viewer and interactive context (made at the
+//! first view-port attachment), one view per attached view port, the event
+//! dispatcher with its worker thread, and the recursive mutex under which every
+//! change of what is shown is applied.
+//!
+//! Update (host thread) walks the changed nodes, posts the changes of existing
+//! presentations as events and builds new presentations before it returns;
+//! the worker thread applies the events in posting order. Renderers and view
+//! ports lock Mutex() for each frame, event and grab and read State().
+//!
+//! Wiring (the backend factory does it): SetDispatcher with a dispatcher whose
+//! first listener is this backend, SetNodeDataManager, SetGhostDrawer; then the
+//! selection manager backend is added as the dispatcher's second listener.
+//! Destruction stops the worker (every pending event is applied first), then
+//! releases the context and viewer. Never destroy a scene on its own worker
+//! thread (from a selection callback).
+class MOVRIVIEW_EXPORT ModelPrs_OCCSceneBackend : public ModelPrs_SceneBackend,
+                                                  public ModelPrs_AsyncEventDispatcherListener
+{
+public:
+    typedef std::list<ModelPrs_OCCSceneDataToDisplay, Base_Allocator<ModelPrs_OCCSceneDataToDisplay>> DisplayList;
+    typedef std::list<ModelPrs_OCCViewPortImplBackend*, Base_Allocator<ModelPrs_OCCViewPortImplBackend*>> ViewPortBackendList;
+
+    ModelPrs_OCCSceneBackend();
+    ~ModelPrs_OCCSceneBackend() override;
+
+    //! A fully wired scene backend: its dispatcher (this backend first, then the
+    //! selection manager backend as listeners; no worker thread yet), a new
+    //! node-data manager and the ghost drawer. Fonts are not registered here.
+    static std::shared_ptr<ModelPrs_OCCSceneBackend> Create();
+
+    //! The style of nodes of visibility mode 1: black at alpha 0.25
+    //! (transparency 0.75), shaded (display mode 1).
+    static Handle(Prs3d_Drawer) CreateGhostDrawer();
+
+    //! The OCCT backend of this scene's selection manager; null when the
+    //! manager has another backend.
+    ModelPrs_OCCSelectionManagerBackend* SelectionBackend() const;
+
+    //! Host thread. Does nothing before the first view-port attachment.
+    void Update (const Base_ProgressStatus& theStatus) override;
+    //! Host thread. Returns once every event posted before the call is applied;
+    //! at once when there is no context or the worker thread does not run.
+    void Wait() override;
+
+    //! Worker thread: applies one scene event under the mutex, guarded as
+    //! "Scene events processing". False for codes it does not handle.
+    bool OnEvent (const DispatcherEvent& theEvent) override;
+
+    //! Attaches a view port: makes the viewer and context on the first call, a
+    //! view for the view port (stored in it), and starts the worker thread.
+    //! Guarded as "ModelPrs_Scene attach view port"; false after a logged failure.
+    bool AttachViewPort (const Handle(Graphic3d_GraphicDriver)& theDriver, ModelPrs_OCCViewPortImplBackend* theViewPort);
+
+    //! AttachViewPort for a caller without a view-port backend: theView receives
+    //! the new view.
+    bool AttachView (const Handle(Graphic3d_GraphicDriver)& theDriver, Handle(V3d_View)& theView);
+
+    //! Called by the OpenGL view-port backend once its window is set up.
+    void OnViewPortInitialized (ModelPrs_OCCViewPortImplBackend* theViewPort);
+    void UnregisterRendererStructure();
+
+    //! Displays freshly built or re-posted objects in the context, under the
+    //! mutex; the worker thread's display handler and the displayers call it.
+    void DisplayObjects (const DisplayList& theList);
+
+    //! The list of view ports whose views this backend made. A view port that
+    //! goes away removes itself (under the mutex).
+    void AddInitializedViewPort (ModelPrs_OCCViewPortImplBackend* theViewPort);
+    void RemoveInitializedViewPort (ModelPrs_OCCViewPortImplBackend* theViewPort);
+    const ViewPortBackendList& InitializedViewPorts() const noexcept { return myInitializedViewPorts; }
+
+    // Wiring, before the first attachment.
+    void SetDispatcher (const std::shared_ptr<ModelPrs_AsyncEventDispatcher>& theDispatcher) { myDispatcher = theDispatcher; }
+    void SetNodeDataManager (const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager>& theManager);
+    void SetGhostDrawer (const Handle(Prs3d_Drawer)& theDrawer) { myGhostDrawer = theDrawer; }
+
+    const std::shared_ptr<ModelPrs_AsyncEventDispatcher>&         Dispatcher() const noexcept { return myDispatcher; }
+    const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager>& NodeDataManager() const noexcept { return myNodeDataManager; }
+    const Handle(Prs3d_Drawer)&                                   GhostDrawer() const noexcept { return myGhostDrawer; }
+
+    // Read under Mutex().
+    std::recursive_mutex&                  Mutex() const noexcept { return myMutex; }
+    const Handle(AIS_InteractiveContext)&  Context() const noexcept { return myContext; }
+    const Handle(V3d_Viewer)&              Viewer() const noexcept { return myViewer; }
+    ModelPrs_SceneState&                   State() noexcept { return myState; }
+    const ModelData_Box&                   ComputedBox() const noexcept { return myComputedBox; }
+    ModelPrs_SpinLock&                     ViewerLock() noexcept { return myViewerLock; }
+
+    //! Concurrency of the next Update's displayers (true by default); false
+    //! builds serially whatever the number of items.
+    void SetConcurrency (bool theValue) noexcept { myConcurrency = theValue; }
+
+private:
+    Handle(V3d_View) attachView (const Handle(Graphic3d_GraphicDriver)& theDriver);
+    bool handle (const DispatcherEvent& theEvent);
+    void drawGhost (const Handle(AIS_InteractiveObject)& theObject);
+    void removeGhost (const Handle(AIS_InteractiveObject)& theObject);
+    void computeBox();
+
+private:
+    ModelData_Box                                          myComputedBox;
+    std::shared_ptr<ModelPrs_AsyncEventDispatcher>         myDispatcher;
+    std::unique_ptr<ModelPrs_OCCSceneDisplayerHolder>      myDisplayerHolder;
+    boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager> myNodeDataManager;
+    Handle(Prs3d_Drawer)                                   myGhostDrawer;
+    ModelPrs_SpinLock                                      myViewerLock;
+    Handle(V3d_Viewer)                                     myViewer;
+    ModelPrs_SceneState                                    myState;
+    mutable std::recursive_mutex                           myMutex;
+    Handle(AIS_InteractiveContext)                         myContext;
+    ViewPortBackendList                                    myInitializedViewPorts;
+    Handle(Graphic3d_Structure)                            myRendererStructure;
+    bool                                                   myConcurrency;
+};
+
+}
+}
+
+#endif

@@ -1,0 +1,43 @@
+#ifndef _ModelPrs_OCCSceneConcurrentDisplayer_HeaderFile
+#define _ModelPrs_OCCSceneConcurrentDisplayer_HeaderFile
+
+#include <movri/ModelPrs_OCCSceneBaseDisplayer.hxx>
+#include <movri/helpers/ModelPrs_SpinLock.hxx>
+
+#include <cstdint>
+
+namespace movri {
+namespace internal {
+
+//! Builds the items in a oneTBB pipeline: take (serial, in order), build
+//! (parallel), show (serial). The same work (an equal geometry, one body
+//! shape, one pending representation) is never in flight twice, so a second
+//! equal item waits and then finds the first one's prototype in the cache.
+class MOVRIVIEW_EXPORT ModelPrs_OCCSceneConcurrentDisplayer : public ModelPrs_OCCSceneBaseDisplayer
+{
+public:
+    ModelPrs_OCCSceneConcurrentDisplayer (const Base_ProgressStatus& theProgress, ModelPrs_OCCSceneBackend* theBackend);
+    ~ModelPrs_OCCSceneConcurrentDisplayer() override;
+
+    void Display (const DataVector& theItems) override;
+
+private:
+    //! Next item to emit from the take stage, or null when nothing can go now.
+    //! Sets theEnd when the input is used up and nothing is pending.
+    boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> take (bool& theEnd);
+    bool isInFlight (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem) const;
+    void leaveFlight (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem);
+
+private:
+    DataVector        myInput;
+    ModelPrs_SpinLock myInputLock;
+    std::uint64_t     myNextInput;
+    DataVector        myInFlight;   //!< small; searched linearly with the same-work test
+    ModelPrs_SpinLock myInFlightLock;
+    DataVector        myDeferred;
+};
+
+}
+}
+
+#endif

@@ -1,0 +1,86 @@
+#ifndef _ModelPrs_OCCSceneNodeData_HeaderFile
+#define _ModelPrs_OCCSceneNodeData_HeaderFile
+
+#include <movri/ModelPrs_Geometry.hxx>
+#include <movri/ModelPrs_SceneNodeData.hxx>
+
+#include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelData_Transformation.hxx>
+
+#include <AIS_InteractiveObject.hxx>
+
+#include <boost/intrusive_ptr.hpp>
+
+namespace movri {
+namespace internal {
+
+class ModelPrs_OCCSceneNodeDataManager;
+
+//! The OCCT node data of a scene node: one interactive object.
+//!
+//! Two roles share this class. A prototype holds the object a builder made for
+//! one (geometry, appearance) pair; it lives in the node-data manager's cache
+//! and is never displayed. An instance holds a connected object that shows a
+//! prototype's object at one node's transformation; nodes carry instances and
+//! the interactive context displays them.
+//!
+//! SetTransformation, Remove and Invalidate run on the scene's worker thread
+//! under the interactive-context mutex; CreateInstance on building threads
+//! under the manager's lock. The reference count is atomic; there is no lock.
+class MOVRIVIEW_EXPORT ModelPrs_OCCSceneNodeData : public ModelPrs_SceneNodeData
+{
+public:
+    //! Holds theObject (may be null: empty data) and takes its local
+    //! transformation. No geometry, appearance or manager.
+    explicit ModelPrs_OCCSceneNodeData (const Handle(AIS_InteractiveObject)& theObject);
+    ~ModelPrs_OCCSceneNodeData() override;
+
+    bool IsNull() const override;
+    //! True when both show the same object (two instances of one prototype, or an
+    //! instance and its prototype); two empty data are equal.
+    bool IsEqual (const ModelPrs_SceneNodeData& theOther) const override;
+    //! A new instance showing this (prototype's) object at theTransformation.
+    boost::intrusive_ptr<ModelPrs_SceneNodeData> CreateInstance (const ModelData_Transformation& theTransformation) override;
+    //! Sets the object's local transformation; the transformation field is not written.
+    void SetTransformation (const ModelData_Transformation& theTransformation) override;
+    //! Installs an owner that leads from the object back to the node.
+    void SetSceneNode (const ModelPrs_SceneNode& theNode) override;
+    //! Clears the owner and forgets this instance in the manager.
+    void Remove() override;
+    //! Marks every display mode for recomputation, the shared prototype's too.
+    void Invalidate() override;
+    ModelPrs_SceneNodeImpl* SceneNode() const override;
+
+    const Handle(AIS_InteractiveObject)& Object() const noexcept { return myObject; }
+
+    const ModelData_Transformation& Transformation() const noexcept { return myTransformation; }
+    void SetTransformationField (const ModelData_Transformation& theTransformation) { myTransformation = theTransformation; }
+
+    const ModelData_Appearance& Appearance() const noexcept { return myAppearance; }
+    void SetAppearance (const ModelData_Appearance& theAppearance) { myAppearance = theAppearance; }
+
+    const ModelPrs_Geometry& Geometry() const noexcept { return myGeometry; }
+    void SetGeometry (const ModelPrs_Geometry& theGeometry) { myGeometry = theGeometry; }
+
+    const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager>& Manager() const noexcept { return myManager; }
+    void SetManager (const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager>& theManager);
+
+private:
+    ModelData_Transformation                             myTransformation;
+    Handle(AIS_InteractiveObject)                        myObject;
+    ModelData_Appearance                                 myAppearance;
+    ModelPrs_Geometry                                    myGeometry;
+    boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager> myManager;
+};
+
+//! Prepares a built presentation before display so that display needs no
+//! further meshing: follows connected objects to what they show and
+//! precomputes indexed face sets once (and, once built, label and drawing
+//! objects). Not synchronised: do not precompute objects that share one
+//! prototype from two threads at once.
+MOVRIVIEW_EXPORT void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int theDisplayMode);
+
+}
+}
+
+#endif

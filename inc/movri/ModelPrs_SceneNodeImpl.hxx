@@ -1,0 +1,160 @@
+#ifndef _ModelPrs_SceneNodeImpl_HeaderFile
+#define _ModelPrs_SceneNodeImpl_HeaderFile
+
+#include <movri/ModelPrs_Macro.hxx>
+#include <movri/ModelPrs_DisplayMode.hxx>
+#include <movri/ModelPrs_Geometry.hxx>
+#include <movri/ModelPrs_SceneNode.hxx>
+#include <movri/ModelPrs_SceneNodeData.hxx>
+#include <movri/ModelPrs_SceneNodeFlushData.hxx>
+#include <movri/ModelPrs_SceneNodeState.hxx>
+#include <movri/ModelPrs_SelectionMode.hxx>
+#include <movri/ModelPrs_VisibilityMode.hxx>
+
+#include <movri/core/Base_HandledObject.hxx>
+#include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelData_Box.hxx>
+#include <movri/core/ModelData_Transformation.hxx>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace movri {
+
+class ModelPrs_SceneNodeVisitor;
+
+namespace internal {
+
+class ModelPrs_ExtendedSceneNodeVisitor;
+class ModelPrs_SceneNodeAttribute;
+class ModelPrs_SceneNodeData;
+
+//! Implementation of a scene node: children, removed children, change bits,
+//! parent, attributes and the cached bounding box. See ModelPrs_SceneNode.
+class MOVRIVIEW_EXPORT ModelPrs_SceneNodeImpl : public Base_HandledObject
+{
+public:
+    typedef std::vector<ModelPrs_SceneNode> NodeVector;
+
+    //! Reader of a node's attributes: one operation per value type, each doing
+    //! nothing by default. Offer it to each attribute with VisitAttributes.
+    class MOVRIVIEW_EXPORT AttributeVisitor
+    {
+    public:
+        virtual ~AttributeVisitor();
+        virtual void Visit (ModelPrs_SceneNodeFlushData* theFlushData);
+        virtual void Visit (ModelPrs_VisibilityMode* theMode);
+        virtual void Visit (std::shared_ptr<ModelPrs_SceneNode::Data>* theUserData);
+        virtual void Visit (boost::intrusive_ptr<ModelPrs_SceneNodeData>* theData);
+        virtual void Visit (ModelPrs_Geometry* theGeometry);
+        virtual void Visit (ModelPrs_SelectionMode* theMode);
+        virtual void Visit (ModelPrs_DisplayMode* theMode);
+        virtual void Visit (ModelData_Transformation* theTransformation);
+        virtual void Visit (ModelData_Appearance* theAppearance);
+    };
+
+    ModelPrs_SceneNodeImpl();
+    //! Calls Remove on the backend data first; releases the subtree without deep recursion.
+    ~ModelPrs_SceneNodeImpl() override;
+
+    // Structure -----------------------------------------------------------------
+
+    bool AddChildNode (ModelPrs_SceneNode& theChild);
+    bool RemoveChildNode (ModelPrs_SceneNode& theChild);
+    void RemoveChildrenNodes();
+
+    const NodeVector& Children() const noexcept { return myChildren; }
+    const NodeVector& RemovedChildren() const noexcept { return myRemovedChildren; }
+    //! Empties the removed-children list (the update walk does so once it has taken them down).
+    void ClearRemovedChildren();
+
+    //! The parent (non-owning), or null.
+    ModelPrs_SceneNodeImpl* Parent() const noexcept { return myParent; }
+    //! True when theNode is this node or one of its ancestors.
+    bool IsSelfOrAncestor (const ModelPrs_SceneNodeImpl* theNode) const noexcept;
+
+    //! Extended walk: VisitEnter(node, removed); when true, children with removed = false,
+    //! then removed children (with their subtrees) with removed = true; VisitLeave.
+    void Accept (ModelPrs_ExtendedSceneNodeVisitor& theVisitor, bool theRemoved);
+
+    // Change bits -----------------------------------------------------------------
+
+    int  State() const noexcept { return myState; }
+    void AddState (int theBits) noexcept { myState |= theBits; }
+    void RemoveState (int theBits) noexcept { myState &= ~theBits; }
+    //! Keeps only ModelPrs_SNS_BoundingBoxDirty.
+    void ResetState() noexcept { myState &= ModelPrs_SNS_BoundingBoxDirty; }
+    //! True when every given bit is set.
+    bool IsChanged (int theBits) const noexcept { return (myState & theBits) == theBits; }
+    //! Adds every attribute bit; keeps the structural bits.
+    void Invalidate() noexcept { myState |= ModelPrs_SNS_AllAttributes; }
+
+    // Box -------------------------------------------------------------------------
+
+    //! Box of the node's geometry and its descendants, in scene coordinates;
+    //! written by the bounding-box pass.
+    const ModelData_Box& Box() const noexcept { return myBox; }
+    ModelData_Box&       ChangeBox() noexcept { return myBox; }
+
+    // Attributes ------------------------------------------------------------------
+
+    ModelPrs_Geometry                        Geometry() const;
+    ModelData_Appearance                     Appearance() const;
+    ModelData_Transformation                 Transformation() const;
+    ModelPrs_DisplayMode                     DisplayMode() const;
+    ModelPrs_SelectionMode                   SelectionMode() const;
+    ModelPrs_VisibilityMode                  VisibilityMode() const;
+    std::shared_ptr<ModelPrs_SceneNode::Data> UserData() const;
+    //! True when the node has a geometry attribute.
+    bool                                     HasGeometry() const;
+
+    void SetGeometry       (const ModelPrs_Geometry& theGeometry);
+    void SetAppearance     (const ModelData_Appearance& theAppearance);
+    void SetTransformation (const ModelData_Transformation& theTransformation);
+    void SetDisplayMode    (ModelPrs_DisplayMode theMode);
+    void SetSelectionMode  (ModelPrs_SelectionMode theMode);
+    void SetVisibilityMode (ModelPrs_VisibilityMode theMode);
+    void SetUserData       (const std::shared_ptr<ModelPrs_SceneNode::Data>& theData);
+
+    //! Backend data; the three calls leave the change bits alone.
+    boost::intrusive_ptr<ModelPrs_SceneNodeData> Data() const;
+    void SetData (const boost::intrusive_ptr<ModelPrs_SceneNodeData>& theData);
+    void ClearData();
+
+    //! Pending representation computation, or a null request.
+    ModelPrs_SceneNodeFlushData FlushData() const;
+    //! A null request removes it; sets ModelPrs_SNS_FlushDataChanged on a change.
+    void SetFlushData (const ModelPrs_SceneNodeFlushData& theFlushData);
+
+    //! Offers the visitor to each attribute in list order.
+    void VisitAttributes (AttributeVisitor& theVisitor);
+    //! Number of attributes.
+    std::size_t NbAttributes() const noexcept { return myAttributes.size(); }
+
+private:
+    template <typename Attr> Attr* FindAttribute() const;
+    template <typename Attr, typename T, typename Equal>
+    void SetValue (const T& theValue, bool theIsNotSet, int theBits, Equal theEqual);
+
+private:
+    ModelData_Box                                             myBox;
+    NodeVector                                                myChildren;
+    NodeVector                                                myRemovedChildren;
+    int                                                       myState;
+    ModelPrs_SceneNodeImpl*                                   myParent;
+    std::vector<boost::intrusive_ptr<ModelPrs_SceneNodeAttribute>> myAttributes;
+};
+
+//! Walks a child vector: for each non-null node, VisitEnter; when true, the
+//! node's children the same way; then VisitLeave. The vector's length is read
+//! again after each child. Iterative: the depth of the tree is not bounded by
+//! the stack.
+MOVRIVIEW_EXPORT void VisitChildNodes (const std::vector<ModelPrs_SceneNode>& theNodes,
+                                       ModelPrs_SceneNodeVisitor& theVisitor);
+
+}
+}
+
+#endif

@@ -1,0 +1,62 @@
+#ifndef _X3DAIS_IndexedFaceSet_HeaderFile
+#define _X3DAIS_IndexedFaceSet_HeaderFile
+
+#include <movri/X3DAIS_Geometry.hxx>
+#include <movri/ModelPrs_DisplayMode.hxx>
+#include <movri/core/X3DGeometry3D_IndexedFaceSet.hxx>
+
+#include <Graphic3d_ArrayOfSegments.hxx>
+#include <Graphic3d_ArrayOfTriangles.hxx>
+
+namespace movri {
+namespace internal {
+
+//! Draws an indexed face set: triangles (fans over each face) in the shaded
+//! modes 1, 2, 4 and edges in modes 0, 2 (every polygon edge) and 3, 4
+//! (feature edges: borders and creases above 0.25 rad); modes outside 0..4
+//! draw nothing. Picked by its triangles, which must have been built by a
+//! shaded Compute or PrecomputePrimitives before ComputeSelection (the array
+//! is released afterwards). Coordinates are scaled by the X3D unit
+//! coefficient taken when the library was loaded.
+//!
+//! Not thread-safe: PrecomputePrimitives may run on a worker thread while the
+//! object is not displayed, one thread at a time.
+class MOVRIVIEW_EXPORT X3DAIS_IndexedFaceSet : public X3DAIS_Geometry
+{
+    DEFINE_STANDARD_RTTIEXT (X3DAIS_IndexedFaceSet, X3DAIS_Geometry)
+public:
+    X3DAIS_IndexedFaceSet (const Handle(X3DGeometry3D_IndexedFaceSet)& theFaceSet,
+                           const Handle(X3DShape_Appearance)& theAppearance);
+    ~X3DAIS_IndexedFaceSet() override;
+
+    //! Builds the arrays of theMode on the first call only; later calls do
+    //! nothing whatever the mode.
+    void PrecomputePrimitives (ModelPrs_DisplayMode theMode);
+
+    //! True once PrecomputePrimitives ran.
+    bool IsPrecomputed() const { return myPrecomputed; }
+
+    //! The arrays currently held (for inspection); null when not built.
+    const Handle(Graphic3d_ArrayOfTriangles)& Triangles() const { return myTriangles; }
+    const Handle(Graphic3d_ArrayOfSegments)&  Edges() const { return myEdges; }
+
+    //! Builds both arrays for theMode, replacing what was held.
+    void BuildPrimitiveArrays (int theMode);
+
+    void Compute (const Handle(PrsMgr_PresentationManager)& thePrsMgr,
+                  const Handle(Prs3d_Presentation)& thePrs,
+                  const Standard_Integer theMode) override;
+
+    void ComputeSelection (const Handle(SelectMgr_Selection)& theSelection,
+                           const Standard_Integer theMode) override;
+
+private:
+    bool                               myPrecomputed;
+    Handle(Graphic3d_ArrayOfTriangles) myTriangles;
+    Handle(Graphic3d_ArrayOfSegments)  myEdges;
+};
+
+}
+}
+
+#endif

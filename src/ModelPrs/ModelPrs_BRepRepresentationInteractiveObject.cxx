@@ -1,0 +1,175 @@
+#include <movri/ModelPrs_BRepRepresentationInteractiveObject.hxx>
+
+#include <movri/ModelPrs_BRepRepresentationHelper.hxx>
+#include <movri/ModelPrs_InteractiveObjectFactoryHelper.hxx>
+#include <movri/core/Base_Environment.hxx>
+#include <movri/core/ModelData_BodyList.hxx>
+
+#include "ModelPrs_BRepSelectionHelper.hxx"
+#include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
+
+#include <Graphic3d_Group.hxx>
+#include <PrsMgr_Presentation.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <SelectMgr_Selection.hxx>
+#include <Standard_OutOfRange.hxx>
+
+#include <cmath>
+
+namespace movri {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_BRepRepresentationInteractiveObject, AIS_InteractiveObject)
+
+ModelPrs_BRepRepresentationInteractiveObject::ModelPrs_BRepRepresentationInteractiveObject (const ModelData_BRepRepresentation& theRepresentation,
+           const ModelData_Appearance& theAppearance) :
+    AIS_InteractiveObject (PrsMgr_TOP_AllView),
+    myRepresentation (theRepresentation),
+    myAppearance (theAppearance),
+    myPriorityOfSubshapes (true)
+{
+    Init();
+}
+
+ModelPrs_BRepRepresentationInteractiveObject::ModelPrs_BRepRepresentationInteractiveObject (const ModelData_Body& theBody,
+           const ModelData_BRepRepresentation& theRepresentation,
+           const ModelData_Appearance& theAppearance) :
+    AIS_InteractiveObject (PrsMgr_TOP_AllView),
+    myRepresentation (theRepresentation),
+    myBody (theBody),
+    myAppearance (theAppearance),
+    myPriorityOfSubshapes (true)
+{
+    Init();
+}
+
+ModelPrs_BRepRepresentationInteractiveObject::~ModelPrs_BRepRepresentationInteractiveObject() = default;
+
+void ModelPrs_BRepRepresentationInteractiveObject::Init()
+{
+    // The shared highlight drawer comes with automatic triangulation already
+    // off: it is never written here, since objects are made on many threads.
+    SetHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::HilightDrawer());
+    SetDynamicHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::DynamicHilightDrawer());
+    SetHilightMode (0);
+}
+
+void ModelPrs_BRepRepresentationInteractiveObject::SetAppearance (const ModelData_Appearance& theAppearance)
+{
+    if (theAppearance != myAppearance) {
+        myAppearance = theAppearance;
+    }
+}
+
+Standard_Boolean ModelPrs_BRepRepresentationInteractiveObject::AcceptDisplayMode (const Standard_Integer) const
+{
+    return Standard_True;
+}
+
+void ModelPrs_BRepRepresentationInteractiveObject::Compute (const Handle(PrsMgr_PresentationManager)&,
+                    const Handle(Prs3d_Presentation)& thePrs,
+                    const Standard_Integer theMode)
+{
+    thePrs->Clear();
+    if (myBody.IsNull() && myRepresentation.Get().IsNull()) {
+        return;
+    }
+    if (theMode < 0 || theMode > 2) {
+        // Modes 3 and above are for polygonal objects.
+        return;
+    }
+    if (!myBody.IsNull()) {
+        ModelPrs_BRepRepresentationHelper::ComputeBody (myBody, myRepresentation, myAppearance, myDrawer, thePrs,
+                                                        theMode, myPriorityOfSubshapes);
+    } else {
+        ModelPrs_BRepRepresentationHelper::ComputeRepresentation (myRepresentation, myAppearance, myDrawer, thePrs,
+                                                                  theMode, myPriorityOfSubshapes);
+    }
+}
+
+void ModelPrs_BRepRepresentationInteractiveObject::SetWidth (const Standard_Real theWidth)
+{
+    if (!(theWidth > 0.0)) {
+        throw Standard_OutOfRange ("Bad value for EdgeLineWidth");
+    }
+    // Each aspect becomes the drawer's own first, so that the width never
+    // reaches an aspect shared through the drawer's link.
+    if (!myDrawer->HasOwnLineAspect()) {
+        myDrawer->SetLineAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->LineAspect()->Aspect())));
+    }
+    if (!myDrawer->HasOwnWireAspect()) {
+        myDrawer->SetWireAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->WireAspect()->Aspect())));
+    }
+    if (!myDrawer->HasOwnFreeBoundaryAspect()) {
+        myDrawer->SetFreeBoundaryAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->FreeBoundaryAspect()->Aspect())));
+    }
+    if (!myDrawer->HasOwnUnFreeBoundaryAspect()) {
+        myDrawer->SetUnFreeBoundaryAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->UnFreeBoundaryAspect()->Aspect())));
+    }
+    if (!myDrawer->HasOwnSeenLineAspect()) {
+        myDrawer->SetSeenLineAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->SeenLineAspect()->Aspect())));
+    }
+    const Standard_ShortReal aWidth = static_cast<Standard_ShortReal> (theWidth);
+    myDrawer->LineAspect()->Aspect()->SetLineWidth (aWidth);
+    myDrawer->WireAspect()->Aspect()->SetLineWidth (aWidth);
+    myDrawer->FreeBoundaryAspect()->Aspect()->SetLineWidth (aWidth);
+    myDrawer->UnFreeBoundaryAspect()->Aspect()->SetLineWidth (aWidth);
+    myDrawer->SeenLineAspect()->Aspect()->SetLineWidth (aWidth);
+    myOwnWidth = aWidth;
+    SynchronizeAspects();
+}
+
+void ModelPrs_BRepRepresentationInteractiveObject::SetMaterial (const Graphic3d_MaterialAspect& theMaterial)
+{
+    if (!myDrawer->HasOwnShadingAspect()) {
+        myDrawer->SetupOwnShadingAspect();
+    }
+    myDrawer->ShadingAspect()->SetMaterial (theMaterial, Aspect_TOFM_BOTH_SIDE);
+    hasOwnMaterial = Standard_True;
+    const Handle(Graphic3d_AspectFillArea3d)& anAspect = myDrawer->ShadingAspect()->Aspect();
+    for (PrsMgr_Presentations::Iterator aPrsIt (Presentations()); aPrsIt.More(); aPrsIt.Next()) {
+        const Handle(PrsMgr_Presentation)& aPrs = aPrsIt.Value();
+        if (aPrs->Mode() == 0) {
+            continue;
+        }
+        for (Graphic3d_SequenceOfGroup::Iterator aGroupIt (aPrs->Groups()); aGroupIt.More(); aGroupIt.Next()) {
+            if (!aGroupIt.Value().IsNull()) {
+                aGroupIt.Value()->SetGroupPrimitivesAspect (anAspect);
+            }
+        }
+    }
+}
+
+TopoDS_Shape ModelPrs_BRepRepresentationInteractiveObject::SelectedShape() const
+{
+    if (!myBody.IsNull()) {
+        return myBody.ToOCC();
+    }
+    const ModelData_BodyList& aBodies = myRepresentation.Get();
+    return aBodies.IsNull() ? TopoDS_Shape() : TopoDS_Shape (aBodies.ToOCC());
+}
+
+void ModelPrs_BRepRepresentationInteractiveObject::ComputeSelection (const Handle(SelectMgr_Selection)& theSelection,
+                             const Standard_Integer theMode)
+{
+    if (theMode == 4) {
+        if (!HasSelection (0) || Selection (0)->IsEmpty()) {
+            RecomputePrimitives (0);
+        }
+        ModelPrs_BRepSelectionHelper::AddEntities (Selection (0), theSelection);
+        ActivateSelectionMode (4);
+        return;
+    }
+
+    ModelPrs_BRepSelectionHelper::ComputeShapeSelection (theSelection, this, SelectedShape(), theMode, myDrawer,
+                                                         "ModelPrs_BRepRepresentationInteractiveObject");
+}
+
+void ModelPrs_BRepRepresentationInteractiveObject::ActivateSelectionMode (int theMode) const
+{
+    ModelPrs_BRepSelectionHelper::ActivateSelectionMode (*this, theMode);
+}
+
+}
+}

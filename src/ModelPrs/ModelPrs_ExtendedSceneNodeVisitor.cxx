@@ -1,0 +1,9 @@
+#include <movri/ModelPrs_ExtendedSceneNodeVisitor.hxx>
+
+namespace movri {
+namespace internal {
+
+ModelPrs_ExtendedSceneNodeVisitor::~ModelPrs_ExtendedSceneNodeVisitor() = default;
+
+}
+}

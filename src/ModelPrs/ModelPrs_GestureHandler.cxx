@@ -1,0 +1,9 @@
+#include <movri/ModelPrs_GestureHandler.hxx>
+
+namespace movri {
+namespace internal {
+
+ModelPrs_GestureHandler::~ModelPrs_GestureHandler() = default;
+
+}
+}

@@ -1,0 +1,184 @@
+#include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
+
+#include <movri/ModelPrs_BRepRepresentationHelper.hxx>
+#include <movri/ModelPrs_InteractiveObjectFactoryHelper.hxx>
+#include <movri/core/Base_Environment.hxx>
+#include <movri/core/ModelData_BodyList.hxx>
+
+#include "ModelPrs_BRepSelectionHelper.hxx"
+#include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
+
+#include <Graphic3d_Group.hxx>
+#include <PrsMgr_Presentation.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <SelectMgr_Selection.hxx>
+#include <Standard_OutOfRange.hxx>
+
+#include <cmath>
+
+namespace movri {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCBRepRepresentationInteractiveObject, AIS_InteractiveObject)
+
+ModelPrs_OCCBRepRepresentationInteractiveObject::ModelPrs_OCCBRepRepresentationInteractiveObject (const ModelData_BRepRepresentation& theRepresentation,
+           const ModelData_Appearance& theAppearance) :
+    AIS_InteractiveObject (PrsMgr_TOP_AllView),
+    myBatching (Base_Environment::BoolEnvVar ("MOVRI_VANTIL_NEW_RENDERER", true)),
+    myRepresentation (theRepresentation),
+    myAppearance (theAppearance),
+    myPriorityOfSubshapes (true)
+{
+    Init();
+}
+
+ModelPrs_OCCBRepRepresentationInteractiveObject::ModelPrs_OCCBRepRepresentationInteractiveObject (const ModelData_Body& theBody,
+           const ModelData_BRepRepresentation& theRepresentation,
+           const ModelData_Appearance& theAppearance) :
+    AIS_InteractiveObject (PrsMgr_TOP_AllView),
+    myBatching (Base_Environment::BoolEnvVar ("MOVRI_VANTIL_NEW_RENDERER", true)),
+    myRepresentation (theRepresentation),
+    myBody (theBody),
+    myAppearance (theAppearance),
+    myPriorityOfSubshapes (true)
+{
+    Init();
+}
+
+ModelPrs_OCCBRepRepresentationInteractiveObject::~ModelPrs_OCCBRepRepresentationInteractiveObject() = default;
+
+void ModelPrs_OCCBRepRepresentationInteractiveObject::Init()
+{
+    // The shared highlight drawer comes with automatic triangulation already
+    // off: it is never written here, since objects are made on many threads.
+    SetHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::HilightDrawer());
+    SetDynamicHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::DynamicHilightDrawer());
+    SetHilightMode (0);
+}
+
+void ModelPrs_OCCBRepRepresentationInteractiveObject::SetAppearance (const ModelData_Appearance& theAppearance)
+{
+    if (theAppearance != myAppearance) {
+        myAppearance = theAppearance;
+    }
+}
+
+Standard_Boolean ModelPrs_OCCBRepRepresentationInteractiveObject::AcceptDisplayMode (const Standard_Integer) const
+{
+    return Standard_True;
+}
+
+void ModelPrs_OCCBRepRepresentationInteractiveObject::Compute (const Handle(PrsMgr_PresentationManager)&,
+                    const Handle(Prs3d_Presentation)& thePrs,
+                    const Standard_Integer theMode)
+{
+    if (myBatching) {
+        ModelPrs_OCCOpenGlProxyCStructure* aProxy =
+            dynamic_cast<ModelPrs_OCCOpenGlProxyCStructure*> (thePrs->CStructure().get());
+        if (aProxy) {
+            aProxy->SetDisplayMode (theMode);
+        }
+    }
+    thePrs->Clear();
+    if (myBody.IsNull() && myRepresentation.Get().IsNull()) {
+        return;
+    }
+    if (theMode < 0 || theMode > 2) {
+        // Modes 3 and above are for polygonal objects.
+        return;
+    }
+    if (!myBody.IsNull()) {
+        ModelPrs_BRepRepresentationHelper::ComputeBody (myBody, myRepresentation, myAppearance, myDrawer, thePrs,
+                                                        theMode, myPriorityOfSubshapes);
+    } else {
+        ModelPrs_BRepRepresentationHelper::ComputeRepresentation (myRepresentation, myAppearance, myDrawer, thePrs,
+                                                                  theMode, myPriorityOfSubshapes);
+    }
+}
+
+void ModelPrs_OCCBRepRepresentationInteractiveObject::SetWidth (const Standard_Real theWidth)
+{
+    if (!(theWidth > 0.0)) {
+        throw Standard_OutOfRange ("Bad value for EdgeLineWidth");
+    }
+    // Each aspect becomes the drawer's own first, so that the width never
+    // reaches an aspect shared through the drawer's link.
+    if (!myDrawer->HasOwnLineAspect()) {
+        myDrawer->SetLineAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->LineAspect()->Aspect())));
+    }
+    if (!myDrawer->HasOwnWireAspect()) {
+        myDrawer->SetWireAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->WireAspect()->Aspect())));
+    }
+    if (!myDrawer->HasOwnFreeBoundaryAspect()) {
+        myDrawer->SetFreeBoundaryAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->FreeBoundaryAspect()->Aspect())));
+    }
+    if (!myDrawer->HasOwnUnFreeBoundaryAspect()) {
+        myDrawer->SetUnFreeBoundaryAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->UnFreeBoundaryAspect()->Aspect())));
+    }
+    if (!myDrawer->HasOwnSeenLineAspect()) {
+        myDrawer->SetSeenLineAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->SeenLineAspect()->Aspect())));
+    }
+    const Standard_ShortReal aWidth = static_cast<Standard_ShortReal> (theWidth);
+    myDrawer->LineAspect()->Aspect()->SetLineWidth (aWidth);
+    myDrawer->WireAspect()->Aspect()->SetLineWidth (aWidth);
+    myDrawer->FreeBoundaryAspect()->Aspect()->SetLineWidth (aWidth);
+    myDrawer->UnFreeBoundaryAspect()->Aspect()->SetLineWidth (aWidth);
+    myDrawer->SeenLineAspect()->Aspect()->SetLineWidth (aWidth);
+    myOwnWidth = aWidth;
+    SynchronizeAspects();
+}
+
+void ModelPrs_OCCBRepRepresentationInteractiveObject::SetMaterial (const Graphic3d_MaterialAspect& theMaterial)
+{
+    if (!myDrawer->HasOwnShadingAspect()) {
+        myDrawer->SetupOwnShadingAspect();
+    }
+    myDrawer->ShadingAspect()->SetMaterial (theMaterial, Aspect_TOFM_BOTH_SIDE);
+    hasOwnMaterial = Standard_True;
+    SynchronizeAspects();
+}
+
+TopoDS_Shape ModelPrs_OCCBRepRepresentationInteractiveObject::SelectedShape() const
+{
+    if (!myBody.IsNull()) {
+        return myBody.ToOCC();
+    }
+    const ModelData_BodyList& aBodies = myRepresentation.Get();
+    return aBodies.IsNull() ? TopoDS_Shape() : TopoDS_Shape (aBodies.ToOCC());
+}
+
+void ModelPrs_OCCBRepRepresentationInteractiveObject::ComputeSelection (const Handle(SelectMgr_Selection)& theSelection,
+                             const Standard_Integer theMode)
+{
+    if (theMode == 4) {
+        if (!HasSelection (0) || Selection (0)->IsEmpty()) {
+            // The mode-0 entities are made here directly: the face selection that
+            // a mode-0 computation adds would replace the mode-4 selection being
+            // computed right now, which OCCT's selection manager then never finds.
+            Handle(SelectMgr_Selection) aWhole = new SelectMgr_Selection (0);
+            ModelPrs_BRepSelectionHelper::ComputeShapeSelection (aWhole, this, SelectedShape(), 0, myDrawer,
+                                                                 "ModelPrs_OCCBRepRepresentationInteractiveObject");
+            aWhole->UpdateStatus (SelectMgr_TOU_Partial);
+            aWhole->UpdateBVHStatus (SelectMgr_TBU_Add);
+            AddSelection (aWhole, 0);
+        }
+        ModelPrs_BRepSelectionHelper::AddEntities (Selection (0), theSelection);
+        ActivateSelectionMode (4);
+        return;
+    }
+
+    ModelPrs_BRepSelectionHelper::ComputeShapeSelection (theSelection, this, SelectedShape(), theMode, myDrawer,
+                                                         "ModelPrs_OCCBRepRepresentationInteractiveObject");
+    if (theMode == 0) {
+        ModelPrs_BRepSelectionHelper::AddFaceSelection (*this, theSelection);
+    }
+}
+
+void ModelPrs_OCCBRepRepresentationInteractiveObject::ActivateSelectionMode (int theMode) const
+{
+    ModelPrs_BRepSelectionHelper::ActivateSelectionMode (*this, theMode);
+}
+
+}
+}

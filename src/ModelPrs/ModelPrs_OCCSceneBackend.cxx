@@ -1,0 +1,571 @@
+#include <movri/ModelPrs_OCCSceneBackend.hxx>
+
+#include <movri/ModelPrs_AppearanceHelper.hxx>
+#include <movri/ModelPrs_NotifyListener.hxx>
+#include <movri/ModelPrs_OCCHelper.hxx>
+#include <movri/ModelPrs_OCCSceneConcurrentDisplayer.hxx>
+#include <movri/ModelPrs_OCCSceneData.hxx>
+#include <movri/ModelPrs_OCCSceneDataToTransform.hxx>
+#include <movri/ModelPrs_OCCSceneDataToUpdateAppearance.hxx>
+#include <movri/ModelPrs_OCCSceneEventImpl.hxx>
+#include <movri/ModelPrs_OCCSceneNodeData.hxx>
+#include <movri/ModelPrs_OCCSceneNodeDataManager.hxx>
+#include <movri/ModelPrs_OCCSceneNodeVisitor.hxx>
+#include <movri/ModelPrs_OCCSceneSimpleDisplayer.hxx>
+#include <movri/ModelPrs_OCCSelectionManagerBackend.hxx>
+#include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
+#include <movri/ModelPrs_OneValueEventImpl.hxx>
+#include <movri/ModelPrs_SceneNodeBoundingBoxCalculator.hxx>
+#include <movri/ModelPrs_SceneNodeImpl.hxx>
+#include <movri/ModelPrs_ConnectedInteractive.hxx>
+#include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
+
+#include <movri/core/Base_Environment.hxx>
+#include <movri/core/Base_ProgressStatus.hxx>
+#include <movri/core/Base_Settings.hxx>
+#include <movri/core/ModelData_Color.hxx>
+#include <movri/core/ModelData_ColorObject.hxx>
+#include <movri/ModelPrs_SelectionManager.hxx>
+#include <movri/ModelPrs_SelectionManagerImpl.hxx>
+
+#include <AIS_ConnectedInteractive.hxx>
+#include <Graphic3d_AspectFillArea3d.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_PointAspect.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <Graphic3d_RenderingParams.hxx>
+#include <PrsMgr_PresentationManager.hxx>
+
+#include <condition_variable>
+
+namespace movri {
+namespace internal {
+
+//! The record of the running Update: its displayers, made on first need.
+struct ModelPrs_OCCSceneDisplayerHolder
+{
+    std::unique_ptr<ModelPrs_OCCSceneConcurrentDisplayer> Concurrent;
+    std::unique_ptr<ModelPrs_OCCSceneSimpleDisplayer>     Simple;
+    bool                                                  Concurrency = true;
+    Base_ProgressStatus                                   Progress;
+    ModelPrs_OCCSceneBackend*                             Backend = nullptr;
+};
+
+namespace {
+
+typedef ModelPrs_OCCSceneEventImpl<ModelPrs_OCCSceneData>                   DataEvent;
+typedef ModelPrs_OCCSceneEventImpl<ModelPrs_OCCSceneDataToDisplay>          DisplayEvent;
+typedef ModelPrs_OCCSceneEventImpl<ModelPrs_OCCSceneDataToTransform>        TransformEvent;
+typedef ModelPrs_OCCSceneEventImpl<ModelPrs_OCCSceneDataToUpdateAppearance> AppearanceEvent;
+typedef ModelPrs_OneValueEventImpl<std::shared_ptr<ModelPrs_NotifyListener>> BarrierEvent;
+
+//! One-shot barrier listener. Its state lives in the listener itself, which
+//! the event keeps alive while the worker notifies, so nothing on the waiter's
+//! stack is touched after the waiter has returned.
+class Waiter : public ModelPrs_NotifyListener
+{
+public:
+    void Notify (const DispatcherEvent&, ModelPrs_SceneState&) override
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        myDone = true;
+        myCondition.notify_one();
+    }
+
+    void WaitDone()
+    {
+        std::unique_lock<std::mutex> aLock (myMutex);
+        myCondition.wait (aLock, [this]() { return myDone; });
+    }
+
+private:
+    std::mutex              myMutex;
+    std::condition_variable myCondition;
+    bool                    myDone = false;
+};
+
+const Handle(AIS_InteractiveObject)& ObjectOf (const boost::intrusive_ptr<ModelPrs_SceneNodeData>& theData)
+{
+    static const Handle(AIS_InteractiveObject) aNull;
+    const ModelPrs_OCCSceneNodeData* aData = dynamic_cast<const ModelPrs_OCCSceneNodeData*> (theData.get());
+    return aData ? aData->Object() : aNull;
+}
+
+bool IsDimension (const Handle(AIS_InteractiveObject)& theObject)
+{
+    if (theObject->Type() == AIS_KindOfInteractive_Dimension) {
+        return true;
+    }
+    Handle(AIS_ConnectedInteractive) aConnected = Handle(AIS_ConnectedInteractive)::DownCast (theObject);
+    return !aConnected.IsNull() && !aConnected->ConnectedTo().IsNull()
+        && aConnected->ConnectedTo()->Type() == AIS_KindOfInteractive_Dimension;
+}
+
+template <typename E, typename L>
+void PostList (ModelPrs_AsyncEventDispatcher& theDispatcher, int theCode, const L& theList)
+{
+    if (theList.empty()) {
+        return;
+    }
+    auto aPayload = std::make_shared<E>();
+    aPayload->ChangeList().assign (theList.begin(), theList.end());
+    theDispatcher.Post (DispatcherEvent (theCode, aPayload));
+}
+
+}
+
+ModelPrs_OCCSceneBackend::ModelPrs_OCCSceneBackend()
+    : myConcurrency (true)
+{}
+
+std::shared_ptr<ModelPrs_OCCSceneBackend> ModelPrs_OCCSceneBackend::Create()
+{
+    const std::shared_ptr<ModelPrs_OCCSceneBackend> aBackend = std::make_shared<ModelPrs_OCCSceneBackend>();
+    std::shared_ptr<ModelPrs_AsyncEventDispatcher> aDispatcher (new ModelPrs_AsyncEventDispatcher());
+    aDispatcher->AddListener (aBackend.get());
+    aBackend->SetDispatcher (aDispatcher);
+    aBackend->SetNodeDataManager (boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager> (new ModelPrs_OCCSceneNodeDataManager()));
+    if (ModelPrs_OCCSelectionManagerBackend* aSelection = aBackend->SelectionBackend()) {
+        aSelection->SetSceneBackend (aBackend.get());
+        aDispatcher->AddListener (aSelection);
+    }
+    aBackend->SetGhostDrawer (CreateGhostDrawer());
+    return aBackend;
+}
+
+ModelPrs_OCCSelectionManagerBackend* ModelPrs_OCCSceneBackend::SelectionBackend() const
+{
+    const ModelPrs_SelectionManager& aManager = SelectionManager();
+    if (aManager.IsNull() || aManager.Impl() == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<ModelPrs_OCCSelectionManagerBackend*> (aManager.Impl()->Backend().get());
+}
+
+Handle(Prs3d_Drawer) ModelPrs_OCCSceneBackend::CreateGhostDrawer()
+{
+    const ModelData_Color aGhost (0.f, 0.f, 0.f, 0.25f);
+    const Quantity_Color aRgb (aGhost.R(), aGhost.G(), aGhost.B(), Quantity_TOC_RGB);
+    Graphic3d_MaterialAspect aMaterial;
+    ModelPrs_AppearanceHelper::ConvertColorToMaterial (ModelData_ColorObject (aGhost), aMaterial, 0.2f);
+
+    Handle(Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
+    aDrawer->SetupOwnShadingAspect();
+    aDrawer->ShadingAspect()->SetMaterial (aMaterial, Aspect_TOFM_BOTH_SIDE);
+    aDrawer->SetupOwnPointAspect();
+    aDrawer->PointAspect()->SetTypeOfMarker (Aspect_TOM_POINT);
+    aDrawer->PointAspect()->SetColor (aRgb);
+    aDrawer->PointAspect()->SetScale (1.0);
+    Handle(Prs3d_LineAspect) aLine = new Prs3d_LineAspect (aRgb, Aspect_TOL_SOLID, 1.0);
+    aDrawer->SetLineAspect (aLine);
+    aDrawer->SetWireAspect (aLine);
+    Handle(Graphic3d_AspectFillArea3d) aFill = new Graphic3d_AspectFillArea3d();
+    aFill->SetFrontMaterial (aMaterial);
+    aFill->SetBackMaterial (aMaterial);
+    aDrawer->ShadingAspect()->SetAspect (aFill);
+    aDrawer->SetColor (aRgb);
+    aDrawer->SetTransparency (0.75f);
+    aDrawer->SetZLayer (Graphic3d_ZLayerId_Default);
+    aDrawer->SetMethod (Aspect_TOHM_COLOR);
+    aDrawer->SetDisplayMode (1);
+    return aDrawer;
+}
+
+ModelPrs_OCCSceneBackend::~ModelPrs_OCCSceneBackend()
+{
+    // The worker applies every pending event before anything it uses goes.
+    myDispatcher.reset();
+    UnregisterRendererStructure();
+    {
+        std::lock_guard<std::recursive_mutex> aLock (myMutex);
+        myRendererStructure.Nullify();
+    }
+    myInitializedViewPorts.clear();
+    myContext.Nullify();
+    myViewer.Nullify();
+    myGhostDrawer.Nullify();
+    myNodeDataManager.reset();
+    myDisplayerHolder.reset();
+}
+
+void ModelPrs_OCCSceneBackend::SetNodeDataManager (const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager>& theManager)
+{
+    myNodeDataManager = theManager;
+}
+
+Handle(V3d_View) ModelPrs_OCCSceneBackend::attachView (const Handle(Graphic3d_GraphicDriver)& theDriver)
+{
+    if (myViewer.IsNull()) {
+        myViewer = new V3d_Viewer (theDriver);
+        myViewer->SetDefaultLights();
+        myViewer->SetLightOn();
+    }
+    if (myContext.IsNull()) {
+        std::lock_guard<ModelPrs_SpinLock> aLock (myViewerLock);
+        myContext = ModelPrs_OCCHelper::CreateInteractiveContext (myViewer);
+    }
+    Handle(V3d_View) aView;
+    {
+        std::lock_guard<ModelPrs_SpinLock> aLock (myViewerLock);
+        aView = myViewer->CreateView();
+        if (Base_Environment::BoolEnvVar ("MOVRI_VANTIL_VIEWER_PERFORMANCE_COUNTERS", false)) {
+            Graphic3d_RenderingParams& aParams = aView->ChangeRenderingParams();
+            aParams.StatsTextHeight = 26;
+            aParams.CollectedStats  = static_cast<Graphic3d_RenderingParams::PerfCounters> (1023);
+            aParams.ToShowStats     = true;
+        }
+    }
+    return aView;
+}
+
+bool ModelPrs_OCCSceneBackend::AttachViewPort (const Handle(Graphic3d_GraphicDriver)& theDriver,
+                                               ModelPrs_OCCViewPortImplBackend* theViewPort)
+{
+    return ModelPrs_OCCHelper::logged_try_run ("ModelPrs_Scene attach view port", [this, &theDriver, theViewPort]() {
+        Handle(V3d_View) aView = attachView (theDriver);
+        if (theViewPort != nullptr) {
+            theViewPort->SetView (aView);
+        }
+        if (myDispatcher) {
+            myDispatcher->Start();
+        }
+    });
+}
+
+bool ModelPrs_OCCSceneBackend::AttachView (const Handle(Graphic3d_GraphicDriver)& theDriver, Handle(V3d_View)& theView)
+{
+    return ModelPrs_OCCHelper::logged_try_run ("ModelPrs_Scene attach view port", [this, &theDriver, &theView]() {
+        theView = attachView (theDriver);
+        if (myDispatcher) {
+            myDispatcher->Start();
+        }
+    });
+}
+
+void ModelPrs_OCCSceneBackend::OnViewPortInitialized (ModelPrs_OCCViewPortImplBackend*)
+{
+    UnregisterRendererStructure();
+    // The batching renderer's structure is installed here once that renderer
+    // exists; until then every presentation keeps its own OCCT structure.
+}
+
+void ModelPrs_OCCSceneBackend::UnregisterRendererStructure()
+{
+    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    if (myRendererStructure.IsNull()) {
+        return;
+    }
+    // Only a batching-renderer structure is ever registered; none exists yet.
+}
+
+void ModelPrs_OCCSceneBackend::AddInitializedViewPort (ModelPrs_OCCViewPortImplBackend* theViewPort)
+{
+    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    for (ModelPrs_OCCViewPortImplBackend* aViewPort : myInitializedViewPorts) {
+        if (aViewPort == theViewPort) {
+            return;
+        }
+    }
+    myInitializedViewPorts.push_back (theViewPort);
+}
+
+void ModelPrs_OCCSceneBackend::RemoveInitializedViewPort (ModelPrs_OCCViewPortImplBackend* theViewPort)
+{
+    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    myInitializedViewPorts.remove (theViewPort);
+}
+
+void ModelPrs_OCCSceneBackend::Wait()
+{
+    if (myContext.IsNull() || !myDispatcher || !myDispatcher->IsRunning() || myDispatcher->IsWorkerThread()) {
+        return;
+    }
+    auto aWaiter = std::make_shared<Waiter>();
+    myDispatcher->Post (DispatcherEvent (SceneEventType_Barrier,
+                                         std::make_shared<BarrierEvent> (std::shared_ptr<ModelPrs_NotifyListener> (aWaiter))));
+    aWaiter->WaitDone();
+}
+
+void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
+{
+    if (myContext.IsNull() || !myDispatcher) {
+        return;
+    }
+    struct HolderRelease
+    {
+        std::unique_ptr<ModelPrs_OCCSceneDisplayerHolder>& Holder;
+        bool IsOwner;
+        ~HolderRelease() { if (IsOwner) { Holder.reset(); } }
+    } aRelease {myDisplayerHolder, !myDisplayerHolder};
+    if (!myDisplayerHolder) {
+        myDisplayerHolder.reset (new ModelPrs_OCCSceneDisplayerHolder());
+        // Core setting 0 false switches every parallel build off.
+        myDisplayerHolder->Concurrency = myConcurrency && Base_Settings::Default().BoolValue (0, true);
+        myDisplayerHolder->Progress    = theStatus;
+        myDisplayerHolder->Backend     = this;
+    }
+
+    ModelPrs_OCCSceneNodeVisitor aWalk (ModelPrs_SceneNodeDisplayAttributes::Values {
+        ModelPrs_DM_Wireframe, ModelPrs_SM_None, ModelData_Appearance(), ModelData_Transformation(), ModelPrs_VM_Visible});
+    aWalk.SetManager (myNodeDataManager.get());
+    {
+        // The worker's box pass also writes node state words and boxes: never
+        // let the two overlap.
+        std::lock_guard<std::recursive_mutex> aLock (myMutex);
+        ModelPrs_SceneNode aRoot = Root();
+        ModelPrs_SceneNodeImpl* aRootImpl = aRoot.Impl();
+        if (aWalk.VisitEnter (aRoot, false)) {
+            for (const ModelPrs_SceneNode& aChild : aRootImpl->Children()) {
+                if (!aChild.IsNull()) {
+                    aChild.Impl()->Accept (aWalk, false);
+                }
+            }
+            for (const ModelPrs_SceneNode& aChild : aRootImpl->RemovedChildren()) {
+                if (!aChild.IsNull()) {
+                    aChild.Impl()->Accept (aWalk, true);
+                }
+            }
+        }
+        aWalk.VisitLeave (aRoot, false);
+    }
+
+    const bool isChanged = !aWalk.RemoveList().empty() || !aWalk.EraseList().empty() || !aWalk.TransformList().empty()
+                        || !aWalk.DisplayList().empty() || !aWalk.GhostList().empty() || !aWalk.DisplayerData().empty();
+
+    ModelPrs_AsyncEventDispatcher& aDispatcher = *myDispatcher;
+    PostList<DataEvent>       (aDispatcher, SceneEventType_Remove,              aWalk.RemoveList());
+    PostList<DataEvent>       (aDispatcher, SceneEventType_EraseAndUnhighlight, aWalk.EraseList());
+    PostList<TransformEvent>  (aDispatcher, SceneEventType_Transform,           aWalk.TransformList());
+    PostList<AppearanceEvent> (aDispatcher, SceneEventType_UpdateAppearance,    aWalk.AppearanceList());
+    PostList<DataEvent>       (aDispatcher, SceneEventType_EraseAndGhost,       aWalk.GhostList());
+    PostList<DisplayEvent>    (aDispatcher, SceneEventType_Display,             aWalk.DisplayList());
+    for (const ModelPrs_OCCSceneDataToDisplay& anElement : aWalk.DisplayList()) {
+        NotifyNodeChanged (ModelPrs_SceneNode (anElement.Data->SceneNode()), 1);
+    }
+
+    if (!aWalk.DisplayerData().empty()) {
+        ModelPrs_OCCSceneBaseDisplayer::DataVector anItems (aWalk.DisplayerData().begin(), aWalk.DisplayerData().end());
+        ModelPrs_OCCSceneDisplayerHolder& aHolder = *myDisplayerHolder;
+        ModelPrs_OCCSceneBaseDisplayer* aDisplayer = aHolder.Concurrent.get();
+        if (aDisplayer == nullptr && aHolder.Concurrency && anItems.size() >= 2) {
+            aHolder.Concurrent.reset (new ModelPrs_OCCSceneConcurrentDisplayer (aHolder.Progress, this));
+            aDisplayer = aHolder.Concurrent.get();
+        }
+        if (aDisplayer == nullptr) {
+            if (!aHolder.Simple) {
+                aHolder.Simple.reset (new ModelPrs_OCCSceneSimpleDisplayer (aHolder.Progress, this));
+            }
+            aDisplayer = aHolder.Simple.get();
+        }
+        aDisplayer->Start (anItems);
+    }
+
+    if (isChanged) {
+        aDispatcher.Post (DispatcherEvent (SceneEventType_ComputeBox));
+    }
+    aDispatcher.Post (DispatcherEvent (SceneEventType_RedrawRequest));
+}
+
+bool ModelPrs_OCCSceneBackend::OnEvent (const DispatcherEvent& theEvent)
+{
+    const DispatcherEvent anEvent = theEvent;
+    bool isHandled = true;
+    ModelPrs_OCCHelper::logged_try_run ("Scene events processing", [this, &anEvent, &isHandled]() {
+        std::lock_guard<std::recursive_mutex> aLock (myMutex);
+        switch (anEvent.Code) {
+            case SceneEventType_Display:
+            case SceneEventType_EraseAndGhost:
+            case SceneEventType_EraseAndUnhighlight:
+            case SceneEventType_Remove:
+            case SceneEventType_Transform:
+            case SceneEventType_UpdateAppearance:
+            case SceneEventType_Barrier:
+            case SceneEventType_RedrawRequest:
+            case SceneEventType_ComputeBox:
+                break;
+            default:
+                isHandled = false;
+                return;
+        }
+        if (handle (anEvent)) {
+            myState.Flags |= ModelPrs_SceneState::SceneChanged;
+            UpdateViewPorts();
+        }
+    });
+    return isHandled;
+}
+
+bool ModelPrs_OCCSceneBackend::handle (const DispatcherEvent& theEvent)
+{
+    switch (theEvent.Code) {
+        case SceneEventType_Display: {
+            const auto& aList = std::static_pointer_cast<DisplayEvent> (theEvent.Payload)->List();
+            DisplayList aCopy (aList.begin(), aList.end());
+            DisplayObjects (aCopy);
+            return true;
+        }
+        case SceneEventType_EraseAndGhost: {
+            for (const ModelPrs_OCCSceneData& anElement : std::static_pointer_cast<DataEvent> (theEvent.Payload)->List()) {
+                const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
+                if (anObject.IsNull()) {
+                    continue;
+                }
+                myContext->Erase (anObject, false);
+                drawGhost (anObject);
+            }
+            return true;
+        }
+        case SceneEventType_EraseAndUnhighlight: {
+            for (const ModelPrs_OCCSceneData& anElement : std::static_pointer_cast<DataEvent> (theEvent.Payload)->List()) {
+                const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
+                if (anObject.IsNull()) {
+                    continue;
+                }
+                myContext->Erase (anObject, false);
+                removeGhost (anObject);
+            }
+            return true;
+        }
+        case SceneEventType_Remove: {
+            for (const ModelPrs_OCCSceneData& anElement : std::static_pointer_cast<DataEvent> (theEvent.Payload)->List()) {
+                const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
+                if (anObject.IsNull()) {
+                    continue;
+                }
+                removeGhost (anObject);
+                myContext->Remove (anObject, false);
+                anObject->ClearSelections (true);
+            }
+            return true;
+        }
+        case SceneEventType_Transform: {
+            for (const ModelPrs_OCCSceneDataToTransform& anElement : std::static_pointer_cast<TransformEvent> (theEvent.Payload)->List()) {
+                ModelPrs_OCCSceneNodeData* aData = dynamic_cast<ModelPrs_OCCSceneNodeData*> (anElement.Data.get());
+                if (aData != nullptr) {
+                    aData->SetTransformationField (anElement.Transformation);
+                }
+                if (anElement.Data) {
+                    anElement.Data->SetTransformation (anElement.Transformation);
+                }
+            }
+            return true;
+        }
+        case SceneEventType_UpdateAppearance: {
+            for (const ModelPrs_OCCSceneDataToUpdateAppearance& anElement : std::static_pointer_cast<AppearanceEvent> (theEvent.Payload)->List()) {
+                ModelPrs_OCCSceneNodeData* aData = dynamic_cast<ModelPrs_OCCSceneNodeData*> (anElement.Data.get());
+                if (aData == nullptr || aData->IsNull()) {
+                    continue;
+                }
+                ModelPrs_AppearanceHelper::UpdateAppearance (aData->Object(), anElement.Appearance, -1, true);
+                if (aData->Manager()) {
+                    aData->Manager()->UpdateAppearance (anElement.Data, anElement.Appearance);
+                }
+                aData->SetAppearance (anElement.Appearance);
+            }
+            return true;
+        }
+        case SceneEventType_Barrier: {
+            const auto& aListener = std::static_pointer_cast<BarrierEvent> (theEvent.Payload)->Value();
+            if (aListener) {
+                aListener->Notify (theEvent, myState);
+            }
+            return false;
+        }
+        case SceneEventType_RedrawRequest:
+            myState.Flags |= ModelPrs_SceneState::RedrawRequested;
+            return true;
+        case SceneEventType_ComputeBox:
+            computeBox();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ModelPrs_OCCSceneBackend::computeBox()
+{
+    ModelPrs_SceneNodeBoundingBoxCalculator aCalculator;
+    aCalculator.Run (Root());
+    SetVisibleBox (aCalculator.VisibleBox());
+    myComputedBox = aCalculator.VisibleBox();
+    myComputedBox.Add (aCalculator.GhostBox());
+    myState.Box = myComputedBox;
+}
+
+void ModelPrs_OCCSceneBackend::drawGhost (const Handle(AIS_InteractiveObject)& theObject)
+{
+    if (myGhostDrawer.IsNull() || theObject->Type() == AIS_KindOfInteractive_Datum) {
+        return;
+    }
+    myContext->MainPrsMgr()->Color (theObject, myGhostDrawer, myGhostDrawer->DisplayMode(),
+                                    Handle(PrsMgr_PresentableObject)(), Graphic3d_ZLayerId_Topmost);
+}
+
+void ModelPrs_OCCSceneBackend::removeGhost (const Handle(AIS_InteractiveObject)& theObject)
+{
+    const int aGhostMode = myGhostDrawer.IsNull() ? 1 : myGhostDrawer->DisplayMode();
+    if (theObject->Type() == AIS_KindOfInteractive_Datum) {
+        return;
+    }
+    if (myContext->MainPrsMgr()->IsHighlighted (theObject, aGhostMode)) {
+        myContext->MainPrsMgr()->Unhighlight (theObject);
+        theObject->UpdateTransformation();
+    }
+}
+
+void ModelPrs_OCCSceneBackend::DisplayObjects (const DisplayList& theList)
+{
+    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    if (myContext.IsNull()) {
+        return;
+    }
+    NCollection_List<int> aModes;
+    for (const ModelPrs_OCCSceneDataToDisplay& anElement : theList) {
+        const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
+        if (anObject.IsNull()) {
+            continue;
+        }
+        int aMode = anElement.DisplayMode;
+        myContext->SetSelectionModeActive (anObject, -1, false, AIS_SelectionModesConcurrency_Single, false);
+        if (IsDimension (anObject)) {
+            aMode = 0;
+        }
+        std::list<int> aConverted;
+        const int aSelectionMode = ModelPrs_OCCSelectionManagerBackend::ConvertSelectionMode (anElement.SelectionMode, aConverted);
+        if (anElement.VisibilityMode == 1) {
+            myContext->Display (anObject, aMode, -1, false, PrsMgr_DisplayStatus_None);
+            myContext->Erase (anObject, false);
+        } else {
+            myContext->Display (anObject, aMode, aSelectionMode, false, PrsMgr_DisplayStatus_None);
+        }
+        for (int aConvertedMode : aConverted) {
+            myContext->SetSelectionModeActive (anObject, aConvertedMode, true, AIS_SelectionModesConcurrency_GlobalOrLocal, true);
+        }
+        int anOwnMode = -1;
+        if (anElement.SelectionMode & ModelPrs_SM_Face) {
+            anOwnMode = 4;
+        } else if (anElement.SelectionMode & ModelPrs_SM_Node) {
+            anOwnMode = 0;
+        }
+        if (anOwnMode >= 0 && anElement.SelectionMode != ModelPrs_SM_Undefined) {
+            Handle(ModelPrs_OCCBRepRepresentationInteractiveObject) aBRep = Handle(ModelPrs_OCCBRepRepresentationInteractiveObject)::DownCast (anObject);
+            Handle(ModelPrs_ConnectedInteractive) aConnected = Handle(ModelPrs_ConnectedInteractive)::DownCast (anObject);
+            if (!aBRep.IsNull()) {
+                aBRep->ActivateSelectionMode (anOwnMode);
+            } else if (!aConnected.IsNull()) {
+                aConnected->ActivateSelectionMode (anOwnMode);
+            }
+        }
+        anObject->SetDisplayMode (aMode);
+        if (myContext->IsDisplayed (anObject) || anElement.VisibilityMode != 1) {
+            removeGhost (anObject);
+        } else {
+            drawGhost (anObject);
+        }
+    }
+    myState.Flags |= ModelPrs_SceneState::SceneChanged;
+    UpdateViewPorts();
+}
+
+}
+}

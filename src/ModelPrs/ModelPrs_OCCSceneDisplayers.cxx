@@ -1,0 +1,235 @@
+#include <movri/ModelPrs_OCCSceneBaseDisplayer.hxx>
+#include <movri/ModelPrs_OCCSceneConcurrentDisplayer.hxx>
+#include <movri/ModelPrs_OCCSceneSimpleDisplayer.hxx>
+
+#include <movri/ModelPrs_OCCSceneBackend.hxx>
+#include <movri/ModelPrs_OCCSceneFlushDisplayerData.hxx>
+#include <movri/ModelPrs_SceneNodeImpl.hxx>
+
+#include "ModelPrs_OCCScenePresentationBuilder.hxx"
+
+#include <movri/core/Base_ProgressScope.hxx>
+
+#include <tbb/info.h>
+#include <tbb/parallel_pipeline.h>
+
+#include <algorithm>
+#include <mutex>
+#include <thread>
+
+namespace movri {
+namespace internal {
+
+namespace {
+
+//! The node a displayed element's data stands for, or a null node.
+ModelPrs_SceneNode NodeOf (const ModelPrs_OCCSceneDataToDisplay& theElement)
+{
+    ModelPrs_SceneNodeImpl* aNode = theElement.Data ? theElement.Data->SceneNode() : nullptr;
+    return ModelPrs_SceneNode (aNode);
+}
+
+}
+
+ModelPrs_OCCSceneBaseDisplayer::ModelPrs_OCCSceneBaseDisplayer (const Base_ProgressStatus& theProgress,
+                                                                ModelPrs_OCCSceneBackend* theBackend)
+    : myProgress (theProgress), myBackend (theBackend)
+{}
+
+ModelPrs_OCCSceneBaseDisplayer::~ModelPrs_OCCSceneBaseDisplayer() = default;
+
+void ModelPrs_OCCSceneBaseDisplayer::Start (const DataVector& theItems)
+{
+    for (const auto& anItem : theItems) {
+        myBackend->NotifyNodeChanged (anItem->Node(), 0);
+    }
+    Display (theItems);
+}
+
+void ModelPrs_OCCSceneBaseDisplayer::BuildOne (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem,
+                                               OutputList& theOutput)
+{
+    const bool isCanceled = myProgress.WasCanceled();
+    myBackend->NotifyNodeChanged (theItem->Node(), isCanceled ? 5 : 2);
+    if (!isCanceled) {
+        ModelPrs_OCCScenePresentationBuilder::Visit (*this, theItem, theOutput, myProgress);
+    }
+}
+
+void ModelPrs_OCCSceneBaseDisplayer::DisplayBuilt (const OutputList& theOutput)
+{
+    if (theOutput.empty()) {
+        return;
+    }
+    const bool isCanceled = myProgress.WasCanceled();
+    if (!isCanceled) {
+        myBackend->DisplayObjects (theOutput);
+    }
+    for (const ModelPrs_OCCSceneDataToDisplay& anElement : theOutput) {
+        myBackend->NotifyNodeChanged (NodeOf (anElement), isCanceled ? 5 : 3);
+    }
+}
+
+void ModelPrs_OCCSceneSimpleDisplayer::Display (const DataVector& theItems)
+{
+    Base_ProgressScope aScope (myProgress);
+    if (theItems.empty()) {
+        return;
+    }
+    aScope.SetRange (0., static_cast<double> (theItems.size()));
+    for (const auto& anItem : theItems) {
+        if (myProgress.WasCanceled()) {
+            break;
+        }
+        Base_ProgressScope anItemScope (aScope, 1.f);
+        OutputList anOutput;
+        {
+            Base_ProgressScope aBuildScope (anItemScope, 70.f);
+            BuildOne (anItem, anOutput);
+        }
+        Base_ProgressScope aDisplayScope (anItemScope, -1.f);
+        DisplayBuilt (anOutput);
+    }
+}
+
+ModelPrs_OCCSceneConcurrentDisplayer::ModelPrs_OCCSceneConcurrentDisplayer (const Base_ProgressStatus& theProgress,
+                                                                            ModelPrs_OCCSceneBackend* theBackend)
+    : ModelPrs_OCCSceneBaseDisplayer (theProgress, theBackend), myNextInput (0)
+{}
+
+ModelPrs_OCCSceneConcurrentDisplayer::~ModelPrs_OCCSceneConcurrentDisplayer() = default;
+
+bool ModelPrs_OCCSceneConcurrentDisplayer::isInFlight (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem) const
+{
+    for (const auto& anOther : myInFlight) {
+        if (ModelPrs_OCCSceneDisplayerData::IsSameWork (anOther, theItem)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ModelPrs_OCCSceneConcurrentDisplayer::leaveFlight (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem)
+{
+    std::lock_guard<ModelPrs_SpinLock> aLock (myInFlightLock);
+    auto anIt = std::find (myInFlight.begin(), myInFlight.end(), theItem);
+    if (anIt != myInFlight.end()) {
+        myInFlight.erase (anIt);
+    }
+}
+
+boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> ModelPrs_OCCSceneConcurrentDisplayer::take (bool& theEnd)
+{
+    theEnd = false;
+    boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> aNext;
+    std::size_t aSize = 0;
+    {
+        std::lock_guard<ModelPrs_SpinLock> aLock (myInputLock);
+        aSize = myInput.size();
+    }
+    std::lock_guard<ModelPrs_SpinLock> aLock (myInFlightLock);
+    if (myNextInput >= aSize && myDeferred.empty()) {
+        // A flush item in flight may still yield children of its own; they are
+        // built inside its visit, so the input only ends when it has left too.
+        bool hasFlush = false;
+        for (const auto& anItem : myInFlight) {
+            if (dynamic_cast<const ModelPrs_OCCSceneFlushDisplayerData*> (anItem.get()) != nullptr) {
+                hasFlush = true;
+                break;
+            }
+        }
+        if (!hasFlush) {
+            theEnd = true;
+            return aNext;
+        }
+    }
+    while (myNextInput < aSize) {
+        boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> anItem;
+        {
+            std::lock_guard<ModelPrs_SpinLock> anInputLock (myInputLock);
+            anItem = myInput[myNextInput];
+        }
+        ++myNextInput;
+        if (isInFlight (anItem)) {
+            myDeferred.push_back (anItem);
+            continue;
+        }
+        myInFlight.push_back (anItem);
+        return anItem;
+    }
+    for (auto anIt = myDeferred.begin(); anIt != myDeferred.end(); ++anIt) {
+        if (!isInFlight (*anIt)) {
+            aNext = *anIt;
+            myDeferred.erase (anIt);
+            myInFlight.push_back (aNext);
+            return aNext;
+        }
+    }
+    return aNext;
+}
+
+void ModelPrs_OCCSceneConcurrentDisplayer::Display (const DataVector& theItems)
+{
+    {
+        std::lock_guard<ModelPrs_SpinLock> aLock (myInputLock);
+        myInput.insert (myInput.end(), theItems.begin(), theItems.end());
+    }
+    Base_ProgressScope aScope (myProgress);
+    std::size_t aSize = 0;
+    {
+        std::lock_guard<ModelPrs_SpinLock> aLock (myInputLock);
+        aSize = myInput.size();
+    }
+    if (aSize == 0) {
+        return;
+    }
+    aScope.SetRange (0., static_cast<double> (aSize));
+
+    struct ComputeData
+    {
+        boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> Item;
+    };
+    typedef std::shared_ptr<OutputList> DisplayData;
+
+    const std::size_t aLiveItems = static_cast<std::size_t> (tbb::info::default_concurrency()) * 1024;
+    tbb::parallel_pipeline (aLiveItems,
+        tbb::make_filter<void, ComputeData> (tbb::filter_mode::serial_in_order,
+            [this] (tbb::flow_control& theControl) -> ComputeData {
+                bool isEnd = false;
+                ComputeData aData {take (isEnd)};
+                if (isEnd) {
+                    theControl.stop();
+                } else if (!aData.Item) {
+                    // Everything left waits for equal work in flight.
+                    std::this_thread::yield();
+                }
+                return aData;
+            })
+      & tbb::make_filter<ComputeData, DisplayData> (tbb::filter_mode::parallel,
+            [this, &aScope] (const ComputeData& theData) -> DisplayData {
+                if (!theData.Item) {
+                    return DisplayData();
+                }
+                DisplayData anOutput = std::make_shared<OutputList>();
+                {
+                    Base_ProgressScope anItemScope (aScope, myProgress.WasCanceled() ? 0.f : 1.f);
+                    try {
+                        BuildOne (theData.Item, *anOutput);
+                    } catch (...) {
+                        leaveFlight (theData.Item);
+                        throw;
+                    }
+                }
+                leaveFlight (theData.Item);
+                return anOutput;
+            })
+      & tbb::make_filter<DisplayData, void> (tbb::filter_mode::serial_out_of_order,
+            [this] (const DisplayData& theOutput) {
+                if (theOutput) {
+                    DisplayBuilt (*theOutput);
+                }
+            }));
+}
+
+}
+}

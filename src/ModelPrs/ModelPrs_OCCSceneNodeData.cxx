@@ -1,0 +1,172 @@
+#include <movri/ModelPrs_OCCSceneNodeData.hxx>
+
+#include <movri/ModelPrs_ConnectedInteractive.hxx>
+#include <movri/ModelPrs_OCCInteractiveObjectOwner.hxx>
+#include <movri/ModelPrs_OCCSceneNodeDataManager.hxx>
+#include <movri/ModelPrs_SceneNode.hxx>
+#include <movri/X3DAIS_IndexedFaceSet.hxx>
+
+#include <AIS_ConnectedInteractive.hxx>
+#include <AIS_MultipleConnectedInteractive.hxx>
+#include <PrsMgr_PresentableObject.hxx>
+
+namespace movri {
+namespace internal {
+
+namespace {
+
+ModelData_Transformation LocalTransformationOf (const Handle(AIS_InteractiveObject)& theObject)
+{
+    if (theObject.IsNull() || theObject->LocalTransformationGeom().IsNull()) {
+        return ModelData_Transformation();
+    }
+    return ModelData_Transformation (theObject->LocalTransformation());
+}
+
+//! The object a connected instance finally shows, or the object itself.
+Handle(AIS_InteractiveObject) ReferenceOf (const Handle(AIS_InteractiveObject)& theObject)
+{
+    Handle(AIS_ConnectedInteractive) aConnected = Handle(AIS_ConnectedInteractive)::DownCast (theObject);
+    return aConnected.IsNull() ? theObject : aConnected->ConnectedTo();
+}
+
+}
+
+ModelPrs_OCCSceneNodeData::ModelPrs_OCCSceneNodeData (const Handle(AIS_InteractiveObject)& theObject)
+    : myTransformation (LocalTransformationOf (theObject)),
+      myObject (theObject)
+{}
+
+ModelPrs_OCCSceneNodeData::~ModelPrs_OCCSceneNodeData() = default;
+
+void ModelPrs_OCCSceneNodeData::SetManager (const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager>& theManager)
+{
+    myManager = theManager;
+}
+
+bool ModelPrs_OCCSceneNodeData::IsNull() const
+{
+    return myObject.IsNull();
+}
+
+bool ModelPrs_OCCSceneNodeData::IsEqual (const ModelPrs_SceneNodeData& theOther) const
+{
+    const ModelPrs_OCCSceneNodeData* anOther = dynamic_cast<const ModelPrs_OCCSceneNodeData*> (&theOther);
+    const Handle(AIS_InteractiveObject) anOtherObject = anOther ? anOther->myObject : Handle(AIS_InteractiveObject)();
+    if (myObject == anOtherObject) {
+        return true;
+    }
+    if (myObject.IsNull() || anOtherObject.IsNull()) {
+        return false;
+    }
+    return ReferenceOf (myObject) == ReferenceOf (anOtherObject);
+}
+
+boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeData::CreateInstance (const ModelData_Transformation& theTransformation)
+{
+    if (myObject.IsNull()) {
+        return boost::intrusive_ptr<ModelPrs_SceneNodeData>();
+    }
+    Handle(AIS_InteractiveObject) anInstance;
+    if (myObject->IsKind (STANDARD_TYPE (AIS_MultipleConnectedInteractive))) {
+        // The child keeps the identity and the outer object carries the whole
+        // placement, so a later SetTransformation replaces the placement rather
+        // than stacking on the first one.
+        Handle(AIS_MultipleConnectedInteractive) aMultiple = new AIS_MultipleConnectedInteractive();
+        aMultiple->Connect (myObject, gp_Trsf());
+        aMultiple->SetLocalTransformation (theTransformation.ToOCC());
+        anInstance = aMultiple;
+    } else {
+        Handle(ModelPrs_ConnectedInteractive) aConnected = new ModelPrs_ConnectedInteractive();
+        aConnected->Connect (myObject, theTransformation.ToOCC());
+        anInstance = aConnected;
+    }
+    boost::intrusive_ptr<ModelPrs_OCCSceneNodeData> aData (new ModelPrs_OCCSceneNodeData (anInstance));
+    aData->myManager    = myManager;
+    aData->myGeometry   = myGeometry;
+    aData->myAppearance = myAppearance;
+    return aData;
+}
+
+void ModelPrs_OCCSceneNodeData::SetTransformation (const ModelData_Transformation& theTransformation)
+{
+    if (myObject.IsNull()) {
+        return;
+    }
+    myObject->SetLocalTransformation (theTransformation.ToOCC());
+}
+
+void ModelPrs_OCCSceneNodeData::SetSceneNode (const ModelPrs_SceneNode& theNode)
+{
+    if (myObject.IsNull() || theNode.IsNull()) {
+        return;
+    }
+    myObject->SetOwner (new ModelPrs_OCCInteractiveObjectOwner (theNode.Impl()));
+}
+
+void ModelPrs_OCCSceneNodeData::Remove()
+{
+    if (myObject.IsNull()) {
+        return;
+    }
+    myObject->SetOwner (Handle(Standard_Transient)());
+    if (myManager) {
+        // The manager may drop the last other reference to this data.
+        boost::intrusive_ptr<ModelPrs_SceneNodeData> aSelf (this);
+        myManager->Remove (aSelf);
+    }
+}
+
+void ModelPrs_OCCSceneNodeData::Invalidate()
+{
+    if (myObject.IsNull() || myObject->ToBeUpdated (false)) {
+        return;
+    }
+    myObject->SetToUpdate (-1);
+    if (myManager) {
+        boost::intrusive_ptr<ModelPrs_SceneNodeData> aSelf (this);
+        myManager->Invalidate (aSelf);
+    }
+}
+
+ModelPrs_SceneNodeImpl* ModelPrs_OCCSceneNodeData::SceneNode() const
+{
+    if (myObject.IsNull()) {
+        return nullptr;
+    }
+    Handle(ModelPrs_OCCInteractiveObjectOwner) anOwner = Handle(ModelPrs_OCCInteractiveObjectOwner)::DownCast (myObject->GetOwner());
+    return anOwner.IsNull() ? nullptr : anOwner->Node();
+}
+
+void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int theDisplayMode)
+{
+    Handle(AIS_InteractiveObject) anObject = theObject;
+    for (;;) {
+        Handle(AIS_ConnectedInteractive) aConnected = Handle(AIS_ConnectedInteractive)::DownCast (anObject);
+        if (aConnected.IsNull()) {
+            break;
+        }
+        anObject = aConnected->ConnectedTo();
+    }
+    if (anObject.IsNull()) {
+        return;
+    }
+    if (anObject->IsKind (STANDARD_TYPE (AIS_MultipleConnectedInteractive))) {
+        for (PrsMgr_ListOfPresentableObjectsIter aChild (anObject->Children()); aChild.More(); aChild.Next()) {
+            PrecomputePresentation (Handle(AIS_InteractiveObject)::DownCast (aChild.Value()), theDisplayMode);
+        }
+        return;
+    }
+    Handle(X3DAIS_IndexedFaceSet) aFaceSet = Handle(X3DAIS_IndexedFaceSet)::DownCast (anObject);
+    if (!aFaceSet.IsNull()) {
+        if (!aFaceSet->IsPrecomputed()) {
+            aFaceSet->PrecomputePrimitives (static_cast<ModelPrs_DisplayMode> (theDisplayMode));
+        }
+        return;
+    }
+    // B-rep representation objects need nothing; label and drawing objects
+    // precompute their text shapes and arrays here once they exist.
+}
+
+}
+}

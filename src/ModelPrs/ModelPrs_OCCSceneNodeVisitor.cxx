@@ -1,0 +1,255 @@
+#include <movri/ModelPrs_OCCSceneNodeVisitor.hxx>
+
+#include <movri/ModelPrs_GeometryType.hxx>
+#include <movri/ModelPrs_OCCSceneFlushDisplayerData.hxx>
+#include <movri/ModelPrs_OCCSceneGeometryDisplayerData.hxx>
+#include <movri/ModelPrs_OCCSceneNodeData.hxx>
+#include <movri/ModelPrs_OCCSceneNodeDataManager.hxx>
+#include <movri/ModelPrs_PolyVertexSetGeometry.hxx>
+#include <movri/ModelPrs_SceneNodeFlushData.hxx>
+#include <movri/ModelPrs_SceneNodeImpl.hxx>
+#include <movri/ModelPrs_SceneNodeState.hxx>
+
+#include <movri/core/ModelData_PolyVertexSet.hxx>
+
+namespace movri {
+namespace internal {
+
+namespace {
+
+enum : int
+{
+    PushedAppearance     = 0x1,
+    PushedDisplayMode    = 0x4,
+    PushedSelectionMode  = 0x20,
+    PushedTransformation = 0x40,
+    PushedVisibilityMode = 0x80
+};
+
+//! Pushes a node's own attributes and collects its geometry and flush request.
+class SceneNodeAttributesVisitor : public ModelPrs_SceneNodeImpl::AttributeVisitor
+{
+public:
+    explicit SceneNodeAttributesVisitor (ModelPrs_SceneNodeDisplayAttributes& theAttributes)
+        : myAttributes (&theAttributes) {}
+
+    void Visit (ModelPrs_SceneNodeFlushData* theFlushData) override { FlushRequest = *theFlushData; }
+    void Visit (ModelPrs_VisibilityMode* theMode) override
+    {
+        if (*theMode != ModelPrs_VM_Undefined && myAttributes->PushVisibilityMode (*theMode)) {
+            Pushed |= PushedVisibilityMode;
+        }
+    }
+    void Visit (ModelPrs_Geometry* theGeometry) override { Geometry = *theGeometry; }
+    void Visit (ModelPrs_SelectionMode* theMode) override
+    {
+        if (myAttributes->PushSelectionMode (*theMode)) {
+            Pushed |= PushedSelectionMode;
+        }
+    }
+    void Visit (ModelPrs_DisplayMode* theMode) override
+    {
+        if (myAttributes->PushDisplayMode (*theMode)) {
+            Pushed |= PushedDisplayMode;
+        }
+    }
+    void Visit (ModelData_Transformation* theTransformation) override
+    {
+        if (!theTransformation->IsIdentity()) {
+            myAttributes->PushTransformation (*theTransformation);
+            Pushed |= PushedTransformation;
+        }
+    }
+    void Visit (ModelData_Appearance* theAppearance) override
+    {
+        if (myAttributes->PushAppearance (*theAppearance)) {
+            Pushed |= PushedAppearance;
+            ++Appearances;
+        }
+    }
+    using ModelPrs_SceneNodeImpl::AttributeVisitor::Visit;
+
+    ModelPrs_SceneNodeFlushData FlushRequest;
+    ModelPrs_Geometry           Geometry;
+    int                         Pushed = 0;
+    int                         Appearances = 0;
+
+private:
+    ModelPrs_SceneNodeDisplayAttributes* myAttributes;
+};
+
+bool IsPresented (const boost::intrusive_ptr<ModelPrs_SceneNodeData>& theData)
+{
+    return theData && !theData->IsNull();
+}
+
+}
+
+ModelPrs_OCCSceneNodeVisitor::ModelPrs_OCCSceneNodeVisitor()
+    : myManager (nullptr)
+{
+    myPath.reserve (64);
+}
+
+ModelPrs_OCCSceneNodeVisitor::ModelPrs_OCCSceneNodeVisitor (const ModelPrs_SceneNodeDisplayAttributes::Values& theInitial)
+    : ModelPrs_OCCSceneNodeVisitor()
+{
+    if (!theInitial.Appearance.IsNull()) {
+        myAttributes.PushAppearance (theInitial.Appearance);
+    }
+    if (theInitial.DisplayMode != ModelPrs_DM_Undefined) {
+        myAttributes.PushDisplayMode (theInitial.DisplayMode);
+    }
+    if (theInitial.SelectionMode != ModelPrs_SM_Undefined) {
+        myAttributes.PushSelectionMode (theInitial.SelectionMode);
+    }
+    if (!theInitial.Transformation.IsIdentity()) {
+        myAttributes.PushTransformation (theInitial.Transformation);
+    }
+    if (theInitial.VisibilityMode != ModelPrs_VM_Undefined) {
+        myAttributes.PushVisibilityMode (theInitial.VisibilityMode);
+    }
+}
+
+ModelPrs_OCCSceneNodeVisitor::~ModelPrs_OCCSceneNodeVisitor() = default;
+
+bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode, bool theRemoved)
+{
+    ModelPrs_SceneNodeImpl* aNode = theNode.Impl();
+    const int aState = aNode->State();
+    const int aBits  = aState | (myPath.empty() ? 0 : myPath.back().PathState);
+    myPath.push_back (Level {aState, aBits, 0, 0});
+
+    boost::intrusive_ptr<ModelPrs_SceneNodeData> aData = aNode->Data();
+    if (aBits & ModelPrs_SNS_Removed) {
+        if (IsPresented (aData)) {
+            myRemoveList.push_back (ModelPrs_OCCSceneData {aData});
+        }
+        return true;
+    }
+    if (theRemoved) {
+        return true;
+    }
+
+    SceneNodeAttributesVisitor anAttributes (myAttributes);
+    aNode->VisitAttributes (anAttributes);
+
+    boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> aCandidate;
+    if (!anAttributes.Geometry.IsNull()) {
+        if (anAttributes.Geometry.Type() == ModelPrs_GT_PolyVertexSet) {
+            const ModelData_PolyVertexSet& aVertexSet = ModelPrs_PolyVertexSetGeometry (anAttributes.Geometry).PolyVertexSet();
+            if (myAttributes.PushAppearance (aVertexSet.Appearance())) {
+                anAttributes.Pushed |= PushedAppearance;
+                ++anAttributes.Appearances;
+            }
+        }
+        if (aBits != 0) {
+            aCandidate = new ModelPrs_OCCSceneGeometryDisplayerData (theNode, myAttributes.Current(), anAttributes.Geometry);
+        }
+    } else if (aBits != 0 && !anAttributes.FlushRequest.IsNull()) {
+        aCandidate = new ModelPrs_OCCSceneFlushDisplayerData (theNode, myAttributes.Current(), anAttributes.FlushRequest);
+    }
+    myPath.back().Pushed      = anAttributes.Pushed;
+    myPath.back().Appearances = anAttributes.Appearances;
+
+    if (aBits == 0) {
+        return true;
+    }
+
+    const int aVisibility = myAttributes.VisibilityMode();
+    const bool isFresh    = (aBits & (ModelPrs_SNS_Added | ModelPrs_SNS_ReAdded)) != 0;
+    const int  aRebuild   = ModelPrs_SNS_FlushDataChanged | ModelPrs_SNS_GeometryChanged;
+
+    bool toDetach = (aBits & aRebuild) != 0 && IsPresented (aData);
+    if (!toDetach && IsPresented (aData) && myManager != nullptr
+     && (isFresh || (aBits & ModelPrs_SNS_AppearanceChanged) != 0)) {
+        // Re-colouring a prototype that other nodes share would re-colour them
+        // too: such a node leaves the shared entry and is built for its own
+        // (geometry, appearance) pair instead.
+        const ModelPrs_OCCSceneNodeData* anOCCData = dynamic_cast<const ModelPrs_OCCSceneNodeData*> (aData.get());
+        if (anOCCData != nullptr
+         && myManager->Users (anOCCData->Geometry(), anOCCData->Appearance()) > 1
+         && !(myAttributes.Appearance() == anOCCData->Appearance())) {
+            toDetach = true;
+        }
+    }
+    if (toDetach) {
+        aData->Remove();
+        aNode->SetData (boost::intrusive_ptr<ModelPrs_SceneNodeData>());
+        myRemoveList.push_back (ModelPrs_OCCSceneData {aData});
+        aData.reset();
+        if (aCandidate && (aVisibility == 0 || aVisibility == 1)) {
+            myDisplayerData.push_back (aCandidate);
+        }
+        return true;
+    }
+
+    if (aCandidate && (aVisibility == 0 || aVisibility == 1)
+     && ((aBits & aRebuild) != 0 || ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 && !aData))) {
+        myDisplayerData.push_back (aCandidate);
+        return true;
+    }
+    if (!aData) {
+        return true;
+    }
+    if (aData->IsNull()) {
+        return true;
+    }
+
+    bool isAppearanceQueued = false;
+    bool isTransformed      = false;
+    if (isFresh || (aBits & ModelPrs_SNS_AppearanceChanged) != 0) {
+        myAppearanceList.push_back (ModelPrs_OCCSceneDataToUpdateAppearance {aData, myAttributes.Appearance()});
+        isAppearanceQueued = true;
+    }
+    if (isFresh || (aBits & ModelPrs_SNS_TransformationChanged) != 0) {
+        myTransformList.push_back (ModelPrs_OCCSceneDataToTransform {aData, myAttributes.Transformation()});
+        isTransformed = true;
+    }
+    switch (aVisibility) {
+        case 0:
+            if ((aBits & (ModelPrs_SNS_DisplayModeChanged | ModelPrs_SNS_SelectionModeChanged | ModelPrs_SNS_VisibilityModeChanged)) != 0
+             || isTransformed || isAppearanceQueued) {
+                myDisplayList.push_back (ModelPrs_OCCSceneDataToDisplay {aData, myAttributes.DisplayMode(), myAttributes.SelectionMode(), 0});
+            }
+            break;
+        case 1:
+            if ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 || isTransformed) {
+                myGhostList.push_back (ModelPrs_OCCSceneData {aData});
+            }
+            break;
+        case 2:
+            if ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0) {
+                myEraseList.push_back (ModelPrs_OCCSceneData {aData});
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void ModelPrs_OCCSceneNodeVisitor::VisitLeave (const ModelPrs_SceneNode& theNode, bool theRemoved)
+{
+    ModelPrs_SceneNodeImpl* aNode = theNode.Impl();
+    const Level aLevel = myPath.back();
+    if ((aLevel.PathState & ModelPrs_SNS_Removed) == 0 && !theRemoved) {
+        if (aLevel.Pushed & PushedDisplayMode)    { myAttributes.PopDisplayMode(); }
+        if (aLevel.Pushed & PushedSelectionMode)  { myAttributes.PopSelectionMode(); }
+        if (aLevel.Pushed & PushedVisibilityMode) { myAttributes.PopVisibilityMode(); }
+        if (aLevel.Pushed & PushedTransformation) { myAttributes.PopTransformation(); }
+        for (int i = 0; i < aLevel.Appearances; ++i) {
+            myAttributes.PopAppearance();
+        }
+    }
+    myPath.pop_back();
+    if (theRemoved) {
+        aNode->RemoveState (ModelPrs_SNS_Removed);
+    } else {
+        aNode->ResetState();
+    }
+    aNode->ClearRemovedChildren();
+}
+
+}
+}

@@ -1,0 +1,36 @@
+#ifndef _ModelPrs_OCCScenePresentationBuilder_HeaderFile
+#define _ModelPrs_OCCScenePresentationBuilder_HeaderFile
+
+#include <movri/ModelPrs_OCCSceneBaseDisplayer.hxx>
+
+namespace movri {
+
+class ModelAlgo_BRepMesherParameters;
+class ModelData_Body;
+
+namespace internal {
+
+//! The work of one displayer data: builds the node's presentation through the
+//! scene's node-data manager (meshing B-rep bodies first when they carry no
+//! triangulation), or computes a pending representation and builds what it
+//! yields. Built objects are appended to the output list; failures are logged
+//! and reported per node (code 6). Runs on the Update thread or oneTBB workers.
+class ModelPrs_OCCScenePresentationBuilder
+{
+public:
+    static void Visit (ModelPrs_OCCSceneBaseDisplayer&                             theDisplayer,
+                       const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem,
+                       ModelPrs_OCCSceneBaseDisplayer::OutputList&                 theOutput,
+                       const Base_ProgressStatus&                                  theProgress);
+
+    //! Meshes the body unless its shape holds a triangulation already; guarded
+    //! as "BuildTriangulation". Returns the guard's result.
+    static bool BuildTriangulation (const ModelData_Body&                 theBody,
+                                    const ModelAlgo_BRepMesherParameters& theParameters,
+                                    const Base_ProgressStatus&            theStatus);
+};
+
+}
+}
+
+#endif

@@ -1,0 +1,121 @@
+#include <movri/ModelPrs_OffscreenViewPort.hxx>
+
+#include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+#include <movri/ModelPrs_OCCSceneBackend.hxx>
+#include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
+#include <movri/ModelPrs_RendererBackend.hxx>
+#include <movri/ModelPrs_Scene.hxx>
+#include <movri/ModelPrs_SceneImpl.hxx>
+#include <movri/ModelPrs_VisualisationBackendFactory.hxx>
+#include <movri/helpers/exceptions.hxx>
+
+#include "ModelPrs_OffscreenViewPortImpl.hxx"
+
+#include <tuple>
+
+namespace movri {
+
+namespace internal {
+
+bool ModelPrs_OffscreenViewPortImpl::AttachToScene (const ModelPrs_Scene& theScene)
+{
+    // Refused before anything changes: a view port renders one scene for its
+    // life. The same scene may be attached again after a failed initialisation.
+    if (Backend()->IsInitialized()) {
+        return false;
+    }
+    const auto* aBackend = dynamic_cast<const ModelPrs_OCCOpenGlViewPortImplBackend*> (Backend().get());
+    const std::shared_ptr<ModelPrs_OCCSceneBackend> anAttached = aBackend ? aBackend->OCCViewPort()->SceneBackend() : nullptr;
+    if (anAttached) {
+        const ModelPrs_SceneImpl* aScene = theScene.IsNull() ? nullptr : theScene.Impl();
+        if (aScene == nullptr || aScene->Backend() != std::static_pointer_cast<ModelPrs_SceneBackend> (anAttached)) {
+            return false;
+        }
+    } else if (!ModelPrs_ViewPortImpl::AttachToScene (theScene)) {
+        return false;
+    }
+    return Initialize();
+}
+
+bool ModelPrs_OffscreenViewPortImpl::Initialize()
+{
+    if (Backend()->IsInitialized()) {
+        return false;
+    }
+    const bool isDone = movri_try_run ([this]() { return Backend()->Initialize(); }, false);
+    if (isDone) {
+        Backend()->SetViewCubeEnabled (false);
+    }
+    return isDone;
+}
+
+void ModelPrs_OffscreenViewPortImpl::InitializeRenderer()
+{
+    const std::shared_ptr<ModelPrs_RendererBackend> aBackend = ModelPrs_VisualisationBackendFactory::Instance().Renderer();
+    if (!aBackend) {
+        return;
+    }
+    aBackend->Initialize (ModelPrs_RT_Virtual);
+    Backend()->Renderer() = ModelPrs_Renderer (aBackend);
+}
+
+}
+
+using internal::ModelPrs_OffscreenViewPortImpl;
+
+namespace {
+inline ModelPrs_OffscreenViewPortImpl& ImplOf (const ModelPrs_OffscreenViewPort& theViewPort)
+{
+    return *theViewPort.Impl<ModelPrs_OffscreenViewPortImpl>();
+}
+}
+
+ModelPrs_OffscreenViewPort::ModelPrs_OffscreenViewPort()
+    : Base_PublicObject (new ModelPrs_OffscreenViewPortImpl())
+{
+}
+
+bool ModelPrs_OffscreenViewPort::AttachToScene (const ModelPrs_Scene& theScene) { return ImplOf (*this).AttachToScene (theScene); }
+void ModelPrs_OffscreenViewPort::Resize (unsigned int theWidth, unsigned int theHeight)
+{
+    ImplOf (*this).Resize (internal::ModelPrs_Size (theWidth, theHeight));
+}
+bool ModelPrs_OffscreenViewPort::GrabToImage (const Base_UTF16String& thePath) { return ImplOf (*this).GrabToImage (thePath); }
+ModelData_PixMap ModelPrs_OffscreenViewPort::GrabToPixMap() { return ImplOf (*this).GrabToPixMap(); }
+void ModelPrs_OffscreenViewPort::FitAll() { ImplOf (*this).FitAll (false); }
+void ModelPrs_OffscreenViewPort::FitBox (const ModelData_Box& theBox) { ImplOf (*this).FitBox (theBox, false); }
+void ModelPrs_OffscreenViewPort::SetCameraPositionType (ModelPrs_CameraPositionType theType)
+{
+    ImplOf (*this).SetCameraPositionType (theType, false);
+}
+void ModelPrs_OffscreenViewPort::SetCameraView (const ModelData_Point& theEye, const ModelData_Point& theTarget,
+                                                const ModelData_Direction& theUp)
+{
+    ImplOf (*this).SetCameraView (theEye, theTarget, theUp, false);
+}
+void ModelPrs_OffscreenViewPort::RotateToAngle (ModelPrs_AxisType theAxis, double theAngle)
+{
+    ImplOf (*this).RotateToAngle (theAxis, theAngle);
+}
+void ModelPrs_OffscreenViewPort::Camera (ModelData_Point& theEye, ModelData_Point& theTarget, ModelData_Direction& theUp) const
+{
+    std::tie (theEye, theTarget, theUp) = ImplOf (*this).Camera();
+}
+const ModelPrs_BackgroundStyle& ModelPrs_OffscreenViewPort::BackgroundStyle() const { return ImplOf (*this).BackgroundStyle(); }
+void ModelPrs_OffscreenViewPort::SetBackgroundStyle (const ModelPrs_BackgroundStyle& theStyle) { ImplOf (*this).SetBackgroundStyle (theStyle); }
+const ModelPrs_ViewCubeStyle& ModelPrs_OffscreenViewPort::ViewCubeStyle() const { return ImplOf (*this).ViewCubeStyle(); }
+void ModelPrs_OffscreenViewPort::SetViewCubeStyle (const ModelPrs_ViewCubeStyle& theStyle) { ImplOf (*this).SetViewCubeStyle (theStyle); }
+const ModelData_Box2d& ModelPrs_OffscreenViewPort::ViewCubeGeometry() const { return ImplOf (*this).ViewCubeGeometry(); }
+void ModelPrs_OffscreenViewPort::SetViewCubeGeometry (const ModelData_Box2d& theRectangle) { ImplOf (*this).SetViewCubeGeometry (theRectangle); }
+bool ModelPrs_OffscreenViewPort::ViewCubeEnabled() const { return ImplOf (*this).ViewCubeEnabled(); }
+void ModelPrs_OffscreenViewPort::SetViewCubeEnabled (bool theValue) { ImplOf (*this).SetViewCubeEnabled (theValue); }
+ModelPrs_CameraProjectionType ModelPrs_OffscreenViewPort::CameraProjectionType() const { return ImplOf (*this).CameraProjectionType(); }
+void ModelPrs_OffscreenViewPort::SetCameraProjectionType (ModelPrs_CameraProjectionType theType) { ImplOf (*this).SetCameraProjectionType (theType); }
+ModelPrs_AntialiasingMode ModelPrs_OffscreenViewPort::AntialiasingMode() const { return ImplOf (*this).AntialiasingMode(); }
+void ModelPrs_OffscreenViewPort::SetAntialiasingMode (ModelPrs_AntialiasingMode theMode) { ImplOf (*this).SetAntialiasingMode (theMode); }
+bool ModelPrs_OffscreenViewPort::TrihedronEnabled() const { return ImplOf (*this).TrihedronEnabled(); }
+void ModelPrs_OffscreenViewPort::SetTrihedronEnabled (bool theValue) { ImplOf (*this).SetTrihedronEnabled (theValue); }
+bool ModelPrs_OffscreenViewPort::GridPlaneEnabled() const { return ImplOf (*this).GridPlaneEnabled(); }
+void ModelPrs_OffscreenViewPort::SetGridPlaneEnabled (bool theValue) { ImplOf (*this).SetGridPlaneEnabled (theValue); }
+
+}

@@ -1,0 +1,113 @@
+#include <movri/ModelPrs_SceneNodeBoundingBoxCalculator.hxx>
+
+#include <movri/ModelPrs_Helper.hxx>
+#include <movri/ModelPrs_SceneNodeImpl.hxx>
+#include <movri/ModelPrs_SceneNodeState.hxx>
+
+#include <algorithm>
+
+namespace movri {
+namespace internal {
+
+namespace {
+
+//! Reads the attributes the pass needs in one go over the attribute list.
+class BoxAttributeReader : public ModelPrs_SceneNodeImpl::AttributeVisitor
+{
+public:
+    ModelPrs_VisibilityMode         Visibility = ModelPrs_VM_Undefined;
+    const ModelData_Transformation* Trsf       = nullptr;
+    const ModelPrs_Geometry*        Geometry   = nullptr;
+
+    void Visit (ModelPrs_VisibilityMode* theMode) override { Visibility = *theMode; }
+    void Visit (ModelData_Transformation* theTrsf) override { Trsf = theTrsf; }
+    void Visit (ModelPrs_Geometry* theGeometry) override { Geometry = theGeometry; }
+};
+
+}
+
+ModelPrs_SceneNodeBoundingBoxCalculator::ModelPrs_SceneNodeBoundingBoxCalculator()
+{
+    myLevels.reserve (64);
+}
+
+void ModelPrs_SceneNodeBoundingBoxCalculator::Run (const ModelPrs_SceneNode& theStart)
+{
+    if (theStart.IsNull()) {
+        return;
+    }
+    ModelPrs_SceneNode aStart (theStart);
+    if (VisitEnter (aStart)) {
+        VisitChildNodes (aStart.Impl()->Children(), *this);
+    }
+    VisitLeave (aStart);
+}
+
+bool ModelPrs_SceneNodeBoundingBoxCalculator::VisitEnter (const ModelPrs_SceneNode& theNode)
+{
+    ModelPrs_SceneNodeImpl* aNode = theNode.Impl();
+    BoxAttributeReader aReader;
+    aNode->VisitAttributes (aReader);
+
+    Level aLevel;
+    if (myLevels.empty()) {
+        aLevel.State      = aNode->State();
+        aLevel.Visibility = aReader.Visibility;
+        aLevel.Product    = aReader.Trsf ? *aReader.Trsf : ModelData_Transformation();
+    } else {
+        const Level& anOuter = myLevels.back();
+        aLevel.State      = anOuter.State | aNode->State();
+        aLevel.Visibility = aReader.Visibility == ModelPrs_VM_Undefined ? anOuter.Visibility
+                          : anOuter.Visibility == ModelPrs_VM_Undefined ? aReader.Visibility
+                          : std::max (anOuter.Visibility, static_cast<int> (aReader.Visibility));
+        aLevel.Product    = anOuter.Product;
+        if (aReader.Trsf && !aReader.Trsf->IsIdentity()) {
+            aLevel.Product.Multiply (*aReader.Trsf);
+        }
+    }
+    aLevel.HasGeometry = aReader.Geometry && !aReader.Geometry->IsNull();
+    myLevels.push_back (aLevel);
+
+    const bool anIsDirty = (aLevel.State & (ModelPrs_SNS_BoundingBoxDirty | ModelPrs_SNS_ChildrenChanged)) != 0;
+    Level& aTop = myLevels.back();
+    if (!anIsDirty && aNode->Children().empty()) {
+        // A clean leaf keeps its cached box, which is its geometry's box.
+        if (aTop.HasGeometry) {
+            aTop.GeometryBox = aNode->Box();
+        }
+        return true;
+    }
+    ModelData_Box& aBox = aNode->ChangeBox();
+    aBox.Clear();
+    if (aTop.HasGeometry) {
+        aTop.GeometryBox = ModelPrs_Helper::BndBox (*aReader.Geometry, aTop.Product);
+        aBox = aTop.GeometryBox;
+    }
+    if (anIsDirty) {
+        aNode->RemoveState (ModelPrs_SNS_BoundingBoxDirty | ModelPrs_SNS_ChildrenChanged);
+    }
+    return true;
+}
+
+void ModelPrs_SceneNodeBoundingBoxCalculator::VisitLeave (const ModelPrs_SceneNode& theNode)
+{
+    ModelPrs_SceneNodeImpl* aNode = theNode.Impl();
+    if (ModelPrs_SceneNodeImpl* aParent = aNode->Parent()) {
+        aParent->ChangeBox().Add (aNode->Box());
+    }
+    // The scene boxes take each node's own geometry only: a node's box also holds
+    // its descendants, which count by their own inherited visibility.
+    if (!myLevels.empty() && myLevels.back().HasGeometry) {
+        switch (myLevels.back().Visibility) {
+            case ModelPrs_VM_Visible: myVisibleBox.Add (myLevels.back().GeometryBox); break;
+            case ModelPrs_VM_Ghost:   myGhostBox.Add (myLevels.back().GeometryBox);   break;
+            default: break;
+        }
+    }
+    if (!myLevels.empty()) {
+        myLevels.pop_back();
+    }
+}
+
+}
+}

@@ -1,0 +1,7 @@
+#include <movri/ModelPrs_SceneNodeVisitor.hxx>
+
+namespace movri {
+
+ModelPrs_SceneNodeVisitor::~ModelPrs_SceneNodeVisitor() = default;
+
+}

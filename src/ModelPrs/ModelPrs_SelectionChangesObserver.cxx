@@ -1,0 +1,7 @@
+#include <movri/ModelPrs_SelectionChangesObserver.hxx>
+
+namespace movri {
+
+ModelPrs_SelectionChangesObserver::~ModelPrs_SelectionChangesObserver() = default;
+
+}

@@ -1,0 +1,7 @@
+#include <movri/ModelPrs_SelectionVisitor.hxx>
+
+namespace movri {
+
+ModelPrs_SelectionVisitor::~ModelPrs_SelectionVisitor() = default;
+
+}

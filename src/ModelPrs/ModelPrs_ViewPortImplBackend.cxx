@@ -1,0 +1,403 @@
+#include <movri/ModelPrs_ViewPortImplBackend.hxx>
+
+#include <movri/ModelPrs_ChangeCameraPositionTypeEventImpl.hxx>
+#include <movri/ModelPrs_ChangeCameraViewEventImpl.hxx>
+#include <movri/ModelPrs_FitBoxEventImpl.hxx>
+#include <movri/ModelPrs_OneValueEventImpl.hxx>
+#include <movri/ModelPrs_Renderer.hxx>
+#include <movri/ModelPrs_RotateToAngleEventImpl.hxx>
+#include <movri/ModelPrs_ViewCubeRenderingData.hxx>
+#include <movri/ModelPrs_ViewPortImpl.hxx>
+#include <movri/ModelPrs_ViewPortNotifyer.hxx>
+
+#include <cfloat>
+#include <cmath>
+#include <mutex>
+
+namespace movri {
+namespace internal {
+
+namespace {
+
+ModelData_Box InitialSceneBox()
+{
+    // Finite corners, so that the first real box always differs.
+    return ModelData_Box (ModelData_Point (-DBL_MAX, -DBL_MAX, -DBL_MAX), ModelData_Point (DBL_MAX, DBL_MAX, DBL_MAX));
+}
+
+ModelPrs_BackgroundStyle DefaultBackground()
+{
+    return ModelPrs_BackgroundStyle (ModelData_Color (33.f / 255.f, 108.f / 255.f, 170.f / 255.f, 0.f),
+                                     ModelData_Color (185.f / 255.f, 209.f / 255.f, 230.f / 255.f, 0.f));
+}
+
+double SquareDistance (const ModelData_Point& theA, const ModelData_Point& theB)
+{
+    const double dx = theA.X() - theB.X(), dy = theA.Y() - theB.Y(), dz = theA.Z() - theB.Z();
+    return dx * dx + dy * dy + dz * dz;
+}
+
+bool IsSameCorner (const ModelData_Point& theA, const ModelData_Point& theB)
+{
+    const double aDist = SquareDistance (theA, theB);
+    // Infinite or huge corners: compare exactly rather than through an overflowing distance.
+    return (theA.X() == theB.X() && theA.Y() == theB.Y() && theA.Z() == theB.Z())
+        || (std::isfinite (aDist) && aDist <= 1e-14);
+}
+
+template <typename T>
+std::shared_ptr<ModelPrs_EventImpl> OneValue (const T& theValue)
+{
+    return std::make_shared<ModelPrs_OneValueEventImpl<T>> (theValue);
+}
+
+//! A coalescing slot of ProcessEvents. Whether it is set is kept apart from
+//! the payload, so a pointer at the window point (0, 0) is a real position.
+struct PendingSlot
+{
+    bool                                isSet = false;
+    std::shared_ptr<ModelPrs_EventImpl> payload;
+
+    void Set (const std::shared_ptr<ModelPrs_EventImpl>& thePayload) { isSet = true; payload = thePayload; }
+    void Reset() { isSet = false; payload.reset(); }
+};
+
+}
+
+ModelPrs_ViewPortImplBackend::ModelPrs_ViewPortImplBackend()
+    : myForceRedraw (false),
+      myTrihedronEnabled (false),
+      myGridPlaneEnabled (false),
+      myDevicePixelRatio (1.0),
+      myAntialiasingMode (ModelPrs_AM_None),
+      myLastSceneBox (InitialSceneBox()),
+      myBackgroundStyle (DefaultBackground()),
+      myProjectionType (ModelPrs_CPT_Orthographic),
+      myViewCubeData (std::make_shared<ModelPrs_ViewCubeRenderingData>()),
+      myParent (nullptr),
+      mySelectionEnabled (true),
+      myHighlightEnabled (false),
+      myControlMouseButton (ModelPrs_MB_LeftButton),
+      myMouseMode (ModelPrs_MOM_Rotation),
+      myNotifyer (nullptr)
+{
+}
+
+ModelPrs_ViewPortImplBackend::~ModelPrs_ViewPortImplBackend() = default;
+
+ModelPrs_ViewCubeHandlerListener::~ModelPrs_ViewCubeHandlerListener() = default;
+
+ModelPrs_ViewPortNotifyer::~ModelPrs_ViewPortNotifyer() = default;
+
+ModelPrs_Size ModelPrs_ViewPortImplBackend::Size() const
+{
+    const ModelPrs_Renderer& aRenderer = Renderer();
+    return aRenderer.IsNull() ? ModelPrs_Size() : aRenderer.Size();
+}
+
+void ModelPrs_ViewPortImplBackend::OnForceUpdate()
+{
+    myForceRedraw = true;
+    Invalidate();
+    DoUpdate();
+}
+
+void ModelPrs_ViewPortImplBackend::OnOrientationChanged (ModelPrs_CameraPositionType theType)
+{
+    SetCameraPositionType (theType, true);
+}
+
+void ModelPrs_ViewPortImplBackend::OnUpdate()
+{
+    Invalidate();
+    DoUpdate();
+}
+
+void ModelPrs_ViewPortImplBackend::DoUpdate()
+{
+    if (myNotifyer != nullptr) {
+        myNotifyer->RequestUpdate();
+    }
+}
+
+void ModelPrs_ViewPortImplBackend::SetParent (ModelPrs_ViewPortImpl* theParent)
+{
+    myParent = theParent;
+}
+
+void ModelPrs_ViewPortImplBackend::DoInitializeRenderer()
+{
+    if (myParent != nullptr) {
+        myParent->InitializeRenderer();
+    }
+    OnForceUpdate();
+}
+
+bool ModelPrs_ViewPortImplBackend::Render()
+{
+    ModelPrs_Renderer& aRenderer = Renderer();
+    return !aRenderer.IsNull() && aRenderer.Render();
+}
+
+void ModelPrs_ViewPortImplBackend::Resize (const ModelPrs_Size& theSize)
+{
+    if (theSize == mySize) {
+        return;
+    }
+    mySize = theSize;
+    PostEvent (32, OneValue (theSize));
+}
+
+void ModelPrs_ViewPortImplBackend::SetDevicePixelRatio (double theRatio)
+{
+    if (!std::isfinite (theRatio) || theRatio <= 0.0 || std::abs (theRatio - myDevicePixelRatio) < 0.1) {
+        return;
+    }
+    myDevicePixelRatio = theRatio;
+    PostEvent (34, OneValue (theRatio));
+}
+
+void ModelPrs_ViewPortImplBackend::SetAntialiasingMode (ModelPrs_AntialiasingMode theMode)
+{
+    if (theMode == myAntialiasingMode) {
+        return;
+    }
+    myAntialiasingMode = theMode;
+    PostEvent (16, OneValue (theMode));
+}
+
+void ModelPrs_ViewPortImplBackend::SetCameraProjectionType (ModelPrs_CameraProjectionType theType)
+{
+    if (theType == myProjectionType) {
+        return;
+    }
+    myProjectionType = theType;
+    PostEvent (17, OneValue (theType));
+}
+
+void ModelPrs_ViewPortImplBackend::SetBackgroundStyle (const ModelPrs_BackgroundStyle& theStyle)
+{
+    if (theStyle.IsNull()) {
+        return;
+    }
+    // A copy, so that a later change through the caller's handle cannot alter
+    // a posted payload.
+    myBackgroundStyle = ModelPrs_BackgroundStyle (theStyle.TopColor(), theStyle.BottomColor());
+    PostEvent (29, OneValue (ModelPrs_BackgroundStyle (theStyle.TopColor(), theStyle.BottomColor())));
+}
+
+void ModelPrs_ViewPortImplBackend::SetViewCubeStyle (const ModelPrs_ViewCubeStyle& theStyle)
+{
+    if (theStyle.IsNull()) {
+        return;
+    }
+    myViewCubeStyle = theStyle.Copy();
+    PostEvent (30, OneValue (theStyle.Copy()));
+}
+
+const ModelData_Box2d& ModelPrs_ViewPortImplBackend::ViewCubeGeometry() const
+{
+    return myViewCubeData->myRectangle;
+}
+
+void ModelPrs_ViewPortImplBackend::SetViewCubeGeometry (const ModelData_Box2d& theRectangle)
+{
+    PostEvent (31, OneValue (theRectangle));
+}
+
+bool ModelPrs_ViewPortImplBackend::ViewCubeEnabled() const
+{
+    return myViewCubeData->myIsEnabled;
+}
+
+void ModelPrs_ViewPortImplBackend::SetViewCubeEnabled (bool theValue)
+{
+    if (myViewCubeData->myIsEnabled == theValue) {
+        return;
+    }
+    myViewCubeData->myIsEnabled = theValue;
+    Invalidate();
+    DoUpdate();
+}
+
+void ModelPrs_ViewPortImplBackend::SetTrihedronEnabled (bool theValue)
+{
+    if (theValue == myTrihedronEnabled) {
+        return;
+    }
+    myTrihedronEnabled = theValue;
+    PostEvent (21, OneValue (theValue));
+}
+
+void ModelPrs_ViewPortImplBackend::SetGridPlaneEnabled (bool theValue)
+{
+    if (theValue == myGridPlaneEnabled) {
+        return;
+    }
+    myGridPlaneEnabled = theValue;
+    PostEvent (20, OneValue (theValue));
+}
+
+void ModelPrs_ViewPortImplBackend::FitAll (bool theAnimate)
+{
+    PostEvent (15, OneValue (theAnimate));
+}
+
+void ModelPrs_ViewPortImplBackend::FitBox (const ModelData_Box& theBox, bool theAnimate)
+{
+    PostEvent (13, std::make_shared<ModelPrs_FitBoxEventImpl> (theBox, theAnimate));
+}
+
+void ModelPrs_ViewPortImplBackend::SetCameraPositionType (ModelPrs_CameraPositionType theType, bool theAnimate)
+{
+    PostEvent (18, std::make_shared<ModelPrs_ChangeCameraPositionTypeEventImpl> (theType, theAnimate));
+}
+
+void ModelPrs_ViewPortImplBackend::RotateToAngle (ModelPrs_AxisType theAxis, double theAngle)
+{
+    PostEvent (9, std::make_shared<ModelPrs_RotateToAngleEventImpl> (theAxis, theAngle));
+}
+
+void ModelPrs_ViewPortImplBackend::SetCameraView (const ModelData_Point& theEye, const ModelData_Point& theTarget,
+                                                  const ModelData_Direction& theUp, bool theAnimate)
+{
+    PostEvent (19, std::make_shared<ModelPrs_ChangeCameraViewEventImpl> (theEye, theTarget, theUp, theAnimate));
+}
+
+void ModelPrs_ViewPortImplBackend::SetBoundingBox (const ModelData_Box& theBox)
+{
+    if (IsSameCorner (theBox.MinCorner(), myLastSceneBox.MinCorner())
+        && IsSameCorner (theBox.MaxCorner(), myLastSceneBox.MaxCorner())) {
+        return;
+    }
+    myLastSceneBox = theBox;
+    myForceRedraw = true;
+    Invalidate();
+    DoUpdate();
+    PostEvent (33, OneValue (theBox));
+}
+
+void ModelPrs_ViewPortImplBackend::SynchronizeSettings()
+{
+    PostEvent (17, OneValue (myProjectionType));
+    PostEvent (16, OneValue (myAntialiasingMode));
+    PostEvent (30, OneValue (myViewCubeStyle.Copy()));
+    PostEvent (29, OneValue (ModelPrs_BackgroundStyle (myBackgroundStyle.TopColor(), myBackgroundStyle.BottomColor())));
+    PostEvent (21, OneValue (myTrihedronEnabled));
+    PostEvent (20, OneValue (myGridPlaneEnabled));
+    PostEvent (34, OneValue (myDevicePixelRatio));
+    PostEvent (32, OneValue (mySize));
+}
+
+void ModelPrs_ViewPortImplBackend::PostEvent (int theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload)
+{
+    {
+        std::lock_guard<ModelPrs_SpinLock> aLock (myQueueLock);
+        myQueue.push_back (ModelPrs_ViewPortEvent { theCode, thePayload });
+    }
+    Invalidate();
+    DoUpdate();
+}
+
+std::size_t ModelPrs_ViewPortImplBackend::QueuedEventCount() const
+{
+    std::lock_guard<ModelPrs_SpinLock> aLock (myQueueLock);
+    return myQueue.size();
+}
+
+bool ModelPrs_ViewPortImplBackend::ProcessEvents (bool theIsAnimating)
+{
+    PendingSlot aHover, aPan, aRotation, aZoom, aRectangle, aRotateToAngle;
+    int aRememberedAxis = 0;
+
+    std::list<ModelPrs_ViewPortEvent> anEvents;
+    {
+        std::lock_guard<ModelPrs_SpinLock> aLock (myQueueLock);
+        anEvents.swap (myQueue);
+    }
+
+    bool isApplied = false;
+    auto aPass = [&] (int theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload) {
+        isApplied = ProcessEvent (ModelPrs_ViewPortEvent { theCode, thePayload }) || isApplied;
+    };
+    auto aPassSlot = [&] (PendingSlot& theSlot, int theCode) {
+        if (theSlot.isSet) {
+            aPass (theCode, theSlot.payload);
+            theSlot.Reset();
+        }
+    };
+    auto aFlush = [&]() {
+        aPassSlot (aPan, 4);
+        aPassSlot (aRotation, 6);
+        if (aRotateToAngle.isSet) {
+            const auto* aRotate = static_cast<const ModelPrs_RotateToAngleEventImpl*> (aRotateToAngle.payload.get());
+            if (aRotate->myAngle != 0.0) {
+                aPass (10, aRotateToAngle.payload);
+            }
+            aRotateToAngle.Reset();
+        }
+        aPassSlot (aZoom, 8);
+        aPassSlot (aRectangle, 28);
+    };
+
+    for (const ModelPrs_ViewPortEvent& anEvent : anEvents) {
+        switch (anEvent.myCode) {
+            case 1:  if (!theIsAnimating) { aHover.Set (anEvent.myPayload); } break;
+            case 2:  if (!theIsAnimating) { aHover.Reset(); } break;
+            case 3:
+            case 5:
+            case 7:  if (!theIsAnimating) { aFlush(); aPass (anEvent.myCode, anEvent.myPayload); } break;
+            case 4:  if (!theIsAnimating) { aPan.Set (anEvent.myPayload); } break;
+            case 6:  if (!theIsAnimating) { aRotation.Set (anEvent.myPayload); } break;
+            case 8:  if (!theIsAnimating) { aZoom.Set (anEvent.myPayload); } break;
+            case 9:
+                if (!theIsAnimating) {
+                    aFlush();
+                    aPass (9, anEvent.myPayload);
+                    aRememberedAxis = static_cast<const ModelPrs_RotateToAngleEventImpl*> (anEvent.myPayload.get())->myAxis;
+                }
+                break;
+            case 10:
+                if (!theIsAnimating) {
+                    const int anAxis = static_cast<const ModelPrs_RotateToAngleEventImpl*> (anEvent.myPayload.get())->myAxis;
+                    if (anAxis == aRememberedAxis) {
+                        aRotateToAngle.Set (anEvent.myPayload);
+                    } else {
+                        aFlush();
+                        aPass (10, anEvent.myPayload);
+                        aRememberedAxis = anAxis;
+                    }
+                }
+                break;
+            case 11:
+            case 12:
+            case 13:
+            case 15: if (!theIsAnimating) { aPass (anEvent.myCode, anEvent.myPayload); } break;
+            case 14: aFlush(); if (!theIsAnimating) { aPass (14, anEvent.myPayload); } break;
+            case 19: aFlush(); aPass (19, anEvent.myPayload); break;
+            case 28: aRectangle.Set (anEvent.myPayload); break;
+            case 31: {
+                const auto* aRect = static_cast<const ModelPrs_OneValueEventImpl<ModelData_Box2d>*> (anEvent.myPayload.get());
+                myViewCubeData->myRectangle = aRect->Value();
+                myViewCubeData->myIsDirty = true;
+                break;
+            }
+            default: aPass (anEvent.myCode, anEvent.myPayload); break;
+        }
+    }
+
+    aPassSlot (aHover, 1);
+    aPassSlot (aPan, 4);
+    aPassSlot (aRotation, 6);
+    // A continued rotation still pending is applied too rather than lost.
+    if (aRotateToAngle.isSet
+        && static_cast<const ModelPrs_RotateToAngleEventImpl*> (aRotateToAngle.payload.get())->myAngle != 0.0) {
+        aPass (10, aRotateToAngle.payload);
+    }
+    aPassSlot (aZoom, 8);
+    aPassSlot (aRectangle, 28);
+    return theIsAnimating || isApplied;
+}
+
+}
+}

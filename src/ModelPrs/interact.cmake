@@ -1,0 +1,14 @@
+# Interactive view ports: input values, gesture handlers and the camera
+# gesture detector, the view port's gesture callbacks, camera animations,
+# gesture event effects, the rubber band and the OCCT clipping backend.
+list(APPEND MOVRI_VIEW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_InteractiveEventObserver.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_InteractiveEventNotifyer.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_GestureHandler.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_GestureDetectorListener.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_GestureHandlerManager.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_GestureDetector.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ViewCubeHandler.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorHandler.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ViewPortInput.cxx
+)

@@ -1,0 +1,518 @@
+#include "BackendTestLog.hxx"
+#include "SceneBackendFixture.hxx"
+
+#include <movri/ModelPrs_DispatcherEvent.hxx>
+#include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
+#include <movri/ModelPrs_Scene.hxx>
+#include <movri/ModelPrs_SceneImpl.hxx>
+#include <movri/ModelPrs_Selection.hxx>
+#include <movri/ModelPrs_SelectionChangesObserver.hxx>
+#include <movri/ModelPrs_SelectionImpl.hxx>
+#include <movri/ModelPrs_SelectionManager.hxx>
+
+#include <movri/core/Base_Settings.hxx>
+#include <movri/core/ModelData_BRepRepresentationImpl.hxx>
+
+#include <PrsMgr_PresentationManager.hxx>
+
+#include <future>
+#include <stdexcept>
+
+using namespace backendtest;
+
+namespace {
+
+typedef std::vector<int> Codes;
+
+//! A B-rep representation whose computation fails.
+class ThrowingRepresentationImpl : public ModelData_BRepRepresentationImpl
+{
+public:
+    explicit ThrowingRepresentationImpl (const ModelData_BodyList& theBodies)
+        : ModelData_BRepRepresentationImpl (theBodies) {}
+    bool Compute (const Base_ProgressStatus&) override { throw std::runtime_error ("bad"); }
+};
+
+ModelPrs_Geometry FailingGeometry()
+{
+    ModelData_BodyList aBodies;
+    aBodies.Append (ModelData_Body::Create (BRepPrimAPI_MakeBox (2.0, 2.0, 2.0).Shape()));
+    ModelData_BRepRepresentation aRepresentation (new ThrowingRepresentationImpl (aBodies));
+    return ModelPrs_GeometryFactory::Instance()->Create (aRepresentation, ModelAlgo_BRepMesherParameters());
+}
+
+//! Restores core setting 0 (parallel building) on scope exit.
+struct ParallelSetting
+{
+    explicit ParallelSetting (bool theValue) : myOld (Base_Settings::Default().BoolValue (0, true))
+    {
+        Base_Settings::Default().SetBoolValue (0, theValue);
+    }
+    ~ParallelSetting() { Base_Settings::Default().SetBoolValue (0, myOld); }
+    bool myOld;
+};
+
+}
+
+TEST_F (SceneBackendTest, UpdateAndWaitDoNothingBeforeTheFirstAttachment)
+{
+    ModelPrs_SceneNode aNode = AddGeometryNode (myRoot, BoxGeometry());
+    myBackend->Update (Base_ProgressStatus());
+    myBackend->Wait();
+    EXPECT_TRUE (myBackend->Context().IsNull());
+    EXPECT_EQ (DataOf (aNode), nullptr);
+    EXPECT_TRUE (myObserver.Codes (aNode).empty());
+
+    // The changes stay recorded: the first Update after attaching builds the node.
+    Attach();
+    UpdateAndWait();
+    // Nothing was queued before: only the second Update's events arrive.
+    EXPECT_EQ (myRecorder.Codes(), (Codes {25, 18}));
+    ASSERT_NE (DataOf (aNode), nullptr);
+    EXPECT_TRUE (IsDisplayed (aNode));
+    EXPECT_EQ (myObserver.Codes (aNode), (Codes {0, 2, 3}));
+}
+
+TEST_F (SceneBackendTest, OneUpdatePostsTheEventsInTheirFixedOrder)
+{
+    Attach();
+    ModelPrs_SceneNode aRemoved = AddGeometryNode (myRoot, BoxGeometry (1.0));
+    ModelPrs_SceneNode aHidden  = AddGeometryNode (myRoot, BoxGeometry (2.0));
+    ModelPrs_SceneNode aMoved   = AddGeometryNode (myRoot, BoxGeometry (3.0));
+    ModelPrs_SceneNode aColored = AddGeometryNode (myRoot, BoxGeometry (4.0));
+    ModelPrs_SceneNode aGhosted = AddGeometryNode (myRoot, BoxGeometry (5.0));
+    UpdateAndWait();
+    myRecorder.Clear();
+    myObserver.Clear();
+
+    myRoot.RemoveChildNode (aRemoved);
+    aHidden.SetVisibilityMode (ModelPrs_VM_Hidden);
+    aMoved.SetTransformation (Translation (10, 0, 0));
+    aColored.SetAppearance (ColorAppearance (1.f, 0.f, 0.f));
+    aGhosted.SetVisibilityMode (ModelPrs_VM_Ghost);
+    ModelPrs_SceneNode aNew = AddGeometryNode (myRoot, BoxGeometry (6.0));
+    UpdateAndWait();
+
+    // New presentations are displayed by the displayer directly, not as events.
+    EXPECT_EQ (myRecorder.Codes(), (Codes {6, 4, 8, 9, 3, 1, 25, 18}));
+    EXPECT_EQ (myRecorder.ListSize<ModelPrs_OCCSceneDataToDisplay> (1), 2);  // moved and re-coloured
+    EXPECT_EQ (myObserver.Codes (aMoved), (Codes {1}));
+    EXPECT_EQ (myObserver.Codes (aColored), (Codes {1}));
+    EXPECT_EQ (myObserver.Codes (aNew), (Codes {0, 2, 3}));
+
+    EXPECT_FALSE (IsDisplayed (aRemoved));  // keeps its data for a re-addition
+    EXPECT_FALSE (IsDisplayed (aHidden));
+    EXPECT_FALSE (IsDisplayed (aGhosted));
+    EXPECT_TRUE (IsDisplayed (aMoved));
+    EXPECT_TRUE (IsDisplayed (aNew));
+    EXPECT_TRUE (DataOf (aMoved)->Object()->LocalTransformation().TranslationPart().IsEqual (gp_XYZ (10, 0, 0), 1e-12));
+    // The ghost is drawn in the ghost style.
+    const int aGhostMode = myBackend->GhostDrawer()->DisplayMode();
+    EXPECT_TRUE (Context()->MainPrsMgr()->IsHighlighted (DataOf (aGhosted)->Object(), aGhostMode));
+
+    // Shown again: the ghost drawing goes.
+    myRecorder.Clear();
+    aGhosted.SetVisibilityMode (ModelPrs_VM_Visible);
+    UpdateAndWait();
+    EXPECT_EQ (myRecorder.Codes(), (Codes {1, 25, 18}));
+    EXPECT_TRUE (IsDisplayed (aGhosted));
+    EXPECT_FALSE (Context()->MainPrsMgr()->IsHighlighted (DataOf (aGhosted)->Object(), aGhostMode));
+}
+
+TEST_F (SceneBackendTest, UnchangedAndAppearanceOnlyUpdates)
+{
+    Attach();
+    ModelPrs_SceneNode aVisible = AddGeometryNode (myRoot, BoxGeometry (1.0));
+    ModelPrs_SceneNode aGhost   = AddGeometryNode (myRoot, BoxGeometry (2.0));
+    aGhost.SetVisibilityMode (ModelPrs_VM_Ghost);
+    UpdateAndWait();
+    myRecorder.Clear();
+
+    UpdateAndWait();
+    EXPECT_EQ (myRecorder.Codes(), (Codes {18}));
+
+    // A ghost that only changes colour is re-coloured and nothing else.
+    myRecorder.Clear();
+    aGhost.SetAppearance (ColorAppearance (0.f, 1.f, 0.f));
+    UpdateAndWait();
+    EXPECT_EQ (myRecorder.Codes(), (Codes {9, 18}));
+
+    // A visible node is also displayed again with its modes, which counts as a change.
+    myRecorder.Clear();
+    aVisible.SetAppearance (ColorAppearance (0.f, 0.f, 1.f));
+    UpdateAndWait();
+    EXPECT_EQ (myRecorder.Codes(), (Codes {9, 1, 25, 18}));
+    EXPECT_TRUE (DataOf (aVisible)->Appearance() == ColorAppearance (0.f, 0.f, 1.f));
+}
+
+TEST_F (SceneBackendTest, WalkRules)
+{
+    Attach();
+    ModelPrs_SceneNode anAssembly = AddGroup (myRoot);
+    ModelPrs_SceneNode aPart1 = AddGeometryNode (anAssembly, BoxGeometry (1.0));
+    ModelPrs_SceneNode aPart2 = AddGeometryNode (anAssembly, BoxGeometry (2.0));
+    ModelPrs_SceneNode aSub = AddGroup (anAssembly);
+    ModelPrs_SceneNode aPart3 = AddGeometryNode (aSub, BoxGeometry (3.0));
+    ModelPrs_SceneNode aLater = AddGeometryNode (myRoot, BoxGeometry (4.0));
+    aLater.SetVisibilityMode (ModelPrs_VM_Hidden);
+    UpdateAndWait();
+
+    // First update builds every visible node, not the hidden one.
+    EXPECT_TRUE (IsDisplayed (aPart1) && IsDisplayed (aPart2) && IsDisplayed (aPart3));
+    EXPECT_EQ (DataOf (aLater), nullptr);
+
+    // Hidden then shown: built now.
+    aLater.SetVisibilityMode (ModelPrs_VM_Visible);
+    UpdateAndWait();
+    EXPECT_TRUE (IsDisplayed (aLater));
+
+    // Moving an assembly moves and re-posts every presented descendant.
+    myRecorder.Clear();
+    anAssembly.SetTransformation (Translation (0, 5, 0));
+    UpdateAndWait();
+    EXPECT_EQ (myRecorder.Codes(), (Codes {8, 1, 25, 18}));
+    EXPECT_EQ (myRecorder.ListSize<ModelPrs_OCCSceneDataToTransform> (8), 3);
+    EXPECT_EQ (myRecorder.ListSize<ModelPrs_OCCSceneDataToDisplay> (1), 3);
+    EXPECT_TRUE (DataOf (aPart3)->Object()->LocalTransformation().TranslationPart().IsEqual (gp_XYZ (0, 5, 0), 1e-12));
+
+    // Replacing a geometry removes the old object and builds a new one, even
+    // when other bits changed in the same Update.
+    myRecorder.Clear();
+    Handle(AIS_InteractiveObject) anOld = DataOf (aPart1)->Object();
+    aPart1.SetGeometry (BoxGeometry (7.0));
+    aPart1.SetTransformation (Translation (1, 0, 0));
+    UpdateAndWait();
+    EXPECT_EQ (myRecorder.Codes(), (Codes {6, 25, 18}));
+    ASSERT_NE (DataOf (aPart1), nullptr);
+    EXPECT_NE (DataOf (aPart1)->Object(), anOld);
+    EXPECT_FALSE (Context()->IsDisplayed (anOld));
+    EXPECT_TRUE (IsDisplayed (aPart1));
+
+    // Removing a subtree removes every presented node in it.
+    myRecorder.Clear();
+    Handle(AIS_InteractiveObject) aPart3Object = DataOf (aPart3)->Object();
+    myRoot.RemoveChildNode (anAssembly);
+    UpdateAndWait();
+    EXPECT_EQ (myRecorder.Codes(), (Codes {6, 25, 18}));
+    EXPECT_EQ (myRecorder.ListSize<ModelPrs_OCCSceneData> (6), 3);
+    EXPECT_FALSE (Context()->IsDisplayed (aPart3Object));
+    EXPECT_FALSE (IsDisplayed (aPart3));
+    EXPECT_TRUE (IsDisplayed (aLater));
+}
+
+TEST_F (SceneBackendTest, EqualGeometryAndAppearanceShareOnePrototype)
+{
+    Attach();
+    const ModelPrs_Geometry aGeometry = BoxGeometry (1.0);
+    const ModelData_Appearance aRed = ColorAppearance (1.f, 0.f, 0.f);
+    ModelPrs_SceneNode aNode1 = AddGeometryNode (myRoot, aGeometry, aRed);
+    ModelPrs_SceneNode aNode2 = AddGeometryNode (myRoot, aGeometry, ColorAppearance (1.f, 0.f, 0.f));
+    ModelPrs_SceneNode aNode3 = AddGeometryNode (myRoot, aGeometry, ColorAppearance (0.f, 1.f, 0.f));
+    aNode2.SetTransformation (Translation (5, 0, 0));
+    UpdateAndWait();
+
+    ModelPrs_OCCSceneNodeDataManager& aManager = *myBackend->NodeDataManager();
+    EXPECT_EQ (aManager.Size(), 2u);
+    EXPECT_EQ (aManager.Users (aGeometry, aRed), 2u);
+    EXPECT_EQ (PrototypeObjectOf (aNode1), PrototypeObjectOf (aNode2));
+    EXPECT_NE (PrototypeObjectOf (aNode1), PrototypeObjectOf (aNode3));
+    EXPECT_NE (DataOf (aNode1)->Object(), DataOf (aNode2)->Object());
+    EXPECT_TRUE (DataOf (aNode1)->IsEqual (*DataOf (aNode2)));
+    EXPECT_TRUE (DataOf (aNode2)->Object()->LocalTransformation().TranslationPart().IsEqual (gp_XYZ (5, 0, 0), 1e-12));
+
+    // Re-colouring one sharing node changes that node only: it leaves the entry.
+    const Handle(AIS_InteractiveObject) aShared = PrototypeObjectOf (aNode2);
+    const ModelData_Appearance aBlue = ColorAppearance (0.f, 0.f, 1.f);
+    aNode1.SetAppearance (aBlue);
+    UpdateAndWait();
+    EXPECT_EQ (PrototypeObjectOf (aNode2), aShared);
+    EXPECT_NE (PrototypeObjectOf (aNode1), aShared);
+    EXPECT_EQ (aManager.Users (aGeometry, aRed), 1u);
+    EXPECT_EQ (aManager.Users (aGeometry, aBlue), 1u);
+    EXPECT_TRUE (DataOf (aNode2)->Appearance() == aRed);
+    EXPECT_TRUE (IsDisplayed (aNode1) && IsDisplayed (aNode2));
+
+    // Now a single user: re-coloured in place, entry moved to the new key.
+    const Handle(AIS_InteractiveObject) aNode2Prototype = PrototypeObjectOf (aNode2);
+    const ModelData_Appearance aYellow = ColorAppearance (1.f, 1.f, 0.f);
+    aNode2.SetAppearance (aYellow);
+    UpdateAndWait();
+    EXPECT_EQ (PrototypeObjectOf (aNode2), aNode2Prototype);
+    EXPECT_EQ (aManager.Users (aGeometry, aRed), 0u);
+    EXPECT_EQ (aManager.Users (aGeometry, aYellow), 1u);
+
+    // Removed nodes keep their data for a re-addition; once the last handle of
+    // every node goes, the cache is empty: every count stayed right.
+    myRoot.RemoveChildrenNodes();
+    UpdateAndWait();
+    aNode1 = aNode2 = aNode3 = ModelPrs_SceneNode();
+    EXPECT_EQ (aManager.Size(), 0u);
+}
+
+TEST_F (SceneBackendTest, SharingNodesRecolouredAlikeKeepTheCountsRight)
+{
+    Attach();
+    const ModelPrs_Geometry aGeometry = BoxGeometry (1.0);
+    std::vector<ModelPrs_SceneNode> aNodes;
+    for (int i = 0; i < 3; ++i) {
+        aNodes.push_back (AddGeometryNode (myRoot, aGeometry, ColorAppearance (1.f, 0.f, 0.f)));
+    }
+    UpdateAndWait();
+    ModelPrs_OCCSceneNodeDataManager& aManager = *myBackend->NodeDataManager();
+    EXPECT_EQ (aManager.Users (aGeometry, ColorAppearance (1.f, 0.f, 0.f)), 3u);
+
+    for (ModelPrs_SceneNode& aNode : aNodes) {
+        aNode.SetAppearance (ColorAppearance (0.f, 1.f, 0.f));
+    }
+    UpdateAndWait();
+    for (ModelPrs_SceneNode& aNode : aNodes) {
+        EXPECT_TRUE (IsDisplayed (aNode));
+        EXPECT_TRUE (DataOf (aNode)->Appearance() == ColorAppearance (0.f, 1.f, 0.f));
+    }
+    EXPECT_EQ (aManager.Users (aGeometry, ColorAppearance (1.f, 0.f, 0.f)), 0u);
+
+    myRoot.RemoveChildrenNodes();
+    UpdateAndWait();
+    aNodes.clear();
+    EXPECT_EQ (aManager.Size(), 0u);
+}
+
+TEST_F (SceneBackendTest, ManagerCreateKeepsTheFirstInsertionAcrossThreads)
+{
+    ModelPrs_OCCSceneNodeDataManager& aManager = *myBackend->NodeDataManager();
+    const ModelPrs_Geometry aGeometry = BoxGeometry (1.0);
+    const int aThreads = 8;
+    std::vector<boost::intrusive_ptr<ModelPrs_SceneNodeData>> aResults (aThreads);
+    std::promise<void> aGo;
+    std::shared_future<void> aStart = aGo.get_future().share();
+    std::vector<std::thread> aWorkers;
+    for (int i = 0; i < aThreads; ++i) {
+        aWorkers.emplace_back ([&, i]() {
+            aStart.wait();
+            ModelPrs_SceneNode aNoNode;
+            aResults[i] = aManager.Create (aGeometry, ColorAppearance (1.f, 0.f, 0.f), ModelData_Transformation(), aNoNode);
+        });
+    }
+    aGo.set_value();
+    for (std::thread& aWorker : aWorkers) {
+        aWorker.join();
+    }
+    EXPECT_EQ (aManager.Size(), 1u);
+    EXPECT_EQ (aManager.Users (aGeometry, ColorAppearance (1.f, 0.f, 0.f)), static_cast<std::uint64_t> (aThreads));
+    for (const auto& aResult : aResults) {
+        ASSERT_TRUE (aResult);
+        EXPECT_TRUE (aResult->IsEqual (*aResults[0]));
+    }
+    for (const auto& aResult : aResults) {
+        aResult->Remove();
+    }
+    EXPECT_EQ (aManager.Size(), 0u);
+}
+
+TEST_F (SceneBackendTest, NodeChangeCodesOfBothDisplayers)
+{
+    Attach();
+    struct Case { bool Concurrency; bool Cancel; Codes Expected; };
+    const Case aCases[] = {
+        {false, false, {0, 2, 3}},
+        {true,  false, {0, 2, 3}},
+        {false, true,  {0}},       // the simple displayer stops before the first item
+        {true,  true,  {0, 5}},    // every taken item passes through the pipeline
+    };
+    for (const Case& aCase : aCases) {
+        myObserver.Clear();
+        myRoot.RemoveChildrenNodes();
+        UpdateAndWait();
+        std::vector<ModelPrs_SceneNode> aNodes;
+        for (int i = 0; i < 4; ++i) {
+            aNodes.push_back (AddGeometryNode (myRoot, BoxGeometry (1.0 + i)));
+        }
+        myBackend->SetConcurrency (aCase.Concurrency);
+        Base_ProgressStatus aStatus;
+        if (aCase.Cancel) {
+            aStatus.Cancel();
+        }
+        UpdateAndWait (aStatus);
+        for (const ModelPrs_SceneNode& aNode : aNodes) {
+            EXPECT_EQ (myObserver.Codes (aNode), aCase.Expected) << aCase.Concurrency << aCase.Cancel;
+            EXPECT_EQ (IsDisplayed (aNode), !aCase.Cancel);
+        }
+        if (!aCase.Cancel) {
+            EXPECT_DOUBLE_EQ (aStatus.Value(), 100.0);
+        }
+    }
+}
+
+TEST_F (SceneBackendTest, ParallelSettingOffSelectsTheSimpleDisplayer)
+{
+    Attach();
+    ParallelSetting aSerial (false);
+    std::vector<ModelPrs_SceneNode> aNodes;
+    for (int i = 0; i < 3; ++i) {
+        aNodes.push_back (AddGeometryNode (myRoot, BoxGeometry (1.0 + i)));
+    }
+    Base_ProgressStatus aStatus;
+    aStatus.Cancel();
+    UpdateAndWait (aStatus);
+    // Code 5 would come from the pipeline; the simple displayer reports 0 only.
+    for (const ModelPrs_SceneNode& aNode : aNodes) {
+        EXPECT_EQ (myObserver.Codes (aNode), (Codes {0}));
+    }
+}
+
+TEST_F (SceneBackendTest, AFailingBuildIsReportedAndTheRestGoesOn)
+{
+    Attach();
+    for (bool isConcurrent : {false, true}) {
+        myObserver.Clear();
+        myRoot.RemoveChildrenNodes();
+        UpdateAndWait();
+        myBackend->SetConcurrency (isConcurrent);
+        LogCapture aLog;
+        ModelPrs_SceneNode aGood1 = AddGeometryNode (myRoot, BoxGeometry (1.0));
+        ModelPrs_SceneNode aBad   = AddGeometryNode (myRoot, FailingGeometry());
+        ModelPrs_SceneNode aGood2 = AddGeometryNode (myRoot, BoxGeometry (2.0));
+        UpdateAndWait();
+        EXPECT_EQ (myObserver.Codes (aBad), (Codes {0, 2, 6}));
+        EXPECT_EQ (DataOf (aBad), nullptr);
+        EXPECT_EQ (myObserver.Codes (aGood1), (Codes {0, 2, 3}));
+        EXPECT_EQ (myObserver.Codes (aGood2), (Codes {0, 2, 3}));
+        EXPECT_TRUE (IsDisplayed (aGood1) && IsDisplayed (aGood2));
+        const auto aRecords = aLog.Find (4, "PresentationBuilder exception [bad]");
+        EXPECT_EQ (aRecords.size(), 1u);
+    }
+}
+
+TEST_F (SceneBackendTest, SelectionRequestsTravelThroughTheQueue)
+{
+    Attach();
+    ModelPrs_SceneNode aNode1 = AddGeometryNode (myRoot, BoxGeometry (1.0));
+    ModelPrs_SceneNode aNode2 = AddGeometryNode (myRoot, BoxGeometry (2.0));
+    aNode1.SetSelectionMode (ModelPrs_SM_Node);
+    aNode2.SetSelectionMode (ModelPrs_SM_Node);
+    UpdateAndWait();
+
+    struct Observer : public ModelPrs_SelectionChangesObserver
+    {
+        void SelectionChangedByScene (const ModelPrs_Selection&, const ModelPrs_Selection&, const ModelPrs_Selection&) override {}
+        void SelectionChangedByManager (const ModelPrs_Selection& theCurrent, const ModelPrs_Selection&, const ModelPrs_Selection&) override
+        {
+            std::lock_guard<std::mutex> aLock (Mutex);
+            Sizes.push_back (theCurrent.IsNull() ? 0 : static_cast<int> (theCurrent.Impl()->Map().size()));
+        }
+        std::mutex       Mutex;
+        std::vector<int> Sizes;
+    } anObserver;
+    ModelPrs_SelectionManager& aManager = myBackend->SelectionManager();
+    aManager.Register (anObserver);
+
+    // The request is a copy: changing the host's selection after posting it
+    // (while the worker is held) changes nothing.
+    ModelPrs_Selection aSelection (Base_PublicObject::initialized{});
+    aSelection.Append (aNode1);
+    {
+        std::lock_guard<std::recursive_mutex> aHold (myBackend->Mutex());
+        aManager.Select (aSelection);
+        aSelection.Append (aNode2);
+    }
+    myBackend->Wait();
+    ModelPrs_Selection aRead = myBackend->SelectionBackend()->Selection();
+    ASSERT_FALSE (aRead.IsNull());
+    EXPECT_EQ (aRead.Impl()->Map().size(), 1u);
+    EXPECT_EQ (aRead.Impl()->Map().count (aNode1), 1u);
+
+    // Selecting a node already selected as a whole does not toggle it off.
+    aManager.Select (aSelection);
+    myBackend->Wait();
+    EXPECT_EQ (myBackend->SelectionBackend()->Selection().Impl()->Map().size(), 2u);
+
+    aManager.DeselectAll();
+    myBackend->Wait();
+    EXPECT_TRUE (myBackend->SelectionBackend()->Selection().IsNull());
+    {
+        std::lock_guard<std::mutex> aLock (anObserver.Mutex);
+        EXPECT_EQ (anObserver.Sizes, (std::vector<int> {1, 2, 0}));
+    }
+
+    // Filters: exactly those of the last request.
+    aManager.SetFilter (static_cast<ModelPrs_SelectionFilterType> (3));
+    myBackend->Wait();
+    EXPECT_EQ (Context()->Filters().Size(), 2);
+    aManager.SetFilter (ModelPrs_SFT_None);
+    myBackend->Wait();
+    EXPECT_EQ (Context()->Filters().Size(), 0);
+    aManager.Unregister();
+}
+
+TEST_F (SceneBackendTest, DestroyingRightAfterUpdateAppliesEveryEventFirst)
+{
+    Attach();
+    for (int i = 0; i < 20; ++i) {
+        AddGeometryNode (myRoot, BoxGeometry (1.0 + i));
+    }
+    myBackend->Update (Base_ProgressStatus());
+    DestroyBackend();
+    const Codes aCodes = myRecorder.Codes();
+    ASSERT_GE (aCodes.size(), 2u);
+    EXPECT_EQ (aCodes[aCodes.size() - 2], 25);
+    EXPECT_EQ (aCodes.back(), 18);
+}
+
+TEST_F (SceneBackendTest, SecondAttachmentReusesViewerAndContext)
+{
+    Attach();
+    const Handle(V3d_Viewer) aViewer = myBackend->Viewer();
+    const Handle(AIS_InteractiveContext) aContext = myBackend->Context();
+    Attach();
+    EXPECT_EQ (myBackend->Viewer(), aViewer);
+    EXPECT_EQ (myBackend->Context(), aContext);
+    EXPECT_NE (myViews[0], myViews[1]);
+    EXPECT_TRUE (myBackend->Dispatcher()->IsRunning());
+}
+
+TEST_F (SceneBackendTest, ManyWaitsFromSeveralThreadsAllReturn)
+{
+    Attach();
+    std::vector<std::thread> aThreads;
+    for (int t = 0; t < 4; ++t) {
+        aThreads.emplace_back ([this]() {
+            for (int i = 0; i < 200; ++i) {
+                myBackend->Wait();
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    SUCCEED();
+}
+
+TEST (ModelPrs_OCCSceneBackendCreate, IsFullyWiredWithoutWorker)
+{
+    const std::shared_ptr<ModelPrs_OCCSceneBackend> aBackend = ModelPrs_OCCSceneBackend::Create();
+    ASSERT_TRUE (aBackend->Dispatcher());
+    EXPECT_FALSE (aBackend->Dispatcher()->IsRunning());
+    ASSERT_TRUE (aBackend->NodeDataManager());
+    ASSERT_FALSE (aBackend->GhostDrawer().IsNull());
+    EXPECT_EQ (aBackend->GhostDrawer()->DisplayMode(), 1);
+    ASSERT_NE (aBackend->SelectionBackend(), nullptr);
+    EXPECT_EQ (aBackend->SelectionBackend()->SceneBackend(), aBackend.get());
+}
+
+TEST (ModelPrs_OCCSceneBackendViewPort, ADestroyedViewPortLeavesTheLists)
+{
+    ModelPrs_Scene aScene;
+    const std::shared_ptr<ModelPrs_OCCSceneBackend> aBackend =
+        std::dynamic_pointer_cast<ModelPrs_OCCSceneBackend> (aScene.Impl()->Backend());
+    ASSERT_TRUE (aBackend);
+    {
+        ModelPrs_OCCViewPortImplBackend aViewPort;
+        ASSERT_TRUE (aViewPort.AttachToScene (aScene));
+        ASSERT_TRUE (aViewPort.InitializeView (Driver(), nullptr));
+        EXPECT_EQ (aBackend->InitializedViewPorts().size(), 1u);
+        aViewPort.View()->Remove();
+    }
+    EXPECT_TRUE (aBackend->InitializedViewPorts().empty());
+    aScene.Update();
+    aScene.Wait();
+}

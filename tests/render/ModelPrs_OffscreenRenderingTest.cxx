@@ -1,0 +1,207 @@
+// Models rendered end to end off screen: colours at the expected pixels,
+// the frame that fit all gives, transparency, grid values and image files.
+
+#include "RenderTestScene.hxx"
+
+#include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+#include <movri/ModelPrs_OCCSceneBackend.hxx>
+#include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
+#include <movri/ModelPrs_ViewPortImpl.hxx>
+#include <movri/ModelPrs_OffscreenViewPort.hxx>
+#include <movri/ModelPrs_ResourceManager.hxx>
+#include <movri/ModelPrs_Scene.hxx>
+#include <movri/ModelPrs_SceneImpl.hxx>
+
+#include <Font_FontMgr.hxx>
+#include <Font_SystemFont.hxx>
+#include <V3d_Viewer.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+using namespace movri;
+using namespace movri::internal;
+using movri::test::IsNear;
+using movri::test::PixelAt;
+
+namespace {
+
+// FindFont may adjust the aspect it is given.
+Handle(Font_SystemFont) FindAlias (const char* theName, Font_FontAspect theAspect)
+{
+    return Font_FontMgr::GetInstance()->FindFont (theName, theAspect);
+}
+
+class OffscreenRenderingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // A solid dark background makes the model's pixels easy to tell apart.
+        myViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (0.f, 0.f, 0.f, 0.f)));
+    }
+
+    void Show (ModelPrs_SceneNode& theNode)
+    {
+        myScene.AddRoot (theNode);
+        ASSERT_TRUE (myViewPort.AttachToScene (myScene));
+        myScene.Update();
+        myScene.Wait();
+    }
+
+    ModelPrs_Scene             myScene;
+    ModelPrs_OffscreenViewPort myViewPort;
+};
+
+}
+
+TEST_F (OffscreenRenderingTest, BoxShowsItsColourAtTheCentre)
+{
+    ModelPrs_SceneNode aBox = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    Show (aBox);
+    myViewPort.Resize (200, 150);
+    myViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
+    myViewPort.FitAll();
+    const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+    ASSERT_FALSE (aPixMap.IsNull());
+    const test::Pixel aCentre = PixelAt (aPixMap, 100, 75);
+    // Lit green: green clearly dominates, red and blue stay low.
+    EXPECT_GT (aCentre[1], 80);
+    EXPECT_LT (aCentre[0], aCentre[1] / 2);
+    EXPECT_LT (aCentre[2], aCentre[1] / 2);
+    EXPECT_TRUE (IsNear (PixelAt (aPixMap, 0, 0), 0, 0, 0, 4));
+}
+
+TEST_F (OffscreenRenderingTest, FitAllFramesTheModelWithASmallMargin)
+{
+    // A flat square seen from the top fills the shorter side of the image
+    // up to the 0.01 margin.
+    ModelPrs_SceneNode aBox = test::MakeBoxNode (0, 0, 0, 100, 100, 1, ModelData_Color (1.f, 1.f, 1.f, 1.f));
+    Show (aBox);
+    const int aSizes[][2] = { { 300, 200 }, { 200, 300 } };
+    for (const auto& aSize : aSizes) {
+        myViewPort.Resize (aSize[0], aSize[1]);
+        myViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
+        myViewPort.FitAll();
+        const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+        ASSERT_FALSE (aPixMap.IsNull());
+        const test::Extent anExtent = test::ForegroundExtent (aPixMap);
+        ASSERT_GE (anExtent.XMin, 0);
+        const int aShort = std::min (aSize[0], aSize[1]);
+        const int aWidth = anExtent.XMax - anExtent.XMin + 1, aHeight = anExtent.YMax - anExtent.YMin + 1;
+        EXPECT_NEAR (aWidth, aHeight, 3);
+        EXPECT_GE (std::max (aWidth, aHeight), aShort * 0.94) << aSize[0] << "x" << aSize[1];
+        EXPECT_LE (std::max (aWidth, aHeight), aShort);
+        // Centred.
+        EXPECT_NEAR ((anExtent.XMin + anExtent.XMax) / 2.0, aSize[0] / 2.0, 3.0);
+        EXPECT_NEAR ((anExtent.YMin + anExtent.YMax) / 2.0, aSize[1] / 2.0, 3.0);
+    }
+}
+
+TEST_F (OffscreenRenderingTest, TransparentPartLetsThePartBehindShowThrough)
+{
+    ModelPrs_SceneNode aRoot (Base_PublicObject::initialized{});
+    // Seen from the top: a translucent blue plate above an opaque red one,
+    // covering only its left half.
+    ModelPrs_SceneNode aRed = test::MakeBoxNode (0, 0, 0, 100, 50, 1, ModelData_Color (1.f, 0.f, 0.f, 1.f));
+    ModelPrs_SceneNode aBlue = test::MakeBoxNode (0, 0, 10, 50, 50, 11, ModelData_Color (0.f, 0.f, 1.f, 0.4f));
+    aRoot.AddChildNode (aRed);
+    aRoot.AddChildNode (aBlue);
+    Show (aRoot);
+    myViewPort.Resize (200, 100);
+    myViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
+    myViewPort.FitAll();
+    const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+    ASSERT_FALSE (aPixMap.IsNull());
+    const test::Extent anExtent = test::ForegroundExtent (aPixMap);
+    ASSERT_GE (anExtent.XMin, 0);
+    const std::size_t aQuarter = (anExtent.XMax - anExtent.XMin) / 4;
+    const std::size_t aMidY = (anExtent.YMin + anExtent.YMax) / 2;
+    const test::Pixel aRedOnly = PixelAt (aPixMap, anExtent.XMax - aQuarter, aMidY);
+    const test::Pixel aBoth = PixelAt (aPixMap, anExtent.XMin + aQuarter, aMidY);
+    // Lit red: red well above blue.
+    EXPECT_GT (aRedOnly[0], aRedOnly[2] + 80);
+    // Behind the translucent plate the red still shows, mixed with blue.
+    EXPECT_GT (aBoth[0], 60);
+    EXPECT_GT (aBoth[2], aRedOnly[2] + 30);
+    EXPECT_LT (aBoth[0], aRedOnly[0]);
+}
+
+TEST_F (OffscreenRenderingTest, GridValuesFollowTheSceneBox)
+{
+    ModelPrs_SceneNode aBox = test::MakeBoxNode (-50, -20, 0, 150, 80, 10, ModelData_Color (1.f, 1.f, 1.f, 1.f));
+    Show (aBox);
+    myViewPort.SetGridPlaneEnabled (true);
+    myViewPort.Resize (64, 64);
+    myViewPort.GrabToPixMap();
+    const auto aBackend = std::dynamic_pointer_cast<ModelPrs_OCCSceneBackend> (myScene.Impl()->Backend());
+    ASSERT_TRUE (aBackend);
+    const Handle(V3d_Viewer)& aViewer = aBackend->Viewer();
+    ASSERT_FALSE (aViewer.IsNull());
+    EXPECT_TRUE (aViewer->IsGridActive());
+    // End to end: about 8 cells across the larger extent of the scene's box.
+    Standard_Real anX = 0, anY = 0, aStepX = 0, aStepY = 0, anAngle = 0;
+    aViewer->RectangularGridValues (anX, anY, aStepX, aStepY, anAngle);
+    EXPECT_NEAR (aStepX, 25., 1.);
+    EXPECT_NEAR (anX, -50., 1e-3);
+
+    // The exact values of the table, box by box.
+    auto* aFront = dynamic_cast<ModelPrs_ViewPortImpl*> (myViewPort.Impl());
+    auto& aViewPortBackend = dynamic_cast<ModelPrs_OCCOpenGlViewPortImplBackend&> (*aFront->Backend());
+    struct Case { ModelData_Box Box; double X, Y, Step, Size; };
+    const Case aCases[] = {
+        { ModelData_Box (ModelData_Point (-50, -20, 0), ModelData_Point (150, 80, 10)), -50., -30., 25., 200.002 },
+        { ModelData_Box(), 0., 0., 100., 800.01 },  // empty (infinite) box
+        { ModelData_Box (ModelData_Point (0, 0, 0), ModelData_Point (0, 0, 5)), 0., 0., 100., 800.01 },  // flat in X and Y
+    };
+    for (const Case& aCase : aCases) {
+        aViewPortBackend.OCCViewPort()->ApplyBoundingBox (aCase.Box);
+        aViewer->RectangularGridValues (anX, anY, aStepX, aStepY, anAngle);
+        EXPECT_DOUBLE_EQ (aStepX, aCase.Step);
+        EXPECT_DOUBLE_EQ (aStepY, aCase.Step);
+        EXPECT_DOUBLE_EQ (anX, aCase.X);
+        EXPECT_DOUBLE_EQ (anY, aCase.Y);
+        Standard_Real aSizeX = 0, aSizeY = 0, anOffset = 0;
+        aViewer->RectangularGridGraphicValues (aSizeX, aSizeY, anOffset);
+        EXPECT_NEAR (aSizeX, aCase.Size, 1e-9);
+        EXPECT_NEAR (aSizeY, aCase.Size, 1e-9);
+    }
+}
+
+TEST_F (OffscreenRenderingTest, GrabToImageWritesAPngOfTheRequestedSize)
+{
+    ModelPrs_SceneNode aBox = test::MakeBoxNode (0, 0, 0, 10, 10, 10, ModelData_Color (1.f, 0.5f, 0.f, 1.f));
+    Show (aBox);
+    myViewPort.Resize (123, 77);
+    myViewPort.FitAll();
+    const std::string aPath = "render_test_" + std::to_string (::getpid()) + ".png";
+    ASSERT_TRUE (myViewPort.GrabToImage (aPath));
+    std::ifstream aFile (aPath, std::ios::binary);
+    unsigned char aHeader[24] = {};
+    aFile.read (reinterpret_cast<char*> (aHeader), sizeof (aHeader));
+    ASSERT_TRUE (aFile.good());
+    EXPECT_EQ (aHeader[1], 'P');
+    EXPECT_EQ (aHeader[2], 'N');
+    const unsigned aWidth = (aHeader[16] << 24) | (aHeader[17] << 16) | (aHeader[18] << 8) | aHeader[19];
+    const unsigned aHeight = (aHeader[20] << 24) | (aHeader[21] << 16) | (aHeader[22] << 8) | aHeader[23];
+    EXPECT_EQ (aWidth, 123u);
+    EXPECT_EQ (aHeight, 77u);
+    aFile.close();
+    std::remove (aPath.c_str());
+}
+
+TEST_F (OffscreenRenderingTest, SceneCreationRegistersTheEmbeddedFonts)
+{
+    const Handle(Font_FontMgr)& aMgr = Font_FontMgr::GetInstance();
+    const Handle(Font_SystemFont) aFont = FindAlias ("ModelPrs_StandardFont", Font_FontAspect_Bold);
+    ASSERT_FALSE (aFont.IsNull());
+    EXPECT_EQ (std::string (aFont->FontPath (Font_FontAspect_Bold).ToCString()),
+               ModelPrs_ResourceManager::Instance().Path ("fonts/font_bold.ttf").ToUTF8());
+    EXPECT_EQ (std::string (aFont->FontPath (Font_FontAspect_Regular).ToCString()),
+               ModelPrs_ResourceManager::Instance().Path ("fonts/font.ttf").ToUTF8());
+}

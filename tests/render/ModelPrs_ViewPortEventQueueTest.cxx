@@ -1,0 +1,198 @@
+// The view-port event queue: what each setter posts, the order of the
+// settings at initialisation, coalescing of pointer streams and what a
+// running animation lets through. A recording backend stands in for OCCT.
+
+#include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_OneValueEventImpl.hxx>
+#include <movri/ModelPrs_Renderer.hxx>
+#include <movri/ModelPrs_TapEventImpl.hxx>
+#include <movri/ModelPrs_ViewCubeRenderingData.hxx>
+#include <movri/ModelPrs_ViewPortImplBackend.hxx>
+#include <movri/core/ModelData_Point2d.hxx>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace movri;
+using namespace movri::internal;
+
+namespace {
+
+class RecordingBackend : public ModelPrs_ViewPortImplBackend
+{
+public:
+    bool AttachToScene (const ModelPrs_Scene&) override { return false; }
+    bool IsAttachedToScene() const override { return false; }
+    void DetachFromScene() override {}
+    bool Initialize() override { return false; }
+    bool IsInitialized() const override { return false; }
+    bool GrabToImage (const Base_UTF16String&) override { return false; }
+    ModelData_PixMap GrabToPixMap() override { return ModelData_PixMap(); }
+    const ModelPrs_Renderer& Renderer() const override { return myRenderer; }
+    ModelPrs_Renderer& Renderer() override { return myRenderer; }
+    std::shared_ptr<ModelPrs_ViewCube> ViewCube() const override { return nullptr; }
+    bool HasAnimation() const override { return false; }
+    CameraValue Camera() const override { return CameraValue (ModelData_Point(), ModelData_Point(), ModelData_Direction (0., 0., 1.)); }
+    bool ProcessEvent (const ModelPrs_ViewPortEvent& theEvent) override
+    {
+        myApplied.push_back (theEvent);
+        return true;
+    }
+    void Invalidate() override { ++myInvalidations; }
+
+    std::vector<int> Codes() const
+    {
+        std::vector<int> aCodes;
+        for (const ModelPrs_ViewPortEvent& anEvent : myApplied) {
+            aCodes.push_back (anEvent.myCode);
+        }
+        return aCodes;
+    }
+    ModelData_Point2d PointOf (std::size_t theIndex) const
+    {
+        return static_cast<const ModelPrs_OneValueEventImpl<ModelData_Point2d>&> (*myApplied.at (theIndex).myPayload).Value();
+    }
+
+    std::vector<ModelPrs_ViewPortEvent> myApplied;
+    int myInvalidations = 0;
+
+private:
+    ModelPrs_Renderer myRenderer;
+};
+
+std::shared_ptr<ModelPrs_EventImpl> Point (double theX, double theY)
+{
+    return std::make_shared<ModelPrs_OneValueEventImpl<ModelData_Point2d>> (ModelData_Point2d (theX, theY));
+}
+
+}
+
+TEST (ModelPrs_ViewPortEventQueue, SynchronizeSettingsPostsTheSettingsInOrder)
+{
+    RecordingBackend aBackend;
+    aBackend.SynchronizeSettings();
+    EXPECT_TRUE (aBackend.ProcessEvents (false));
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 17, 16, 30, 29, 21, 20, 34, 32 }));
+    EXPECT_EQ (aBackend.myInvalidations, 8);
+}
+
+TEST (ModelPrs_ViewPortEventQueue, SettersPostOnlyChanges)
+{
+    RecordingBackend aBackend;
+    aBackend.Resize (ModelPrs_Size (640, 480));
+    aBackend.Resize (ModelPrs_Size (640, 480));
+    aBackend.SetDevicePixelRatio (1.05);
+    aBackend.SetDevicePixelRatio (1.1);
+    aBackend.SetAntialiasingMode (ModelPrs_AM_None);
+    aBackend.SetAntialiasingMode (ModelPrs_AM_MSAA4);
+    aBackend.SetCameraProjectionType (ModelPrs_CPT_Perspective);
+    aBackend.SetTrihedronEnabled (false);
+    aBackend.SetGridPlaneEnabled (true);
+    const ModelPrs_BackgroundStyle aStyle;
+    aBackend.SetBackgroundStyle (aStyle);
+    aBackend.SetBackgroundStyle (aStyle);
+    aBackend.ProcessEvents (false);
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 32, 34, 16, 17, 20, 29, 29 }));
+}
+
+TEST (ModelPrs_ViewPortEventQueue, PostedStylesAreCopies)
+{
+    RecordingBackend aBackend;
+    ModelPrs_BackgroundStyle aStyle (ModelData_Color (1.f, 0.f, 0.f, 1.f), ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    aBackend.SetBackgroundStyle (aStyle);
+    aStyle.SetTopColor (ModelData_Color (0.f, 0.f, 1.f, 1.f));
+    aBackend.ProcessEvents (false);
+    ASSERT_EQ (aBackend.myApplied.size(), 1u);
+    const auto& aPosted = static_cast<const ModelPrs_OneValueEventImpl<ModelPrs_BackgroundStyle>&> (*aBackend.myApplied[0].myPayload).Value();
+    EXPECT_FLOAT_EQ (aPosted.TopColor().R(), 1.f);
+    EXPECT_FLOAT_EQ (aBackend.BackgroundStyle().TopColor().R(), 1.f);
+}
+
+TEST (ModelPrs_ViewPortEventQueue, PointerStreamsCollapseToTheirLastPosition)
+{
+    RecordingBackend aBackend;
+    aBackend.PostEvent (3, Point (10, 10));
+    aBackend.PostEvent (4, Point (20, 10));
+    aBackend.PostEvent (4, Point (30, 10));
+    aBackend.PostEvent (5, Point (1, 1));  // a new start flushes the pending pan first
+    aBackend.PostEvent (6, Point (2, 2));
+    aBackend.PostEvent (6, Point (3, 3));
+    aBackend.ProcessEvents (false);
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 3, 4, 5, 6 }));
+    EXPECT_DOUBLE_EQ (aBackend.PointOf (1).X(), 30.);
+    EXPECT_DOUBLE_EQ (aBackend.PointOf (3).X(), 3.);
+}
+
+TEST (ModelPrs_ViewPortEventQueue, PointerAtWindowOriginIsARealPosition)
+{
+    RecordingBackend aBackend;
+    aBackend.PostEvent (7, Point (5, 5));
+    aBackend.PostEvent (8, Point (0, 0));
+    aBackend.ProcessEvents (false);
+    ASSERT_EQ (aBackend.Codes(), (std::vector<int> { 7, 8 }));
+    EXPECT_DOUBLE_EQ (aBackend.PointOf (1).X(), 0.);
+}
+
+TEST (ModelPrs_ViewPortEventQueue, UnhighlightCancelsThePendingHover)
+{
+    RecordingBackend aBackend;
+    aBackend.PostEvent (1, Point (4, 4));
+    aBackend.PostEvent (2, Point (4, 4));
+    aBackend.ProcessEvents (false);
+    EXPECT_TRUE (aBackend.Codes().empty());
+}
+
+TEST (ModelPrs_ViewPortEventQueue, AnimationLetsOnlySettingsThrough)
+{
+    RecordingBackend aBackend;
+    aBackend.PostEvent (11, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (1, 1), 0));
+    aBackend.FitAll (false);
+    aBackend.PostEvent (3, Point (1, 1));
+    aBackend.SetCameraPositionType (ModelPrs_CMT_Top, true);
+    aBackend.SetTrihedronEnabled (true);
+    EXPECT_TRUE (aBackend.ProcessEvents (true));
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 18, 21 }));
+    // Dropped, not deferred.
+    aBackend.myApplied.clear();
+    EXPECT_FALSE (aBackend.ProcessEvents (false));
+    EXPECT_TRUE (aBackend.Codes().empty());
+}
+
+TEST (ModelPrs_ViewPortEventQueue, ViewCubeGeometryChangesWithTheNextFrame)
+{
+    RecordingBackend aBackend;
+    const ModelData_Box2d aRect (ModelData_Point2d (0., 0.), ModelData_Point2d (50., 60.));
+    aBackend.ViewCubeRenderingData()->myIsDirty = false;
+    aBackend.SetViewCubeGeometry (aRect);
+    EXPECT_DOUBLE_EQ (aBackend.ViewCubeGeometry().MaxCorner().Y(), 210.);
+    aBackend.ProcessEvents (false);
+    EXPECT_DOUBLE_EQ (aBackend.ViewCubeGeometry().MaxCorner().Y(), 60.);
+    EXPECT_TRUE (aBackend.ViewCubeRenderingData()->myIsDirty);
+    EXPECT_TRUE (aBackend.Codes().empty());  // applied by the queue itself
+}
+
+TEST (ModelPrs_ViewPortEventQueue, SceneBoxPostsOnlyRealMoves)
+{
+    RecordingBackend aBackend;
+    const ModelData_Box aBox (ModelData_Point (0., 0., 0.), ModelData_Point (1., 1., 1.));
+    aBackend.SetBoundingBox (aBox);
+    EXPECT_TRUE (aBackend.ForceRedraw());
+    aBackend.SetForceRedraw (false);
+    aBackend.SetBoundingBox (ModelData_Box (ModelData_Point (0., 0., 0.), ModelData_Point (1. + 1e-9, 1., 1.)));
+    EXPECT_FALSE (aBackend.ForceRedraw());
+    aBackend.SetBoundingBox (ModelData_Box (ModelData_Point (0., 0., 0.), ModelData_Point (2., 1., 1.)));
+    aBackend.ProcessEvents (false);
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 33, 33 }));
+}
+
+TEST (ModelPrs_ViewPortEventQueue, ViewCubeEnabledActsWithoutEvent)
+{
+    RecordingBackend aBackend;
+    EXPECT_TRUE (aBackend.ViewCubeEnabled());
+    aBackend.SetViewCubeEnabled (false);
+    EXPECT_FALSE (aBackend.ViewCubeRenderingData()->myIsEnabled);
+    EXPECT_EQ (aBackend.QueuedEventCount(), 0u);
+    EXPECT_EQ (aBackend.myInvalidations, 1);
+}
