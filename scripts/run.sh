@@ -8,14 +8,15 @@ BUILD=build
 
 ./scripts/setup.sh
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" --parallel "$(nproc)" --target render_model
+cmake --build "$BUILD" --parallel "$(nproc)" --target render
 
 MODEL="${1:-}"
 OUT="${2:-movri.png}"
 set -- --out "$OUT"
 [ -n "$MODEL" ] && set -- "$@" "$MODEL"
 if [ -n "${DISPLAY:-}" ]; then
-  "$BUILD/examples/render_model/render_model" "$@"
+  "$BUILD/examples/render/render" "$@"
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD/examples/render_model/render_model" "$@"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD/examples/render/render" "$@"
 fi
+echo "image written to $OUT"

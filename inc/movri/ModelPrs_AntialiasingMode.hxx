@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Multisample antialiasing of a view port: 0, 2, 4 or 8 samples; off by default.
-enum ModelPrs_AntialiasingMode
+enum ModelPrs_AntialiasingMode : int
 {
     ModelPrs_AM_None  = 0,
     ModelPrs_AM_MSAA2 = 1,

@@ -32,6 +32,8 @@ public:
     CameraValue Camera() const override;
     bool ProcessEvent (const ModelPrs_ViewPortEvent& theEvent) override;
     void Invalidate() override;
+    //! Also binds an OCCT clipping backend to this view port's view.
+    bool SetClippingManager (const ModelPrs_ClippingManager& theManager) override;
 
     const std::shared_ptr<ModelPrs_OCCViewPortImplBackend>& OCCViewPort() const noexcept { return myViewPort; }
 

@@ -5,6 +5,9 @@
 #include <movri/helpers/ModelPrs_SpinLock.hxx>
 
 #include <cstdint>
+#include <deque>
+#include <list>
+#include <utility>
 
 namespace movri {
 namespace internal {
@@ -34,7 +37,12 @@ private:
     std::uint64_t     myNextInput;
     DataVector        myInFlight;   //!< small; searched linearly with the same-work test
     ModelPrs_SpinLock myInFlightLock;
-    DataVector        myDeferred;
+    //! Items postponed because the same work was in flight, grouped by work
+    //! (each group in deferral order, with its deferral sequence numbers), so
+    //! that many equal items cost one test per group instead of one per item.
+    typedef std::deque<std::pair<std::uint64_t, boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>>> DeferredGroup;
+    std::list<DeferredGroup> myDeferred;
+    std::uint64_t            myDeferredCount;
 };
 
 }

@@ -30,6 +30,7 @@ class ModelPrs_Scene;
 namespace internal {
 
 class ModelPrs_OCCSceneBackend;
+class ModelPrs_OCCViewPortInteraction;
 class ModelPrs_ViewCube;
 class ModelPrs_ViewPortImplBackend;
 struct ModelPrs_ViewCubeRenderingData;
@@ -131,6 +132,9 @@ public:
     void ApplyBackgroundStyle (const ModelPrs_BackgroundStyle& theStyle);
     void ApplyBoundingBox (const ModelData_Box& theBox);
 
+    //! The gesture effects and camera animations of this view port (never null).
+    ModelPrs_OCCViewPortInteraction& Interaction() noexcept { return *myInteraction; }
+
 private:
     bool DispatchEvent (const ModelPrs_ViewPortEvent& theEvent, double theDevicePixelRatio, bool& theAnimate);
 
@@ -144,6 +148,7 @@ private:
     std::deque<Handle(AIS_InteractiveObject)>        myDisplayQueue;
     std::mutex                                       myRemovalLock;
     std::deque<Handle(AIS_InteractiveObject)>        myRemovalQueue;
+    std::unique_ptr<ModelPrs_OCCViewPortInteraction> myInteraction;
 };
 
 }

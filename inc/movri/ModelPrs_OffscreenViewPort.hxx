@@ -6,6 +6,8 @@
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_CameraPositionType.hxx>
 #include <movri/ModelPrs_CameraProjectionType.hxx>
+#include <movri/ModelPrs_ClippingManager.hxx>
+#include <movri/ModelPrs_Exploder.hxx>
 #include <movri/ModelPrs_Macro.hxx>
 #include <movri/ModelPrs_ViewCubeStyle.hxx>
 #include <movri/core/Base_PublicObject.hxx>
@@ -88,6 +90,12 @@ public:
     void SetTrihedronEnabled (bool theValue);
     bool GridPlaneEnabled() const;
     void SetGridPlaneEnabled (bool theValue);
+
+    //! The view port's exploded view (a handle sharing the view port's own
+    //! exploder); its value moves what the attached scene shows.
+    ModelPrs_Exploder Exploder() const;
+    //! The view port's clipping planes (a handle sharing its own manager).
+    ModelPrs_ClippingManager ClippingManager() const;
 };
 
 }

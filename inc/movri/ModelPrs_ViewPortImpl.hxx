@@ -31,6 +31,7 @@ public:
     ModelPrs_ViewPortImpl (const ModelPrs_ViewPortImpl&) = delete;
     ModelPrs_ViewPortImpl& operator= (const ModelPrs_ViewPortImpl&) = delete;
 
+    //! Attaches to the scene (the backend's answer) and gives the exploder its root.
     virtual bool AttachToScene (const ModelPrs_Scene& theScene);
     //! Initialises under movri_try_run: false (with a log line) when the
     //! backend fails or throws Base_Exception.
@@ -87,6 +88,10 @@ public:
                         const ModelData_Direction& theUp, bool theAnimate)
     { myBackend->SetCameraView (theEye, theTarget, theUp, theAnimate); }
     ModelPrs_ViewPortImplBackend::CameraValue Camera() const { return myBackend->Camera(); }
+
+    //! The view port's exploder and clipping manager (handles sharing the view port's objects).
+    const ModelPrs_Exploder& Exploder() const noexcept { return myBackend->Exploder(); }
+    const ModelPrs_ClippingManager& ClippingManager() const noexcept { return myBackend->ClippingManager(); }
 
     const std::shared_ptr<ModelPrs_ViewPortImplBackend>& Backend() const noexcept { return myBackend; }
 

@@ -6,6 +6,8 @@
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_CameraPositionType.hxx>
 #include <movri/ModelPrs_CameraProjectionType.hxx>
+#include <movri/ModelPrs_ClippingManager.hxx>
+#include <movri/ModelPrs_Exploder.hxx>
 #include <movri/ModelPrs_Macro.hxx>
 #include <movri/ModelPrs_MouseButton.hxx>
 #include <movri/ModelPrs_MouseMode.hxx>
@@ -44,7 +46,8 @@ struct ModelPrs_ViewCubeRenderingData;
 //! host for an update); the renderer drains the queue once per frame on the
 //! rendering thread (ProcessEvents), where pointer streams are coalesced and
 //! every surviving event goes to ProcessEvent. Setting payloads (styles) are
-//! copied when posted. Held by std::shared_ptr; made by the backend factory.
+//! copied when posted. Owns the view port's exploder and clipping manager.
+//! Held by std::shared_ptr; made by the backend factory.
 class MOVRIVIEW_EXPORT ModelPrs_ViewPortImplBackend : public ModelPrs_ViewCubeHandlerListener
 {
 public:
@@ -90,11 +93,16 @@ public:
     void OnForceUpdate() override;
     void OnOrientationChanged (ModelPrs_CameraPositionType theType) override;
 
-    //! Invalidate and ask the host for an update, without forcing a redraw.
+    //! What is shown changed (called by the scene for each of its view ports,
+    //! on its worker thread under the scene's mutex): the exploder is applied
+    //! again when its value is above 0, then Invalidate and a host update,
+    //! without forcing a redraw.
     void OnUpdate();
 
     // Front end and host.
 
+    //! Called once by each front-end constructor (null by its destructor):
+    //! the front end becomes the owner of the exploder and the clipping manager.
     void SetParent (ModelPrs_ViewPortImpl* theParent);
     ModelPrs_ViewPortImpl* Parent() const noexcept { return myParent; }
     void SetNotifyer (ModelPrs_ViewPortNotifyer& theNotifyer) noexcept { myNotifyer = &theNotifyer; }
@@ -172,6 +180,15 @@ public:
     //! Posts the current settings again as 17, 16, 30, 29, 21, 20, 34, 32.
     void SynchronizeSettings();
 
+    //! The view port's own exploder and clipping manager (never null handles).
+    const ModelPrs_Exploder& Exploder() const noexcept { return myExploder; }
+    const ModelPrs_ClippingManager& ClippingManager() const noexcept { return myClippingManager; }
+
+    //! Adopts a clipping manager: records the front end as its owner (redrawn
+    //! after each change). False for a null handle. A backend that shows the
+    //! planes also binds the manager's backend to its view.
+    virtual bool SetClippingManager (const ModelPrs_ClippingManager& theManager);
+
     //! Drains the queue on the rendering thread; true when animating or
     //! any event was applied.
     bool ProcessEvents (bool theIsAnimating);
@@ -207,6 +224,8 @@ private:
     ModelPrs_MouseButton                             myControlMouseButton;
     ModelPrs_MouseMode                               myMouseMode;
     mutable ModelPrs_SpinLock                        myQueueLock;
+    ModelPrs_Exploder                                myExploder;
+    ModelPrs_ClippingManager                         myClippingManager;
     ModelPrs_ViewPortNotifyer*                       myNotifyer;
 };
 

@@ -6,9 +6,10 @@
 namespace movri {
 
 class ModelData_Point2d;
-class ModelPrs_Cursor;
 
 namespace internal {
+
+class ModelPrs_Cursor;
 
 //! Callbacks a host implements for its on-screen view port. The library never
 //! owns it; it must outlive the view port. Called on the host's thread.

@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
 
+#include <movri/ModelPrs_ClippingManagerImpl.hxx>
+#include <movri/ModelPrs_OCCClippingManagerBackend.hxx>
 #include <movri/ModelPrs_OCCOpenGlGraphicDriver.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererBackend.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
@@ -131,6 +133,17 @@ bool ModelPrs_OCCOpenGlViewPortImplBackend::ProcessEvent (const ModelPrs_ViewPor
     const bool isApplied = myViewPort->ProcessEvent (theEvent, DevicePixelRatio(), isAnimated);
     myViewPort->HasAnimation() = myViewPort->HasAnimation() || isAnimated;
     return isApplied;
+}
+
+bool ModelPrs_OCCOpenGlViewPortImplBackend::SetClippingManager (const ModelPrs_ClippingManager& theManager)
+{
+    if (!ModelPrs_ViewPortImplBackend::SetClippingManager (theManager)) {
+        return false;
+    }
+    if (const auto aBackend = std::dynamic_pointer_cast<ModelPrs_OCCClippingManagerBackend> (theManager.Impl()->Backend())) {
+        aBackend->SetOCCViewPort (myViewPort);
+    }
+    return true;
 }
 
 void ModelPrs_OCCOpenGlViewPortImplBackend::Invalidate()

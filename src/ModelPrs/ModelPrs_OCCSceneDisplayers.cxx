@@ -14,6 +14,7 @@
 #include <tbb/parallel_pipeline.h>
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -94,7 +95,7 @@ void ModelPrs_OCCSceneSimpleDisplayer::Display (const DataVector& theItems)
 
 ModelPrs_OCCSceneConcurrentDisplayer::ModelPrs_OCCSceneConcurrentDisplayer (const Base_ProgressStatus& theProgress,
                                                                             ModelPrs_OCCSceneBackend* theBackend)
-    : ModelPrs_OCCSceneBaseDisplayer (theProgress, theBackend), myNextInput (0)
+    : ModelPrs_OCCSceneBaseDisplayer (theProgress, theBackend), myNextInput (0), myDeferredCount (0)
 {}
 
 ModelPrs_OCCSceneConcurrentDisplayer::~ModelPrs_OCCSceneConcurrentDisplayer() = default;
@@ -151,19 +152,36 @@ boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> ModelPrs_OCCSceneConcurrent
         }
         ++myNextInput;
         if (isInFlight (anItem)) {
-            myDeferred.push_back (anItem);
+            const std::uint64_t aSequence = myDeferredCount++;
+            auto aGroup = std::find_if (myDeferred.begin(), myDeferred.end(), [&anItem] (const DeferredGroup& theGroup) {
+                return ModelPrs_OCCSceneDisplayerData::IsSameWork (theGroup.front().second, anItem);
+            });
+            if (aGroup == myDeferred.end()) {
+                myDeferred.emplace_back();
+                aGroup = std::prev (myDeferred.end());
+            }
+            aGroup->emplace_back (aSequence, anItem);
             continue;
         }
         myInFlight.push_back (anItem);
         return anItem;
     }
-    for (auto anIt = myDeferred.begin(); anIt != myDeferred.end(); ++anIt) {
-        if (!isInFlight (*anIt)) {
-            aNext = *anIt;
-            myDeferred.erase (anIt);
-            myInFlight.push_back (aNext);
-            return aNext;
+    // The oldest deferred item whose work is no longer in flight: items of one
+    // group share that state, so only each group's oldest item is looked at.
+    auto aBest = myDeferred.end();
+    for (auto aGroup = myDeferred.begin(); aGroup != myDeferred.end(); ++aGroup) {
+        if ((aBest == myDeferred.end() || aGroup->front().first < aBest->front().first)
+         && !isInFlight (aGroup->front().second)) {
+            aBest = aGroup;
         }
+    }
+    if (aBest != myDeferred.end()) {
+        aNext = std::move (aBest->front().second);
+        aBest->pop_front();
+        if (aBest->empty()) {
+            myDeferred.erase (aBest);
+        }
+        myInFlight.push_back (aNext);
     }
     return aNext;
 }

@@ -8,6 +8,7 @@
 #include <movri/ModelPrs_OCCHelper.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCView.hxx>
+#include <movri/ModelPrs_OCCViewPortInteraction.hxx>
 #include <movri/ModelPrs_OneValueEventImpl.hxx>
 #include <movri/ModelPrs_Renderer.hxx>
 #include <movri/ModelPrs_RotateToAngleEventImpl.hxx>
@@ -105,7 +106,8 @@ ModelData_PixMap ToRGBAPixMap (const Image_PixMap& theImage)
 ModelPrs_OCCViewPortImplBackend::ModelPrs_OCCViewPortImplBackend()
     : myZFitRequest (false),
       myHasAnimation (false),
-      myRegistration (nullptr)
+      myRegistration (nullptr),
+      myInteraction (new ModelPrs_OCCViewPortInteraction())
 {
 }
 
@@ -260,7 +262,9 @@ bool ModelPrs_OCCViewPortImplBackend::ProcessEvent (const ModelPrs_ViewPortEvent
 bool ModelPrs_OCCViewPortImplBackend::DispatchEvent (const ModelPrs_ViewPortEvent& theEvent,
                                                      double theDevicePixelRatio, bool& theAnimate)
 {
-    (void )theDevicePixelRatio;
+    if (ModelPrs_OCCViewPortInteraction::IsGestureCode (theEvent.myCode)) {
+        return myInteraction->Dispatch (theEvent, myView, myScene.lock(), theDevicePixelRatio, theAnimate);
+    }
     switch (theEvent.myCode) {
         case 9: {
             const auto& aRotate = Payload<ModelPrs_RotateToAngleEventImpl> (theEvent);
@@ -357,16 +361,15 @@ bool ModelPrs_OCCViewPortImplBackend::DispatchEvent (const ModelPrs_ViewPortEven
             return true;
         }
         default:
-            // Pointer gestures (1 to 8, 11, 12, 14, 28) are not applied by this
-            // view port yet; 22 to 27, 31, 32 and unknown codes are not applied here.
+            // 22 to 27, 31 and 32 (applied by the queue and the renderer) and unknown codes.
             return false;
     }
 }
 
 bool ModelPrs_OCCViewPortImplBackend::ProcessAnimations()
 {
-    myHasAnimation = false;
-    return false;
+    myHasAnimation = !myView.IsNull() && myInteraction->ProcessAnimations (myView);
+    return myHasAnimation;
 }
 
 ModelPrs_OCCViewPortImplBackend::CameraValue ModelPrs_OCCViewPortImplBackend::Camera() const
@@ -506,14 +509,22 @@ void ModelPrs_OCCViewPortImplBackend::AddDirectionalLight (const Handle(V3d_View
     theViewer->SetLightOn (aLight);
 }
 
-void ModelPrs_OCCViewPortImplBackend::StartFitAll (bool)
+void ModelPrs_OCCViewPortImplBackend::StartFitAll (bool theAnimate)
 {
+    if (theAnimate) {
+        myInteraction->QueueFitAll();
+        return;
+    }
     myView->FitAll (THE_FIT_MARGIN, Standard_False);
 }
 
-void ModelPrs_OCCViewPortImplBackend::StartFitBox (const ModelData_Box& theBox, bool)
+void ModelPrs_OCCViewPortImplBackend::StartFitBox (const ModelData_Box& theBox, bool theAnimate)
 {
     if (theBox.IsInfinite()) {
+        return;
+    }
+    if (theAnimate) {
+        myInteraction->QueueFitBox (theBox);
         return;
     }
     const Bnd_Box aBox = theBox.ToOCC();
@@ -523,18 +534,26 @@ void ModelPrs_OCCViewPortImplBackend::StartFitBox (const ModelData_Box& theBox, 
     myView->FitMinMax (myView->Camera(), aBox, THE_FIT_MARGIN, 1e-6, Standard_True);
 }
 
-void ModelPrs_OCCViewPortImplBackend::StartRotation (ModelPrs_CameraPositionType theType, bool)
+void ModelPrs_OCCViewPortImplBackend::StartRotation (ModelPrs_CameraPositionType theType, bool theAnimate)
 {
+    if (theAnimate) {
+        myInteraction->QueueRotation (theType);
+        return;
+    }
     myView->SetProj (static_cast<V3d_TypeOfOrientation> (theType), Standard_False);
     myView->FitAll (THE_FIT_MARGIN, Standard_False);
 }
 
 void ModelPrs_OCCViewPortImplBackend::StartChangeCamera (const ModelData_Point& theEye, const ModelData_Point& theTarget,
-                                                         const ModelData_Direction& theUp, bool)
+                                                         const ModelData_Direction& theUp, bool theAnimate)
 {
     const gp_Pnt anEye (theEye.X(), theEye.Y(), theEye.Z());
     const gp_Pnt aTarget (theTarget.X(), theTarget.Y(), theTarget.Z());
     if (anEye.SquareDistance (aTarget) <= 1e-14) {
+        return;
+    }
+    if (theAnimate) {
+        myInteraction->QueueChangeCamera (theEye, theTarget, theUp);
         return;
     }
     const Handle(Graphic3d_Camera)& aCamera = myView->Camera();

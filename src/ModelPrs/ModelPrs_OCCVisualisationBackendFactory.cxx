@@ -4,6 +4,7 @@
 
 #include <movri/ModelPrs_AppearanceHelper.hxx>
 #include <movri/ModelPrs_AsyncEventDispatcher.hxx>
+#include <movri/ModelPrs_OCCClippingManagerBackend.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCSceneNodeDataManager.hxx>
 #include <movri/ModelPrs_OCCSelectionManagerBackend.hxx>
@@ -90,8 +91,8 @@ std::shared_ptr<ModelPrs_SelectionManagerBackend> ModelPrs_OCCVisualisationBacke
 
 std::shared_ptr<ModelPrs_ClippingManagerBackend> ModelPrs_OCCVisualisationBackendFactory::ClippingManager() const
 {
-    // The OCCT clipping backend is not part of this build yet.
-    return std::shared_ptr<ModelPrs_ClippingManagerBackend>();
+    // Bound to a view by the view port that adopts its manager.
+    return std::make_shared<ModelPrs_OCCClippingManagerBackend>();
 }
 
 std::shared_ptr<ModelPrs_OCCViewPortImplBackend> ModelPrs_OCCVisualisationBackendFactory::OCCViewPort() const

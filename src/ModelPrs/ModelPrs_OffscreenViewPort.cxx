@@ -117,5 +117,7 @@ bool ModelPrs_OffscreenViewPort::TrihedronEnabled() const { return ImplOf (*this
 void ModelPrs_OffscreenViewPort::SetTrihedronEnabled (bool theValue) { ImplOf (*this).SetTrihedronEnabled (theValue); }
 bool ModelPrs_OffscreenViewPort::GridPlaneEnabled() const { return ImplOf (*this).GridPlaneEnabled(); }
 void ModelPrs_OffscreenViewPort::SetGridPlaneEnabled (bool theValue) { ImplOf (*this).SetGridPlaneEnabled (theValue); }
+ModelPrs_Exploder ModelPrs_OffscreenViewPort::Exploder() const { return ImplOf (*this).Exploder(); }
+ModelPrs_ClippingManager ModelPrs_OffscreenViewPort::ClippingManager() const { return ImplOf (*this).ClippingManager(); }
 
 }

@@ -1,5 +1,8 @@
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 
+#include <movri/ModelPrs_ExploderImpl.hxx>
+#include <movri/ModelPrs_Scene.hxx>
+#include <movri/ModelPrs_SceneImpl.hxx>
 #include <movri/ModelPrs_VisualisationBackendFactory.hxx>
 #include <movri/core/Base_Exception.hxx>
 #include <movri/helpers/exceptions.hxx>
@@ -50,7 +53,15 @@ ModelPrs_ViewPortImpl::~ModelPrs_ViewPortImpl()
 
 bool ModelPrs_ViewPortImpl::AttachToScene (const ModelPrs_Scene& theScene)
 {
-    return myBackend->AttachToScene (theScene);
+    if (!myBackend->AttachToScene (theScene)) {
+        return false;
+    }
+    // The exploder moves what this scene shows; set only once the attach has
+    // succeeded, so a refused attach changes nothing.
+    if (ModelPrs_ExploderImpl* anExploder = myBackend->Exploder().Impl()) {
+        anExploder->SetRoot (theScene.Impl()->Root());
+    }
+    return true;
 }
 
 bool ModelPrs_ViewPortImpl::Initialize()

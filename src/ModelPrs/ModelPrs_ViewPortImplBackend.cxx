@@ -2,6 +2,9 @@
 
 #include <movri/ModelPrs_ChangeCameraPositionTypeEventImpl.hxx>
 #include <movri/ModelPrs_ChangeCameraViewEventImpl.hxx>
+#include <movri/ModelPrs_ClippingManagerBackend.hxx>
+#include <movri/ModelPrs_ClippingManagerImpl.hxx>
+#include <movri/ModelPrs_ExploderImpl.hxx>
 #include <movri/ModelPrs_FitBoxEventImpl.hxx>
 #include <movri/ModelPrs_OneValueEventImpl.hxx>
 #include <movri/ModelPrs_Renderer.hxx>
@@ -109,6 +112,10 @@ void ModelPrs_ViewPortImplBackend::OnOrientationChanged (ModelPrs_CameraPosition
 
 void ModelPrs_ViewPortImplBackend::OnUpdate()
 {
+    if (ModelPrs_ExploderImpl* anExploder = myExploder.Impl()) {
+        // New and moved presentations are exploded too (nothing at value 0).
+        anExploder->ForceUpdate();
+    }
     Invalidate();
     DoUpdate();
 }
@@ -123,6 +130,24 @@ void ModelPrs_ViewPortImplBackend::DoUpdate()
 void ModelPrs_ViewPortImplBackend::SetParent (ModelPrs_ViewPortImpl* theParent)
 {
     myParent = theParent;
+    if (theParent == nullptr) {
+        return;
+    }
+    if (ModelPrs_ExploderImpl* anExploder = myExploder.Impl()) {
+        anExploder->SetOwner (*theParent);
+    }
+    SetClippingManager (myClippingManager);
+}
+
+bool ModelPrs_ViewPortImplBackend::SetClippingManager (const ModelPrs_ClippingManager& theManager)
+{
+    if (theManager.IsNull()) {
+        return false;
+    }
+    if (myParent != nullptr) {
+        theManager.Impl()->SetOwner (*myParent);
+    }
+    return true;
 }
 
 void ModelPrs_ViewPortImplBackend::DoInitializeRenderer()
@@ -271,6 +296,9 @@ void ModelPrs_ViewPortImplBackend::SetBoundingBox (const ModelData_Box& theBox)
         return;
     }
     myLastSceneBox = theBox;
+    if (const std::shared_ptr<ModelPrs_ClippingManagerBackend>& aClipping = myClippingManager.Impl()->Backend()) {
+        aClipping->SetBoundingBox (theBox);
+    }
     myForceRedraw = true;
     Invalidate();
     DoUpdate();

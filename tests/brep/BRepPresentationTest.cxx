@@ -192,7 +192,8 @@ TEST_F (BRepPresentationTest, UnmeshedFacesAreDrawnWithIsolines)
     EXPECT_GT (aCounts.Lines, 0);
     EXPECT_EQ (aDrawer->UIsoAspect()->Number(), 0);
     EXPECT_EQ (aDrawer->VIsoAspect()->Number(), 0);
-    EXPECT_TRUE (BRep_Tool::Triangulation (TopoDS::Face (TopExp_Explorer (aBox, TopAbs_FACE).Current()), *new TopLoc_Location()).IsNull());
+    TopLoc_Location aLocation;
+    EXPECT_TRUE (BRep_Tool::Triangulation (TopoDS::Face (TopExp_Explorer (aBox, TopAbs_FACE).Current()), aLocation).IsNull());
 }
 
 TEST_F (BRepPresentationTest, DegenerateTrianglesAreSkipped)

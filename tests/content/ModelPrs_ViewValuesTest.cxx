@@ -87,8 +87,10 @@ protected:
     ModelPrs_ClippingTest()
         : myOwner (std::make_shared<CountingViewPortBackend>())
     {
-        myBackend = LastClippingBackend();
         myManager.Impl()->SetOwner (myOwner);
+        // The owner view port makes a clipping manager of its own: take the
+        // backend of the manager under test, not the last one made.
+        myBackend = std::dynamic_pointer_cast<RecordingClippingBackend> (myManager.Impl()->Backend());
     }
 
     ModelPrs_ClippingManager                  myManager;

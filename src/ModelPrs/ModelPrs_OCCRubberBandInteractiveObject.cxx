@@ -1,0 +1,75 @@
+#include <movri/ModelPrs_OCCRubberBandInteractiveObject.hxx>
+
+#include <Graphic3d_ArrayOfSegments.hxx>
+#include <Graphic3d_ArrayOfTriangles.hxx>
+#include <Graphic3d_AspectFillArea3d.hxx>
+#include <Graphic3d_AspectLine3d.hxx>
+#include <Graphic3d_Group.hxx>
+#include <Graphic3d_TransformPers.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+
+namespace movri {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCRubberBandInteractiveObject, AIS_InteractiveObject)
+
+ModelPrs_OCCRubberBandInteractiveObject::ModelPrs_OCCRubberBandInteractiveObject()
+    : AIS_InteractiveObject (PrsMgr_TOP_AllView),
+      myX1 (0.0), myY1 (0.0),
+      myX2 (0.0), myY2 (0.0),
+      myDrawOutline (true),
+      myDrawFill (true)
+{
+    const Quantity_Color aColor (static_cast<Quantity_NameOfColor> (268));
+
+    Handle(Prs3d_ShadingAspect) aShading = new Prs3d_ShadingAspect();
+    aShading->SetMaterial (Graphic3d_MaterialAspect (Graphic3d_NameOfMaterial_Plastified));
+    aShading->Aspect()->SetAlphaMode (Graphic3d_AlphaMode_Blend, 0.5f);
+    aShading->SetTransparency (0.9);
+    aShading->SetColor (aColor);
+    myDrawer->SetShadingAspect (aShading);
+
+    myDrawer->SetLineAspect (new Prs3d_LineAspect (aColor, Aspect_TOL_SOLID, 1.0));
+
+    SetTransformPersistence (new Graphic3d_TransformPers (Graphic3d_TMF_2d, Aspect_TOTP_LEFT_LOWER, Graphic3d_Vec2i (0, 0)));
+    SetZLayer (Graphic3d_ZLayerId_TopOSD);
+    SetDisplayMode (1);
+}
+
+ModelPrs_OCCRubberBandInteractiveObject::~ModelPrs_OCCRubberBandInteractiveObject() = default;
+
+void ModelPrs_OCCRubberBandInteractiveObject::Compute (const Handle(PrsMgr_PresentationManager)&,
+                                                       const Handle(Prs3d_Presentation)& thePrs,
+                                                       const Standard_Integer)
+{
+    if (myDrawOutline) {
+        Handle(Graphic3d_ArrayOfSegments) aLines = new Graphic3d_ArrayOfSegments (4, 8);
+        aLines->AddVertex (myX1, myY1, 0.0);
+        aLines->AddVertex (myX2, myY1, 0.0);
+        aLines->AddVertex (myX2, myY2, 0.0);
+        aLines->AddVertex (myX1, myY2, 0.0);
+        aLines->AddEdges (1, 2);
+        aLines->AddEdges (2, 3);
+        aLines->AddEdges (3, 4);
+        aLines->AddEdges (4, 1);
+        Handle(Graphic3d_Group) aGroup = thePrs->NewGroup();
+        aGroup->SetGroupPrimitivesAspect (myDrawer->LineAspect()->Aspect());
+        aGroup->AddPrimitiveArray (aLines);
+    }
+    if (myDrawFill) {
+        Handle(Graphic3d_ArrayOfTriangles) aFill = new Graphic3d_ArrayOfTriangles (8);
+        aFill->AddVertex (myX1, myY1, 0.0);
+        aFill->AddVertex (myX2, myY1, 0.0);
+        aFill->AddVertex (myX2, myY2, 0.0);
+        aFill->AddVertex (myX1, myY1, 0.0);
+        aFill->AddVertex (myX2, myY2, 0.0);
+        aFill->AddVertex (myX1, myY2, 0.0);
+        Handle(Graphic3d_Group) aGroup = thePrs->NewGroup();
+        aGroup->SetGroupPrimitivesAspect (myDrawer->ShadingAspect()->Aspect());
+        aGroup->AddPrimitiveArray (aFill);
+    }
+}
+
+}
+}
