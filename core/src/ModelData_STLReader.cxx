@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace movri {
@@ -29,7 +30,10 @@ class TriangleCollector
 public:
     explicit TriangleCollector (const std::string& theError) : myError (theError) {}
 
-    void AddTriangle (const std::array<double, 9>& theCoords)
+    //! Adds a triangle. Its corners are reordered when the facet normal, where one
+    //! is given, points against the corner order: shading takes the front side
+    //! from the order, and some writers store clockwise corners with a correct normal.
+    void AddTriangle (const std::array<double, 9>& theCoords, const std::array<double, 3>& theNormal)
     {
         std::uint32_t anIndices[3];
         for (int i = 0; i < 3; ++i) {
@@ -37,6 +41,9 @@ public:
         }
         if (anIndices[0] == anIndices[1] || anIndices[1] == anIndices[2] || anIndices[0] == anIndices[2]) {
             return;
+        }
+        if (isAgainstNormal (theCoords, theNormal)) {
+            std::swap (anIndices[1], anIndices[2]);
         }
         myIndices.insert (myIndices.end(), anIndices, anIndices + 3);
     }
@@ -58,6 +65,28 @@ public:
     }
 
 private:
+    //! True when a usable facet normal (finite, not zero) and the normal of the
+    //! corner order point into opposite half-spaces. A zero or degenerate
+    //! normal decides nothing.
+    static bool isAgainstNormal (const std::array<double, 9>& theCoords, const std::array<double, 3>& theNormal)
+    {
+        double aNormalLength = 0.;
+        for (double aValue : theNormal) {
+            if (!std::isfinite (aValue)) {
+                return false;
+            }
+            aNormalLength += aValue * aValue;
+        }
+        if (!(aNormalLength > 0.)) {
+            return false;
+        }
+        const double aU[3] = { theCoords[3] - theCoords[0], theCoords[4] - theCoords[1], theCoords[5] - theCoords[2] };
+        const double aV[3] = { theCoords[6] - theCoords[0], theCoords[7] - theCoords[1], theCoords[8] - theCoords[2] };
+        const double aCross[3] = { aU[1] * aV[2] - aU[2] * aV[1], aU[2] * aV[0] - aU[0] * aV[2], aU[0] * aV[1] - aU[1] * aV[0] };
+        const double aDot = aCross[0] * theNormal[0] + aCross[1] * theNormal[1] + aCross[2] * theNormal[2];
+        return aDot < 0.;
+    }
+
     struct Key
     {
         std::uint64_t myBits[3];
@@ -112,12 +141,16 @@ void readBinary (const std::string& theData, std::uint32_t theCount, TriangleCol
 {
     const char* aRecord = theData.data() + 84;
     std::array<double, 9> aCoords;
+    std::array<double, 3> aNormal;
     for (std::uint32_t i = 0; i < theCount; ++i, aRecord += 50) {
-        // Record: normal (3 floats, ignored), three vertices (9 floats), 2 attribute bytes.
+        // Record: normal (3 floats), three vertices (9 floats), 2 attribute bytes.
+        for (int k = 0; k < 3; ++k) {
+            aNormal[k] = readFloat (aRecord + 4 * k);
+        }
         for (int k = 0; k < 9; ++k) {
             aCoords[k] = readFloat (aRecord + 12 + 4 * k);
         }
-        theCollector.AddTriangle (aCoords);
+        theCollector.AddTriangle (aCoords, aNormal);
     }
 }
 
@@ -192,6 +225,7 @@ void readAscii (const std::string& theData, const std::string& theError, Triangl
     };
 
     std::vector<double> aLoop;
+    std::array<double, 3> aNormal = { 0., 0., 0. };
     bool anInLoop = false, anInSolid = false;
     while (aTokens.Next (aToken)) {
         if (aToken == "solid") {
@@ -206,7 +240,9 @@ void readAscii (const std::string& theData, const std::string& theError, Triangl
             if (!aTokens.Next (aToken) || aToken != "normal") {
                 fail ("\"normal\" expected");
             }
-            number(); number(); number();
+            for (double& aValue : aNormal) {
+                aValue = number();
+            }
         } else if (aToken == "outer") {
             if (!aTokens.Next (aToken) || aToken != "loop") {
                 fail ("\"loop\" expected");
@@ -231,10 +267,12 @@ void readAscii (const std::string& theData, const std::string& theError, Triangl
                     aLoop[0], aLoop[1], aLoop[2],
                     aLoop[3 * i], aLoop[3 * i + 1], aLoop[3 * i + 2],
                     aLoop[3 * i + 3], aLoop[3 * i + 4], aLoop[3 * i + 5] };
-                theCollector.AddTriangle (aCoords);
+                theCollector.AddTriangle (aCoords, aNormal);
             }
             anInLoop = false;
-        } else if (aToken != "endfacet") {
+        } else if (aToken == "endfacet") {
+            aNormal = { 0., 0., 0. };
+        } else {
             fail ("unexpected \"" + aToken + "\"");
         }
     }

@@ -13,19 +13,28 @@
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_DisplayMode.hxx>
+#include <movri/ModelPrs_Geometry.hxx>
+#include <movri/ModelPrs_GeometryVoidVisitor.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_Scene.hxx>
 #include <movri/ModelPrs_SceneNode.hxx>
 #include <movri/ModelPrs_SceneNodeFactory.hxx>
+#include <movri/ModelPrs_SceneNodeVisitor.hxx>
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/Base_ProgressStatus.hxx>
 #include <movri/core/ModelData_BRepReader.hxx>
+#include <movri/core/ModelData_Box.hxx>
+#include <movri/core/ModelData_Direction.hxx>
+#include <movri/core/ModelData_PixMap.hxx>
+#include <movri/core/ModelData_Point.hxx>
 #include <movri/core/ModelData_RepresentationMask.hxx>
 #include <movri/core/ModelData_STLReader.hxx>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -59,7 +68,8 @@ void Usage (std::ostream& theStream)
                  "Renders the model file (or, without one, a built-in demo assembly) to a PNG file.\n"
                  "  --size        image size in pixels (default 1280x960)\n"
                  "  --view        standard view (default iso)\n"
-                 "  --mode        display mode (default edges: shaded with boundary edges)\n"
+                 "  --mode        display mode (default edges: shaded with the boundary edges of\n"
+                 "                B-rep faces and the feature edges of meshes)\n"
                  "  --background  one colour, or top and bottom colours of a gradient\n"
                  "  --out         the image file (default render.png)\n";
 }
@@ -181,6 +191,171 @@ private:
     std::chrono::steady_clock::time_point myStart = std::chrono::steady_clock::now();
 };
 
+//! True for geometry drawn as polygonal face sets (STL content, poly representations).
+class PolygonalGeometryCheck : public ModelPrs_GeometryVoidVisitor
+{
+public:
+    void Visit (const ModelData_PolyRepresentation&) override { myIsPolygonal = true; }
+    void Visit (const ModelData_PolyVertexSet&) override { myIsPolygonal = true; }
+    using ModelPrs_GeometryVoidVisitor::Visit;
+
+    bool IsPolygonal() const { return myIsPolygonal; }
+
+private:
+    bool myIsPolygonal = false;
+};
+
+//! Sets a display mode on every node whose geometry is polygonal. The mode is
+//! inherited, so these nodes override the root's mode for their own geometry.
+class PolygonalModeSetter : public ModelPrs_SceneNodeVisitor
+{
+public:
+    explicit PolygonalModeSetter (ModelPrs_DisplayMode theMode) : myMode (theMode) {}
+
+    bool VisitEnter (const ModelPrs_SceneNode& theNode) override
+    {
+        const ModelPrs_Geometry aGeometry = theNode.Geometry();
+        if (!aGeometry.IsNull()) {
+            PolygonalGeometryCheck aCheck;
+            aGeometry.Accept (aCheck);
+            if (aCheck.IsPolygonal()) {
+                ModelPrs_SceneNode aNode = theNode;
+                aNode.SetDisplayMode (myMode);
+            }
+        }
+        return true;
+    }
+
+    void VisitLeave (const ModelPrs_SceneNode&) override {}
+
+private:
+    ModelPrs_DisplayMode myMode;
+};
+
+//! Display mode of polygonal nodes for the mode asked for: mode 2 would draw
+//! every triangle edge of a mesh, so "edges" shows a mesh's feature edges
+//! (borders and creases) like the face boundaries of B-rep content.
+ModelPrs_DisplayMode PolygonalMode (ModelPrs_DisplayMode theMode)
+{
+    return theMode == ModelPrs_DM_ShadedWithBoundaries ? ModelPrs_DM_ShadedWithFeatureEdges : theMode;
+}
+
+//! Pixel rectangle of everything that is not the solid background colour.
+struct Silhouette
+{
+    int XMin = -1, YMin = -1, XMax = -1, YMax = -1;
+
+    bool IsEmpty() const { return XMin < 0; }
+    double CentreX() const { return 0.5 * (XMin + XMax + 1); }
+    double CentreY() const { return 0.5 * (YMin + YMax + 1); }
+};
+
+Silhouette FindSilhouette (const ModelData_PixMap& thePixMap, const std::uint8_t theBackground[3])
+{
+    Silhouette aResult;
+    if (thePixMap.IsNull()) {
+        return aResult;
+    }
+    for (std::size_t y = 0; y < thePixMap.Height(); ++y) {
+        const std::uint8_t* aRow = thePixMap.Data() + y * thePixMap.RowSize();
+        for (std::size_t x = 0; x < thePixMap.Width(); ++x) {
+            const std::uint8_t* aPixel = aRow + 4 * x;
+            const bool isBackground = std::abs (aPixel[0] - theBackground[0]) <= 8
+                                   && std::abs (aPixel[1] - theBackground[1]) <= 8
+                                   && std::abs (aPixel[2] - theBackground[2]) <= 8;
+            if (isBackground) {
+                continue;
+            }
+            const int ix = static_cast<int> (x), iy = static_cast<int> (y);
+            if (aResult.XMin < 0 || ix < aResult.XMin) { aResult.XMin = ix; }
+            if (aResult.YMin < 0 || iy < aResult.YMin) { aResult.YMin = iy; }
+            aResult.XMax = std::max (aResult.XMax, ix);
+            aResult.YMax = std::max (aResult.YMax, iy);
+        }
+    }
+    return aResult;
+}
+
+ModelData_Box CubeAt (const ModelData_Point& theCentre, double theSide)
+{
+    const double aHalf = 0.5 * theSide;
+    return ModelData_Box (ModelData_Point (theCentre.X() - aHalf, theCentre.Y() - aHalf, theCentre.Z() - aHalf),
+                          ModelData_Point (theCentre.X() + aHalf, theCentre.Y() + aHalf, theCentre.Z() + aHalf));
+}
+
+//! Centres the model's silhouette and sizes it to the image after FitAll.
+//!
+//! FitAll frames the model's bounding box: its centre goes to the image centre
+//! and its projected corners to the borders. For a model that does not fill
+//! its box (an L-shaped assembly seen from a corner) the silhouette then sits
+//! off-centre with empty space on one side. The silhouette is measured in two
+//! probe frames against a solid key colour; a fit to a cube about a chosen
+//! point (which FitBox centres, at a scale proportional to the cube's side)
+//! then moves and zooms the camera. Orthographic views only; without a
+//! measurable silhouette the FitAll framing stays.
+void FrameSilhouette (ModelPrs_OffscreenViewPort& theViewPort, const Options& theOptions)
+{
+    if (theViewPort.CameraProjectionType() != ModelPrs_CPT_Orthographic) {
+        return;
+    }
+    ModelData_Point anEye, aTarget;
+    ModelData_Direction anUp;
+    theViewPort.Camera (anEye, aTarget, anUp);
+    const double aDir[3] = { aTarget.X() - anEye.X(), aTarget.Y() - anEye.Y(), aTarget.Z() - anEye.Z() };
+    const double aDirLength = std::sqrt (aDir[0] * aDir[0] + aDir[1] * aDir[1] + aDir[2] * aDir[2]);
+    if (!(aDirLength > 0.)) {
+        return;
+    }
+    const double anU[3] = { anUp.X(), anUp.Y(), anUp.Z() };
+    // Screen right = view direction x up.
+    double aRight[3] = { aDir[1] * anU[2] - aDir[2] * anU[1], aDir[2] * anU[0] - aDir[0] * anU[2],
+                         aDir[0] * anU[1] - aDir[1] * anU[0] };
+    const double aRightLength = std::sqrt (aRight[0] * aRight[0] + aRight[1] * aRight[1] + aRight[2] * aRight[2]);
+    if (!(aRightLength > 0.)) {
+        return;
+    }
+    for (double& aValue : aRight) {
+        aValue /= aRightLength;
+    }
+
+    const ModelPrs_BackgroundStyle aStyle = theViewPort.BackgroundStyle();
+    // A key colour that plain CAD content seldom shows.
+    const std::uint8_t aKey[3] = { 255, 0, 255 };
+    const ModelData_Color aKeyColor (1.f, 0.f, 1.f, 1.f);
+    theViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (aKeyColor, aKeyColor));
+
+    const double aSide = aDirLength;
+    const double aProbeShift = 0.1 * aSide;
+    theViewPort.FitBox (CubeAt (aTarget, aSide));
+    const Silhouette aFirst = FindSilhouette (theViewPort.GrabToPixMap(), aKey);
+    const ModelData_Point aShifted (aTarget.X() + aProbeShift * aRight[0], aTarget.Y() + aProbeShift * aRight[1],
+                                    aTarget.Z() + aProbeShift * aRight[2]);
+    theViewPort.FitBox (CubeAt (aShifted, aSide));
+    const Silhouette aSecond = FindSilhouette (theViewPort.GrabToPixMap(), aKey);
+    theViewPort.SetBackgroundStyle (aStyle);
+
+    const double aWidth = theOptions.Width, aHeight = theOptions.Height;
+    // Moving the target right moves the picture left: world units per pixel.
+    const double aShiftInPixels = aFirst.CentreX() - aSecond.CentreX();
+    const bool isMeasured = !aFirst.IsEmpty() && !aSecond.IsEmpty() && std::abs (aShiftInPixels) >= 2.
+                         && aFirst.XMin > 0 && aFirst.YMin > 0 && aFirst.XMax + 1 < static_cast<int> (aWidth)
+                         && aFirst.YMax + 1 < static_cast<int> (aHeight);
+    if (!isMeasured) {
+        theViewPort.FitAll();
+        return;
+    }
+    const double aWorldPerPixel = aProbeShift / aShiftInPixels;
+    const double aDX = (aFirst.CentreX() - 0.5 * aWidth) * aWorldPerPixel;
+    const double aDY = -(aFirst.CentreY() - 0.5 * aHeight) * std::abs (aWorldPerPixel);
+    const ModelData_Point aCentre (aTarget.X() + aDX * aRight[0] + aDY * anU[0],
+                                   aTarget.Y() + aDX * aRight[1] + aDY * anU[1],
+                                   aTarget.Z() + aDX * aRight[2] + aDY * anU[2]);
+    // The share of the image the silhouette fills scales inversely with the cube's side.
+    const double aFill = std::max ((aFirst.XMax - aFirst.XMin + 1) / aWidth, (aFirst.YMax - aFirst.YMin + 1) / aHeight);
+    const double aWantedFill = 0.96;
+    theViewPort.FitBox (CubeAt (aCentre, aSide * aFill / aWantedFill));
+}
+
 //! Builds the presentations, reporting the share done every half second.
 void UpdateWithProgress (ModelPrs_Scene& theScene, const Progress& theProgress)
 {
@@ -225,6 +400,10 @@ int main (int argc, char** argv)
             return 1;
         }
         aRoot.SetDisplayMode (anOptions.Mode);
+        if (PolygonalMode (anOptions.Mode) != anOptions.Mode) {
+            PolygonalModeSetter aSetter (PolygonalMode (anOptions.Mode));
+            aRoot.Accept (aSetter);
+        }
         aScene.AddRoot (aRoot);
 
         ModelPrs_OffscreenViewPort aViewPort;
@@ -243,6 +422,7 @@ int main (int argc, char** argv)
 
         aViewPort.SetCameraPositionType (anOptions.View);
         aViewPort.FitAll();
+        FrameSilhouette (aViewPort, anOptions);
         aProgress.Step ("rendering " + std::to_string (anOptions.Width) + "x" + std::to_string (anOptions.Height));
         if (!aViewPort.GrabToImage (anOptions.Out)) {
             std::cerr << THE_NAME << ": cannot write " << anOptions.Out << "\n";

@@ -59,6 +59,11 @@ private:
 
     //! Interns a freshly allocated implementation (takes it over).
     ModelPrs_Geometry Intern (ModelPrs_GeometryImpl* theImpl);
+    //! The interned geometry equal to a probe that the caller keeps (on its
+    //! stack), or a null one: a known value costs no allocation.
+    ModelPrs_Geometry Find (ModelPrs_GeometryImpl& theProbe) const;
+    //! Find with a probe of the value, else Intern of a new Impl of it.
+    template <typename Impl, typename... Args> ModelPrs_Geometry create (const Args&... theArgs);
     //! Release path of an outside handle of an interned object (nullifies it):
     //! erases the object from the set when that handle is its last outside one.
     void Release (ModelPrs_Geometry& theHandle);

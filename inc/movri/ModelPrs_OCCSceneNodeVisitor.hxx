@@ -47,6 +47,14 @@ public:
     bool VisitEnter (const ModelPrs_SceneNode& theNode, bool theRemoved) override;
     void VisitLeave (const ModelPrs_SceneNode& theNode, bool theRemoved) override;
 
+    //! Walks a non-null node with its subtree as ModelPrs_SceneNodeImpl::Accept
+    //! does, with the same lists and state words as the result, but passes over
+    //! every subtree that holds no change (ModelPrs_SceneNodeImpl::IsSubtreeChanged)
+    //! under a path whose bits change nothing either: such a subtree would add
+    //! nothing to any list. Clears the subtree flag of each node it has walked
+    //! completely (not of nodes visited as removed).
+    void Walk (const ModelPrs_SceneNode& theNode, bool theRemoved);
+
     const DisplayerDataVector&                         DisplayerData() const noexcept { return myDisplayerData; }
     const List<ModelPrs_OCCSceneData>&                 GhostList() const noexcept { return myGhostList; }
     const List<ModelPrs_OCCSceneDataToDisplay>&        DisplayList() const noexcept { return myDisplayList; }
@@ -65,6 +73,22 @@ private:
         int  Appearances;   //!< number of appearances pushed (a vertex set adds its own)
     };
 
+    //! One node of Walk's path. A child is read in place from its parent's child
+    //! list (which the walk never changes); a member of a removed list is held,
+    //! as a node may empty its removed list while an outer visit reads it.
+    struct Frame
+    {
+        const ModelPrs_SceneNode* Child;  //!< null for a held member
+        ModelPrs_SceneNode        Held;
+        bool                      Removed;
+        std::size_t               Index;  //!< children first, then removed children
+
+        const ModelPrs_SceneNode& Node() const noexcept { return Child ? *Child : Held; }
+    };
+
+    //! True when Walk may pass over the node (entered below the current path).
+    bool isUnchanged (const ModelPrs_SceneNodeImpl* theNode) const noexcept;
+
     DisplayerDataVector                         myDisplayerData;
     List<ModelPrs_OCCSceneData>                 myGhostList;
     List<ModelPrs_OCCSceneDataToDisplay>        myDisplayList;
@@ -74,6 +98,7 @@ private:
     List<ModelPrs_OCCSceneDataToUpdateAppearance> myAppearanceList;
     ModelPrs_SceneNodeDisplayAttributes         myAttributes;
     std::vector<Level>                          myPath;
+    std::vector<Frame>                          myFrames;
     ModelPrs_OCCSceneNodeDataManager*           myManager;
 };
 

@@ -9,14 +9,14 @@
 #include <movri/core/ModelData_Appearance.hxx>
 #include <movri/core/ModelData_Transformation.hxx>
 
-#include <deque>
+#include <vector>
 
 namespace movri {
 namespace internal {
 
 //! Stacks of the display attributes inherited along the path of a walk: a walker
 //! pushes each entered node's own values and pops them when it leaves the node.
-//! The innermost values are at the front. Resolved values are cached per level,
+//! The innermost values are at the back. Resolved values are cached per level,
 //! so reading them costs no walk over the stacks.
 class MOVRIVIEW_EXPORT ModelPrs_SceneNodeDisplayAttributes
 {
@@ -81,11 +81,13 @@ private:
     };
 
     int                                    myMask;
-    std::deque<ModelPrs_DisplayMode>       myDisplayModes;
-    std::deque<ModelPrs_VisibilityMode>    myVisibilityModes;  //!< front: most hidden so far
-    std::deque<ModelPrs_SelectionMode>     mySelectionModes;
-    std::deque<TransformationLevel>        myTransformations;
-    std::deque<AppearanceLevel>            myAppearances;
+    // Vectors with the innermost level at the back: pushing and popping at a
+    // level keeps the storage, so a walk allocates only while it gets deeper.
+    std::vector<ModelPrs_DisplayMode>      myDisplayModes;
+    std::vector<ModelPrs_VisibilityMode>   myVisibilityModes;  //!< back: most hidden so far
+    std::vector<ModelPrs_SelectionMode>    mySelectionModes;
+    std::vector<TransformationLevel>       myTransformations;
+    std::vector<AppearanceLevel>           myAppearances;
 };
 
 }

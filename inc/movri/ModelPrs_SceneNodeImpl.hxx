@@ -82,14 +82,23 @@ public:
     // Change bits -----------------------------------------------------------------
 
     int  State() const noexcept { return myState; }
-    void AddState (int theBits) noexcept { myState |= theBits; }
+    void AddState (int theBits) noexcept { myState |= theBits; markSubtreeChanged(); }
     void RemoveState (int theBits) noexcept { myState &= ~theBits; }
     //! Keeps only ModelPrs_SNS_BoundingBoxDirty.
     void ResetState() noexcept { myState &= ModelPrs_SNS_BoundingBoxDirty; }
     //! True when every given bit is set.
     bool IsChanged (int theBits) const noexcept { return (myState & theBits) == theBits; }
     //! Adds every attribute bit; keeps the structural bits.
-    void Invalidate() noexcept { myState |= ModelPrs_SNS_AllAttributes; }
+    void Invalidate() noexcept { myState |= ModelPrs_SNS_AllAttributes; markSubtreeChanged(); }
+
+    //! False only when neither this node nor any node of its subtree has a
+    //! state bit other than ModelPrs_SNS_BoundingBoxDirty or a removed child:
+    //! every change of a state word sets the flag on the node and its
+    //! ancestors. A full walk that has reset the subtree's state words and
+    //! emptied its removed lists (the update walk) clears it with
+    //! SetSubtreeUnchanged, so later walks may skip the subtree.
+    bool IsSubtreeChanged() const noexcept { return mySubtreeChanged; }
+    void SetSubtreeUnchanged() noexcept { mySubtreeChanged = false; }
 
     // Box -------------------------------------------------------------------------
 
@@ -120,6 +129,8 @@ public:
 
     //! Backend data; the three calls leave the change bits alone.
     boost::intrusive_ptr<ModelPrs_SceneNodeData> Data() const;
+    //! The backend data without taking a reference (valid while the node holds it), or null.
+    ModelPrs_SceneNodeData* DataPointer() const noexcept { return myData.get(); }
     void SetData (const boost::intrusive_ptr<ModelPrs_SceneNodeData>& theData);
     void ClearData();
 
@@ -131,12 +142,36 @@ public:
     //! Offers the visitor to each attribute in list order.
     void VisitAttributes (AttributeVisitor& theVisitor);
     //! Number of attributes.
-    std::size_t NbAttributes() const noexcept { return myAttributes.size(); }
+    std::size_t NbAttributes() const noexcept { return myNbAttributes; }
 
 private:
-    template <typename Attr> Attr* FindAttribute() const;
-    template <typename Attr, typename T, typename Equal>
-    void SetValue (const T& theValue, bool theIsNotSet, int theBits, Equal theEqual);
+    //! Attribute kinds, numbered as the visitor slots (minus one).
+    enum AttributeKind : unsigned char
+    {
+        AK_FlushData, AK_VisibilityMode, AK_UserData, AK_Data, AK_Geometry,
+        AK_SelectionMode, AK_DisplayMode, AK_Transformation, AK_Appearance, AK_NbKinds
+    };
+
+    bool hasAttribute (AttributeKind theKind) const noexcept { return (myPresent >> theKind) & 1u; }
+    void appendAttribute (AttributeKind theKind) noexcept;
+    void removeAttribute (AttributeKind theKind) noexcept;
+    template <typename T, typename Equal>
+    void setValue (AttributeKind theKind, T& theSlot, const T& theValue, bool theIsNotSet, int theBits, Equal theEqual);
+    void addBits (int theBits) noexcept
+    {
+        if (theBits != 0) {
+            myState |= theBits;
+            markSubtreeChanged();
+        }
+    }
+    //! Sets the subtree flag here and up the parent chain; stops at the first
+    //! ancestor that has it (its own ancestors have it too).
+    void markSubtreeChanged() noexcept
+    {
+        for (ModelPrs_SceneNodeImpl* aNode = this; aNode && !aNode->mySubtreeChanged; aNode = aNode->myParent) {
+            aNode->mySubtreeChanged = true;
+        }
+    }
 
 private:
     ModelData_Box                                             myBox;
@@ -144,7 +179,21 @@ private:
     NodeVector                                                myRemovedChildren;
     int                                                       myState;
     ModelPrs_SceneNodeImpl*                                   myParent;
-    std::vector<boost::intrusive_ptr<ModelPrs_SceneNodeAttribute>> myAttributes;
+    // Attributes are stored in place, one slot per kind (a node has at most one
+    // of each); myOrder lists the kinds present in the order they were first set.
+    unsigned short                                            myPresent;
+    unsigned char                                             myNbAttributes;
+    unsigned char                                             myOrder[AK_NbKinds];
+    bool                                                      mySubtreeChanged;
+    ModelPrs_VisibilityMode                                   myVisibilityMode;
+    ModelPrs_SelectionMode                                    mySelectionMode;
+    ModelPrs_DisplayMode                                      myDisplayMode;
+    ModelPrs_Geometry                                         myGeometry;
+    ModelData_Appearance                                      myAppearance;
+    boost::intrusive_ptr<ModelPrs_SceneNodeData>              myData;
+    std::shared_ptr<ModelPrs_SceneNode::Data>                 myUserData;
+    ModelPrs_SceneNodeFlushData                               myFlushData;
+    ModelData_Transformation                                  myTransformation;
 };
 
 //! Walks a child vector: for each non-null node, VisitEnter; when true, the

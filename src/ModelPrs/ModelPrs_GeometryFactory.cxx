@@ -57,6 +57,36 @@ ModelPrs_Geometry ModelPrs_GeometryFactory::Intern (ModelPrs_GeometryImpl* theIm
     return aResult;
 }
 
+ModelPrs_Geometry ModelPrs_GeometryFactory::Find (ModelPrs_GeometryImpl& theProbe) const
+{
+    // A reference of the probe's own keeps the key handle below from ever
+    // deleting it; the probe is not interned, so the key releases it plainly.
+    theProbe.AddRef();
+    const ModelPrs_Geometry aKey (&theProbe);
+    ModelPrs_Geometry aResult;
+    {
+        ModelPrs_SpinLock::ScopedLock aLock (myLock);
+        auto anIt = mySet.find (aKey);
+        if (anIt != mySet.end()) {
+            aResult = *anIt;
+        }
+    }
+    return aResult;
+}
+
+template <typename Impl, typename... Args>
+ModelPrs_Geometry ModelPrs_GeometryFactory::create (const Args&... theArgs)
+{
+    {
+        Impl aProbe (theArgs...);
+        ModelPrs_Geometry aKnown = Find (aProbe);
+        if (!aKnown.IsNull()) {
+            return aKnown;
+        }
+    }
+    return Intern (new Impl (theArgs...));
+}
+
 void ModelPrs_GeometryFactory::Release (ModelPrs_Geometry& theHandle)
 {
     ModelPrs_GeometryImpl* anImpl = theHandle.Impl();
@@ -92,7 +122,7 @@ ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelData_Body& theBod
     if (theBody.IsNull()) {
         return ModelPrs_Geometry();
     }
-    return Intern (new ModelPrs_BodyGeometryImpl (theParameters, theBody, theRepresentation));
+    return create<ModelPrs_BodyGeometryImpl> (theParameters, theBody, theRepresentation);
 }
 
 ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelData_BRepRepresentation& theRepresentation,
@@ -101,32 +131,32 @@ ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelData_BRepRepresen
     if (theRepresentation.IsNull()) {
         return ModelPrs_Geometry();
     }
-    return Intern (new ModelPrs_BRepRepGeometryImpl (theParameters, theRepresentation));
+    return create<ModelPrs_BRepRepGeometryImpl> (theParameters, theRepresentation);
 }
 
 ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelData_PolyVertexSet& theVertexSet)
 {
-    return theVertexSet.IsNull() ? ModelPrs_Geometry() : Intern (new ModelPrs_PolyVertexSetGeometryImpl (theVertexSet));
+    return theVertexSet.IsNull() ? ModelPrs_Geometry() : create<ModelPrs_PolyVertexSetGeometryImpl> (theVertexSet);
 }
 
 ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelData_PolyRepresentation& theRepresentation)
 {
-    return theRepresentation.IsNull() ? ModelPrs_Geometry() : Intern (new ModelPrs_PolyRepGeometryImpl (theRepresentation));
+    return theRepresentation.IsNull() ? ModelPrs_Geometry() : create<ModelPrs_PolyRepGeometryImpl> (theRepresentation);
 }
 
 ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelPrs_Measurement& theMeasurement)
 {
-    return theMeasurement.IsNull() ? ModelPrs_Geometry() : Intern (new ModelPrs_MeasurementGeometryImpl (theMeasurement));
+    return theMeasurement.IsNull() ? ModelPrs_Geometry() : create<ModelPrs_MeasurementGeometryImpl> (theMeasurement);
 }
 
 ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelData_PMIGraphicalElement& theElement)
 {
-    return theElement.IsNull() ? ModelPrs_Geometry() : Intern (new ModelPrs_PMIGeometryImpl (theElement));
+    return theElement.IsNull() ? ModelPrs_Geometry() : create<ModelPrs_PMIGeometryImpl> (theElement);
 }
 
 ModelPrs_Geometry ModelPrs_GeometryFactory::Create (const ModelData_DrawingElement& theElement)
 {
-    return theElement.IsNull() ? ModelPrs_Geometry() : Intern (new ModelPrs_DrawingGeometryImpl (theElement));
+    return theElement.IsNull() ? ModelPrs_Geometry() : create<ModelPrs_DrawingGeometryImpl> (theElement);
 }
 
 }

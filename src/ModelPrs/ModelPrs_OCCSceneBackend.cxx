@@ -314,19 +314,24 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
         std::lock_guard<std::recursive_mutex> aLock (myMutex);
         ModelPrs_SceneNode aRoot = Root();
         ModelPrs_SceneNodeImpl* aRootImpl = aRoot.Impl();
-        if (aWalk.VisitEnter (aRoot, false)) {
+        // The walk passes over unchanged subtrees: what they would add is nothing.
+        const bool isEntered = aWalk.VisitEnter (aRoot, false);
+        if (isEntered) {
             for (const ModelPrs_SceneNode& aChild : aRootImpl->Children()) {
                 if (!aChild.IsNull()) {
-                    aChild.Impl()->Accept (aWalk, false);
+                    aWalk.Walk (aChild, false);
                 }
             }
             for (const ModelPrs_SceneNode& aChild : aRootImpl->RemovedChildren()) {
                 if (!aChild.IsNull()) {
-                    aChild.Impl()->Accept (aWalk, true);
+                    aWalk.Walk (aChild, true);
                 }
             }
         }
         aWalk.VisitLeave (aRoot, false);
+        if (isEntered) {
+            aRootImpl->SetSubtreeUnchanged();
+        }
     }
 
     const bool isChanged = !aWalk.RemoveList().empty() || !aWalk.EraseList().empty() || !aWalk.TransformList().empty()

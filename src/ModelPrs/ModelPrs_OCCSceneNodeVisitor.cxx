@@ -26,21 +26,22 @@ enum : int
     PushedVisibilityMode = 0x80
 };
 
-//! Pushes a node's own attributes and collects its geometry and flush request.
+//! Pushes a node's own attributes and collects its geometry and flush request
+//! (pointers to the node's own values: the node outlives the visit).
 class SceneNodeAttributesVisitor : public ModelPrs_SceneNodeImpl::AttributeVisitor
 {
 public:
     explicit SceneNodeAttributesVisitor (ModelPrs_SceneNodeDisplayAttributes& theAttributes)
         : myAttributes (&theAttributes) {}
 
-    void Visit (ModelPrs_SceneNodeFlushData* theFlushData) override { FlushRequest = *theFlushData; }
+    void Visit (ModelPrs_SceneNodeFlushData* theFlushData) override { FlushRequest = theFlushData; }
     void Visit (ModelPrs_VisibilityMode* theMode) override
     {
         if (*theMode != ModelPrs_VM_Undefined && myAttributes->PushVisibilityMode (*theMode)) {
             Pushed |= PushedVisibilityMode;
         }
     }
-    void Visit (ModelPrs_Geometry* theGeometry) override { Geometry = *theGeometry; }
+    void Visit (ModelPrs_Geometry* theGeometry) override { Geometry = theGeometry; }
     void Visit (ModelPrs_SelectionMode* theMode) override
     {
         if (myAttributes->PushSelectionMode (*theMode)) {
@@ -69,19 +70,23 @@ public:
     }
     using ModelPrs_SceneNodeImpl::AttributeVisitor::Visit;
 
-    ModelPrs_SceneNodeFlushData FlushRequest;
-    ModelPrs_Geometry           Geometry;
-    int                         Pushed = 0;
-    int                         Appearances = 0;
+    const ModelPrs_SceneNodeFlushData* FlushRequest = nullptr;
+    const ModelPrs_Geometry*           Geometry     = nullptr;
+    int                                Pushed       = 0;
+    int                                Appearances  = 0;
 
 private:
     ModelPrs_SceneNodeDisplayAttributes* myAttributes;
 };
 
-bool IsPresented (const boost::intrusive_ptr<ModelPrs_SceneNodeData>& theData)
+bool IsPresented (const ModelPrs_SceneNodeData* theData)
 {
     return theData && !theData->IsNull();
 }
+
+//! Bits that change nothing the walk reports: a path holding no others turns an
+//! unchanged subtree into no list entries.
+const int THE_NEUTRAL_BITS = ModelPrs_SNS_BoundingBoxDirty | ModelPrs_SNS_ChildrenChanged;
 
 }
 
@@ -120,10 +125,11 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
     const int aBits  = aState | (myPath.empty() ? 0 : myPath.back().PathState);
     myPath.push_back (Level {aState, aBits, 0, 0});
 
-    boost::intrusive_ptr<ModelPrs_SceneNodeData> aData = aNode->Data();
+    // A raw pointer while only read; a counted one once it may leave the node.
+    ModelPrs_SceneNodeData* aData = aNode->DataPointer();
     if (aBits & ModelPrs_SNS_Removed) {
         if (IsPresented (aData)) {
-            myRemoveList.push_back (ModelPrs_OCCSceneData {aData});
+            myRemoveList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
         }
         return true;
     }
@@ -134,20 +140,13 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
     SceneNodeAttributesVisitor anAttributes (myAttributes);
     aNode->VisitAttributes (anAttributes);
 
-    boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> aCandidate;
-    if (!anAttributes.Geometry.IsNull()) {
-        if (anAttributes.Geometry.Type() == ModelPrs_GT_PolyVertexSet) {
-            const ModelData_PolyVertexSet& aVertexSet = ModelPrs_PolyVertexSetGeometry (anAttributes.Geometry).PolyVertexSet();
-            if (myAttributes.PushAppearance (aVertexSet.Appearance())) {
-                anAttributes.Pushed |= PushedAppearance;
-                ++anAttributes.Appearances;
-            }
+    const ModelPrs_Geometry* aGeometry = anAttributes.Geometry;
+    if (aGeometry != nullptr && !aGeometry->IsNull() && aGeometry->Type() == ModelPrs_GT_PolyVertexSet) {
+        const ModelData_PolyVertexSet& aVertexSet = ModelPrs_PolyVertexSetGeometry (*aGeometry).PolyVertexSet();
+        if (myAttributes.PushAppearance (aVertexSet.Appearance())) {
+            anAttributes.Pushed |= PushedAppearance;
+            ++anAttributes.Appearances;
         }
-        if (aBits != 0) {
-            aCandidate = new ModelPrs_OCCSceneGeometryDisplayerData (theNode, myAttributes.Current(), anAttributes.Geometry);
-        }
-    } else if (aBits != 0 && !anAttributes.FlushRequest.IsNull()) {
-        aCandidate = new ModelPrs_OCCSceneFlushDisplayerData (theNode, myAttributes.Current(), anAttributes.FlushRequest);
     }
     myPath.back().Pushed      = anAttributes.Pushed;
     myPath.back().Appearances = anAttributes.Appearances;
@@ -155,6 +154,18 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
     if (aBits == 0) {
         return true;
     }
+
+    // The candidate is made only when it is queued: its record of the inherited
+    // values is the one of this moment, which nothing below changes.
+    const bool hasGeometry = aGeometry != nullptr && !aGeometry->IsNull();
+    const bool hasFlush    = !hasGeometry && anAttributes.FlushRequest != nullptr && !anAttributes.FlushRequest->IsNull();
+    auto makeCandidate = [&]() -> boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> {
+        if (hasGeometry) {
+            return new ModelPrs_OCCSceneGeometryDisplayerData (theNode, myAttributes.Current(), *aGeometry);
+        }
+        return new ModelPrs_OCCSceneFlushDisplayerData (theNode, myAttributes.Current(), *anAttributes.FlushRequest);
+    };
+    const bool hasCandidate = hasGeometry || hasFlush;
 
     const int aVisibility = myAttributes.VisibilityMode();
     const bool isFresh    = (aBits & (ModelPrs_SNS_Added | ModelPrs_SNS_ReAdded)) != 0;
@@ -166,7 +177,7 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
         // Re-colouring a prototype that other nodes share would re-colour them
         // too: such a node leaves the shared entry and is built for its own
         // (geometry, appearance) pair instead.
-        const ModelPrs_OCCSceneNodeData* anOCCData = dynamic_cast<const ModelPrs_OCCSceneNodeData*> (aData.get());
+        const ModelPrs_OCCSceneNodeData* anOCCData = dynamic_cast<const ModelPrs_OCCSceneNodeData*> (aData);
         if (anOCCData != nullptr
          && myManager->Users (anOCCData->Geometry(), anOCCData->Appearance()) > 1
          && !(myAttributes.Appearance() == anOCCData->Appearance())) {
@@ -174,19 +185,19 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
         }
     }
     if (toDetach) {
-        aData->Remove();
+        boost::intrusive_ptr<ModelPrs_SceneNodeData> aHeld (aData);
+        aHeld->Remove();
         aNode->SetData (boost::intrusive_ptr<ModelPrs_SceneNodeData>());
-        myRemoveList.push_back (ModelPrs_OCCSceneData {aData});
-        aData.reset();
-        if (aCandidate && (aVisibility == 0 || aVisibility == 1)) {
-            myDisplayerData.push_back (aCandidate);
+        myRemoveList.push_back (ModelPrs_OCCSceneData {aHeld});
+        if (hasCandidate && (aVisibility == 0 || aVisibility == 1)) {
+            myDisplayerData.push_back (makeCandidate());
         }
         return true;
     }
 
-    if (aCandidate && (aVisibility == 0 || aVisibility == 1)
+    if (hasCandidate && (aVisibility == 0 || aVisibility == 1)
      && ((aBits & aRebuild) != 0 || ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 && !aData))) {
-        myDisplayerData.push_back (aCandidate);
+        myDisplayerData.push_back (makeCandidate());
         return true;
     }
     if (!aData) {
@@ -199,28 +210,31 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
     bool isAppearanceQueued = false;
     bool isTransformed      = false;
     if (isFresh || (aBits & ModelPrs_SNS_AppearanceChanged) != 0) {
-        myAppearanceList.push_back (ModelPrs_OCCSceneDataToUpdateAppearance {aData, myAttributes.Appearance()});
+        myAppearanceList.push_back (ModelPrs_OCCSceneDataToUpdateAppearance {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData),
+                                                                             myAttributes.Appearance()});
         isAppearanceQueued = true;
     }
     if (isFresh || (aBits & ModelPrs_SNS_TransformationChanged) != 0) {
-        myTransformList.push_back (ModelPrs_OCCSceneDataToTransform {aData, myAttributes.Transformation()});
+        myTransformList.push_back (ModelPrs_OCCSceneDataToTransform {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData),
+                                                                     myAttributes.Transformation()});
         isTransformed = true;
     }
     switch (aVisibility) {
         case 0:
             if ((aBits & (ModelPrs_SNS_DisplayModeChanged | ModelPrs_SNS_SelectionModeChanged | ModelPrs_SNS_VisibilityModeChanged)) != 0
              || isTransformed || isAppearanceQueued) {
-                myDisplayList.push_back (ModelPrs_OCCSceneDataToDisplay {aData, myAttributes.DisplayMode(), myAttributes.SelectionMode(), 0});
+                myDisplayList.push_back (ModelPrs_OCCSceneDataToDisplay {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData),
+                                                                         myAttributes.DisplayMode(), myAttributes.SelectionMode(), 0});
             }
             break;
         case 1:
             if ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 || isTransformed) {
-                myGhostList.push_back (ModelPrs_OCCSceneData {aData});
+                myGhostList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
             }
             break;
         case 2:
             if ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0) {
-                myEraseList.push_back (ModelPrs_OCCSceneData {aData});
+                myEraseList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
             }
             break;
         default:
@@ -249,6 +263,72 @@ void ModelPrs_OCCSceneNodeVisitor::VisitLeave (const ModelPrs_SceneNode& theNode
         aNode->ResetState();
     }
     aNode->ClearRemovedChildren();
+}
+
+bool ModelPrs_OCCSceneNodeVisitor::isUnchanged (const ModelPrs_SceneNodeImpl* theNode) const noexcept
+{
+    const int aPath = myPath.empty() ? 0 : myPath.back().PathState;
+    return !theNode->IsSubtreeChanged() && (aPath & ~THE_NEUTRAL_BITS) == 0;
+}
+
+void ModelPrs_OCCSceneNodeVisitor::Walk (const ModelPrs_SceneNode& theNode, bool theRemoved)
+{
+    if (!theRemoved && isUnchanged (theNode.Impl())) {
+        return;
+    }
+    if (!VisitEnter (theNode, theRemoved)) {
+        VisitLeave (theNode, theRemoved);
+        return;
+    }
+    const std::size_t aBase = myFrames.size();
+    if (theRemoved) {
+        myFrames.push_back (Frame {nullptr, theNode, true, 0});
+    } else {
+        myFrames.push_back (Frame {&theNode, ModelPrs_SceneNode(), false, 0});
+    }
+    while (myFrames.size() > aBase) {
+        Frame& aTop = myFrames.back();
+        ModelPrs_SceneNodeImpl* anImpl = aTop.Node().Impl();
+        const std::size_t aNbChildren = anImpl->Children().size();
+        if (aTop.Index < aNbChildren) {
+            const ModelPrs_SceneNode& aNext = anImpl->Children()[aTop.Index++];
+            if (aNext.IsNull() || isUnchanged (aNext.Impl())) {
+                continue;
+            }
+            if (VisitEnter (aNext, false)) {
+                myFrames.push_back (Frame {&aNext, ModelPrs_SceneNode(), false, 0});
+            } else {
+                VisitLeave (aNext, false);
+            }
+        } else if (aTop.Index - aNbChildren < anImpl->RemovedChildren().size()) {
+            ModelPrs_SceneNode aNext = anImpl->RemovedChildren()[aTop.Index - aNbChildren];
+            ++aTop.Index;
+            if (aNext.IsNull()) {
+                continue;
+            }
+            // A removed member may hold an ancestor of the walk again: skip such a cycle.
+            const ModelPrs_SceneNodeImpl* aNextImpl = aNext.Impl();
+            bool isCycle = false;
+            for (std::size_t i = aBase; i < myFrames.size() && !isCycle; ++i) {
+                isCycle = myFrames[i].Node().Impl() == aNextImpl;
+            }
+            if (isCycle) {
+                continue;
+            }
+            if (VisitEnter (aNext, true)) {
+                myFrames.push_back (Frame {nullptr, std::move (aNext), true, 0});
+            } else {
+                VisitLeave (aNext, true);
+            }
+        } else {
+            Frame aDone = std::move (aTop);
+            myFrames.pop_back();
+            VisitLeave (aDone.Node(), aDone.Removed);
+            if (!aDone.Removed) {
+                anImpl->SetSubtreeUnchanged();
+            }
+        }
+    }
 }
 
 }

@@ -156,22 +156,16 @@ public:
     void Visit (const ModelData_Part& thePart) override
     {
         ModelPrs_SceneNode aNode = makeNode (thePart);
-        const ModelData_Representation aRepresentation = choose (thePart);
-        if (aRepresentation.IsNull()) {
+        // A shared part is met once per occurrence: choose its representation once per conversion.
+        auto aPart = myParts.find (thePart.PartImpl());
+        if (aPart == myParts.end()) {
+            aPart = myParts.emplace (thePart.PartImpl(), partGeometry (thePart)).first;
+        }
+        if (!aPart->second.HasChild) {
             return;
         }
-        // Shared parts meet the same representation again: intern it once per conversion.
-        auto aFound = myGeometries.find (aRepresentation.Impl());
-        if (aFound == myGeometries.end()) {
-            RepresentationVisitor aVisitor (myFactory, myParameters);
-            aRepresentation.Accept (aVisitor);
-            if (!aVisitor.IsVisited()) {
-                return;
-            }
-            aFound = myGeometries.emplace (aRepresentation.Impl(), aVisitor.Geometry()).first;
-        }
         ModelPrs_SceneNode aChild = NewNode();
-        SetGeometryIfAny (aChild, aFound->second);
+        SetGeometryIfAny (aChild, aPart->second.Geometry);
         aNode.AddChildNode (aChild);
     }
 
@@ -179,12 +173,10 @@ public:
     {
         ModelPrs_SceneNode aNode = makeNode (theInstance);
         if (theInstance.HasTransformation()) {
-            const ModelData_Transformation aTransformation = theInstance.Transformation();
-            if (!aTransformation.IsIdentity()) {
-                aNode.SetTransformation (aTransformation);
-            }
+            // An identity sets nothing.
+            aNode.SetTransformation (theInstance.Transformation());
         }
-        myStack.push_back (aNode);
+        myStack.push_back (std::move (aNode));
         return true;
     }
 
@@ -201,6 +193,32 @@ public:
     ModelPrs_SceneNode Result() { return GroupRoots (myRoots); }
 
 private:
+    //! What a part occurrence gets below its node: a geometry child or nothing.
+    struct PartGeometry
+    {
+        bool              HasChild;
+        ModelPrs_Geometry Geometry;
+    };
+
+    PartGeometry partGeometry (const ModelData_Part& thePart)
+    {
+        const ModelData_Representation aRepresentation = choose (thePart);
+        if (aRepresentation.IsNull()) {
+            return PartGeometry {false, ModelPrs_Geometry()};
+        }
+        // Parts may share a representation too: intern it once per conversion.
+        auto aFound = myGeometries.find (aRepresentation.Impl());
+        if (aFound == myGeometries.end()) {
+            RepresentationVisitor aVisitor (myFactory, myParameters);
+            aRepresentation.Accept (aVisitor);
+            if (!aVisitor.IsVisited()) {
+                return PartGeometry {false, ModelPrs_Geometry()};
+            }
+            aFound = myGeometries.emplace (aRepresentation.Impl(), aVisitor.Geometry()).first;
+        }
+        return PartGeometry {true, aFound->second};
+    }
+
     ModelPrs_SceneNode makeNode (const ModelData_SceneGraphElement& theElement)
     {
         ModelPrs_SceneNode aNode = NewNode();
@@ -243,6 +261,7 @@ private:
     NodeList                                myStack;
     NodeList                                myRoots;
     std::unordered_map<const void*, ModelPrs_Geometry> myGeometries;
+    std::unordered_map<const void*, PartGeometry>      myParts;
 };
 
 ModelPrs_SceneNode ConvertModel (const ModelData_Model&                  theModel,

@@ -4,18 +4,8 @@
 #include <movri/ModelPrs_SceneNodeData.hxx>
 #include <movri/ModelPrs_SceneNodeVisitor.hxx>
 
-#include "ModelPrs_AppearanceAttribute.hxx"
-#include "ModelPrs_DisplayModeAttribute.hxx"
-#include "ModelPrs_GeometryAttribute.hxx"
-#include "ModelPrs_SceneNodeDataAttribute.hxx"
-#include "ModelPrs_SceneNodeFlushDataAttribute.hxx"
-#include "ModelPrs_SelectionModeAttribute.hxx"
-#include "ModelPrs_TransformationAttribute.hxx"
-#include "ModelPrs_UserDataAttribute.hxx"
-#include "ModelPrs_VisibilityModeAttribute.hxx"
 
 #include <algorithm>
-#include <typeinfo>
 #include <utility>
 
 namespace movri {
@@ -32,16 +22,45 @@ void ModelPrs_SceneNodeImpl::AttributeVisitor::Visit (ModelPrs_DisplayMode*) {}
 void ModelPrs_SceneNodeImpl::AttributeVisitor::Visit (ModelData_Transformation*) {}
 void ModelPrs_SceneNodeImpl::AttributeVisitor::Visit (ModelData_Appearance*) {}
 
+namespace {
+
+//! Room for one more element, growing geometrically: taken before a structural
+//! change so that a failing allocation leaves the node unchanged.
+void ReserveOneMore (ModelPrs_SceneNodeImpl::NodeVector& theNodes)
+{
+    if (theNodes.size() == theNodes.capacity()) {
+        theNodes.reserve (std::max<std::size_t> (2, 2 * theNodes.capacity()));
+    }
+}
+
+}
+
 ModelPrs_SceneNodeImpl::ModelPrs_SceneNodeImpl()
-    : myState (0), myParent (nullptr)
+    : myState (0),
+      myParent (nullptr),
+      myPresent (0),
+      myNbAttributes (0),
+      myOrder(),
+      mySubtreeChanged (false),
+      myVisibilityMode (ModelPrs_VM_Undefined),
+      mySelectionMode (ModelPrs_SM_Undefined),
+      myDisplayMode (ModelPrs_DM_Undefined)
 {}
 
 ModelPrs_SceneNodeImpl::~ModelPrs_SceneNodeImpl()
 {
-    if (auto aData = Data()) {
+    if (myData) {
+        boost::intrusive_ptr<ModelPrs_SceneNodeData> aData = myData;
         aData->Remove();
     }
-    myAttributes.clear();
+    // Attributes first, then the removed list and the children.
+    myData.reset();
+    myFlushData = ModelPrs_SceneNodeFlushData();
+    myUserData.reset();
+    myGeometry.Nullify();
+    myAppearance.Nullify();
+    myPresent      = 0;
+    myNbAttributes = 0;
 
     // Release the subtree without recursing: a child whose last handle is ours gives
     // its own lists to the work list before it dies, so each destructor sees empty lists.
@@ -91,7 +110,7 @@ bool ModelPrs_SceneNodeImpl::AddChildNode (ModelPrs_SceneNode& theChild)
     if (!aChild || aChild->myParent || IsSelfOrAncestor (aChild)) {
         return false;
     }
-    myChildren.reserve (myChildren.size() + 1);
+    ReserveOneMore (myChildren);
     const int aPreviousState = aChild->myState;
     aChild->myState &= ~ModelPrs_SNS_Removed;
     auto aRemoved = std::find_if (myRemovedChildren.begin(), myRemovedChildren.end(),
@@ -108,6 +127,8 @@ bool ModelPrs_SceneNodeImpl::AddChildNode (ModelPrs_SceneNode& theChild)
         aChild->myState |= ModelPrs_SNS_BoundingBoxDirty;
     }
     myState |= ModelPrs_SNS_ChildrenChanged;
+    aChild->mySubtreeChanged = true;
+    markSubtreeChanged();
     return true;
 }
 
@@ -122,6 +143,7 @@ bool ModelPrs_SceneNodeImpl::RemoveChildNode (ModelPrs_SceneNode& theChild)
     if (anIt == myChildren.end()) {
         return false;
     }
+    ReserveOneMore (myRemovedChildren);
     // Keep the child alive while it moves between the lists.
     ModelPrs_SceneNode aHolder (*anIt);
     myChildren.erase (anIt);
@@ -137,11 +159,14 @@ bool ModelPrs_SceneNodeImpl::RemoveChildNode (ModelPrs_SceneNode& theChild)
         // A leaf keeps its cached box on a clean pass: make it drop the lost children.
         myState |= ModelPrs_SNS_BoundingBoxDirty;
     }
+    aChild->mySubtreeChanged = true;
+    markSubtreeChanged();
     return true;
 }
 
 void ModelPrs_SceneNodeImpl::RemoveChildrenNodes()
 {
+    myRemovedChildren.reserve (myRemovedChildren.size() + myChildren.size());
     NodeVector aChildren;
     aChildren.swap (myChildren);
     for (auto& aNode : aChildren) {
@@ -158,8 +183,10 @@ void ModelPrs_SceneNodeImpl::RemoveChildrenNodes()
             aChild->myState |= ModelPrs_SNS_Removed;
             myRemovedChildren.push_back (aNode);
         }
+        aChild->mySubtreeChanged = true;
     }
     myState |= ModelPrs_SNS_ChildrenChanged | ModelPrs_SNS_BoundingBoxDirty;
+    markSubtreeChanged();
 }
 
 void ModelPrs_SceneNodeImpl::ClearRemovedChildren()
@@ -224,48 +251,43 @@ void ModelPrs_SceneNodeImpl::Accept (ModelPrs_ExtendedSceneNodeVisitor& theVisit
 
 // Attributes --------------------------------------------------------------------
 
-template <typename Attr>
-Attr* ModelPrs_SceneNodeImpl::FindAttribute() const
+void ModelPrs_SceneNodeImpl::appendAttribute (AttributeKind theKind) noexcept
 {
-    for (const auto& anAttr : myAttributes) {
-        // The attribute classes are leaves: an exact type test is enough and cheap.
-        if (typeid (*anAttr) == typeid (Attr)) {
-            return static_cast<Attr*> (anAttr.get());
-        }
-    }
-    return nullptr;
+    myOrder[myNbAttributes++] = theKind;
+    myPresent = static_cast<unsigned short> (myPresent | (1u << theKind));
 }
 
-template <typename Attr, typename T, typename Equal>
-void ModelPrs_SceneNodeImpl::SetValue (const T& theValue, bool theIsNotSet, int theBits, Equal theEqual)
+void ModelPrs_SceneNodeImpl::removeAttribute (AttributeKind theKind) noexcept
 {
-    Attr* anAttr = FindAttribute<Attr>();
-    if (anAttr) {
+    unsigned char* anEnd = std::remove (myOrder, myOrder + myNbAttributes, static_cast<unsigned char> (theKind));
+    myNbAttributes = static_cast<unsigned char> (anEnd - myOrder);
+    myPresent = static_cast<unsigned short> (myPresent & ~(1u << theKind));
+}
+
+template <typename T, typename Equal>
+void ModelPrs_SceneNodeImpl::setValue (AttributeKind theKind, T& theSlot, const T& theValue, bool theIsNotSet,
+                                       int theBits, Equal theEqual)
+{
+    if (hasAttribute (theKind)) {
         if (!theIsNotSet) {
-            if (theEqual (anAttr->Value(), theValue)) {
+            if (theEqual (theSlot, theValue)) {
                 return;
             }
-            anAttr->SetValue (theValue);
-            myState |= theBits;
+            theSlot = theValue;
+            addBits (theBits);
             return;
         }
-        const std::size_t aSize = myAttributes.size();
-        myAttributes.erase (std::remove_if (myAttributes.begin(), myAttributes.end(),
-                                            [] (const boost::intrusive_ptr<ModelPrs_SceneNodeAttribute>& theAttr)
-                                            { return typeid (*theAttr) == typeid (Attr); }),
-                            myAttributes.end());
-        if (myAttributes.size() != aSize) {
-            myState |= theBits;
-        }
+        removeAttribute (theKind);
+        theSlot = T();
+        addBits (theBits);
         return;
     }
     if (theIsNotSet) {
         return;
     }
-    // Reserve first so that a failing allocation leaves the node unchanged.
-    myAttributes.reserve (myAttributes.size() + 1);
-    myAttributes.push_back (boost::intrusive_ptr<ModelPrs_SceneNodeAttribute> (new Attr (theValue)));
-    myState |= theBits;
+    theSlot = theValue;
+    appendAttribute (theKind);
+    addBits (theBits);
 }
 
 namespace {
@@ -277,104 +299,93 @@ template <typename T> struct PlainEqual
 
 ModelPrs_Geometry ModelPrs_SceneNodeImpl::Geometry() const
 {
-    auto anAttr = FindAttribute<ModelPrs_GeometryAttribute>();
-    return anAttr ? anAttr->Value() : ModelPrs_Geometry();
+    return myGeometry;
 }
 
 bool ModelPrs_SceneNodeImpl::HasGeometry() const
 {
-    return FindAttribute<ModelPrs_GeometryAttribute>() != nullptr;
+    return hasAttribute (AK_Geometry);
 }
 
 ModelData_Appearance ModelPrs_SceneNodeImpl::Appearance() const
 {
-    auto anAttr = FindAttribute<ModelPrs_AppearanceAttribute>();
-    return anAttr ? anAttr->Value() : ModelData_Appearance();
+    return myAppearance;
 }
 
 ModelData_Transformation ModelPrs_SceneNodeImpl::Transformation() const
 {
-    auto anAttr = FindAttribute<ModelPrs_TransformationAttribute>();
-    return anAttr ? anAttr->Value() : ModelData_Transformation();
+    return hasAttribute (AK_Transformation) ? myTransformation : ModelData_Transformation();
 }
 
 ModelPrs_DisplayMode ModelPrs_SceneNodeImpl::DisplayMode() const
 {
-    auto anAttr = FindAttribute<ModelPrs_DisplayModeAttribute>();
-    return anAttr ? anAttr->Value() : ModelPrs_DM_Undefined;
+    return hasAttribute (AK_DisplayMode) ? myDisplayMode : ModelPrs_DM_Undefined;
 }
 
 ModelPrs_SelectionMode ModelPrs_SceneNodeImpl::SelectionMode() const
 {
-    auto anAttr = FindAttribute<ModelPrs_SelectionModeAttribute>();
-    return anAttr ? anAttr->Value() : ModelPrs_SM_Undefined;
+    return hasAttribute (AK_SelectionMode) ? mySelectionMode : ModelPrs_SM_Undefined;
 }
 
 ModelPrs_VisibilityMode ModelPrs_SceneNodeImpl::VisibilityMode() const
 {
-    auto anAttr = FindAttribute<ModelPrs_VisibilityModeAttribute>();
-    return anAttr ? anAttr->Value() : ModelPrs_VM_Undefined;
+    return hasAttribute (AK_VisibilityMode) ? myVisibilityMode : ModelPrs_VM_Undefined;
 }
 
 std::shared_ptr<ModelPrs_SceneNode::Data> ModelPrs_SceneNodeImpl::UserData() const
 {
-    auto anAttr = FindAttribute<ModelPrs_UserDataAttribute>();
-    return anAttr ? anAttr->Value() : std::shared_ptr<ModelPrs_SceneNode::Data>();
+    return myUserData;
 }
 
 void ModelPrs_SceneNodeImpl::SetGeometry (const ModelPrs_Geometry& theGeometry)
 {
-    SetValue<ModelPrs_GeometryAttribute> (theGeometry, theGeometry.IsNull(),
-                                          ModelPrs_SNS_GeometryChanged | ModelPrs_SNS_BoundingBoxDirty,
-                                          PlainEqual<ModelPrs_Geometry>());
+    setValue (AK_Geometry, myGeometry, theGeometry, theGeometry.IsNull(),
+              ModelPrs_SNS_GeometryChanged | ModelPrs_SNS_BoundingBoxDirty, PlainEqual<ModelPrs_Geometry>());
 }
 
 void ModelPrs_SceneNodeImpl::SetAppearance (const ModelData_Appearance& theAppearance)
 {
-    SetValue<ModelPrs_AppearanceAttribute> (theAppearance, theAppearance.IsNull(), ModelPrs_SNS_AppearanceChanged,
-                                            PlainEqual<ModelData_Appearance>());
+    setValue (AK_Appearance, myAppearance, theAppearance, theAppearance.IsNull(), ModelPrs_SNS_AppearanceChanged,
+              PlainEqual<ModelData_Appearance>());
 }
 
 void ModelPrs_SceneNodeImpl::SetTransformation (const ModelData_Transformation& theTransformation)
 {
-    SetValue<ModelPrs_TransformationAttribute> (theTransformation, theTransformation.IsIdentity(),
-                                                ModelPrs_SNS_TransformationChanged | ModelPrs_SNS_BoundingBoxDirty,
-                                                PlainEqual<ModelData_Transformation>());
+    setValue (AK_Transformation, myTransformation, theTransformation, theTransformation.IsIdentity(),
+              ModelPrs_SNS_TransformationChanged | ModelPrs_SNS_BoundingBoxDirty, PlainEqual<ModelData_Transformation>());
 }
 
 void ModelPrs_SceneNodeImpl::SetDisplayMode (ModelPrs_DisplayMode theMode)
 {
-    SetValue<ModelPrs_DisplayModeAttribute> (theMode, theMode == ModelPrs_DM_Undefined, ModelPrs_SNS_DisplayModeChanged,
-                                             PlainEqual<ModelPrs_DisplayMode>());
+    setValue (AK_DisplayMode, myDisplayMode, theMode, theMode == ModelPrs_DM_Undefined, ModelPrs_SNS_DisplayModeChanged,
+              PlainEqual<ModelPrs_DisplayMode>());
 }
 
 void ModelPrs_SceneNodeImpl::SetSelectionMode (ModelPrs_SelectionMode theMode)
 {
-    SetValue<ModelPrs_SelectionModeAttribute> (theMode, theMode == ModelPrs_SM_Undefined, ModelPrs_SNS_SelectionModeChanged,
-                                               PlainEqual<ModelPrs_SelectionMode>());
+    setValue (AK_SelectionMode, mySelectionMode, theMode, theMode == ModelPrs_SM_Undefined,
+              ModelPrs_SNS_SelectionModeChanged, PlainEqual<ModelPrs_SelectionMode>());
 }
 
 void ModelPrs_SceneNodeImpl::SetVisibilityMode (ModelPrs_VisibilityMode theMode)
 {
-    SetValue<ModelPrs_VisibilityModeAttribute> (theMode, theMode == ModelPrs_VM_Undefined, ModelPrs_SNS_VisibilityModeChanged,
-                                                PlainEqual<ModelPrs_VisibilityMode>());
+    setValue (AK_VisibilityMode, myVisibilityMode, theMode, theMode == ModelPrs_VM_Undefined,
+              ModelPrs_SNS_VisibilityModeChanged, PlainEqual<ModelPrs_VisibilityMode>());
 }
 
 void ModelPrs_SceneNodeImpl::SetUserData (const std::shared_ptr<ModelPrs_SceneNode::Data>& theData)
 {
-    SetValue<ModelPrs_UserDataAttribute> (theData, !theData, 0, PlainEqual<std::shared_ptr<ModelPrs_SceneNode::Data>>());
+    setValue (AK_UserData, myUserData, theData, !theData, 0, PlainEqual<std::shared_ptr<ModelPrs_SceneNode::Data>>());
 }
 
 boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_SceneNodeImpl::Data() const
 {
-    auto anAttr = FindAttribute<ModelPrs_SceneNodeDataAttribute>();
-    return anAttr ? anAttr->Value() : boost::intrusive_ptr<ModelPrs_SceneNodeData>();
+    return myData;
 }
 
 void ModelPrs_SceneNodeImpl::SetData (const boost::intrusive_ptr<ModelPrs_SceneNodeData>& theData)
 {
-    SetValue<ModelPrs_SceneNodeDataAttribute> (theData, !theData, 0,
-                                               PlainEqual<boost::intrusive_ptr<ModelPrs_SceneNodeData>>());
+    setValue (AK_Data, myData, theData, !theData, 0, PlainEqual<boost::intrusive_ptr<ModelPrs_SceneNodeData>>());
 }
 
 void ModelPrs_SceneNodeImpl::ClearData()
@@ -384,22 +395,31 @@ void ModelPrs_SceneNodeImpl::ClearData()
 
 ModelPrs_SceneNodeFlushData ModelPrs_SceneNodeImpl::FlushData() const
 {
-    auto anAttr = FindAttribute<ModelPrs_SceneNodeFlushDataAttribute>();
-    return anAttr ? anAttr->Value() : ModelPrs_SceneNodeFlushData();
+    return myFlushData;
 }
 
 void ModelPrs_SceneNodeImpl::SetFlushData (const ModelPrs_SceneNodeFlushData& theFlushData)
 {
-    SetValue<ModelPrs_SceneNodeFlushDataAttribute> (theFlushData, theFlushData.IsNull(), ModelPrs_SNS_FlushDataChanged,
-                                                    PlainEqual<ModelPrs_SceneNodeFlushData>());
+    setValue (AK_FlushData, myFlushData, theFlushData, theFlushData.IsNull(), ModelPrs_SNS_FlushDataChanged,
+              PlainEqual<ModelPrs_SceneNodeFlushData>());
 }
 
 void ModelPrs_SceneNodeImpl::VisitAttributes (AttributeVisitor& theVisitor)
 {
     // Index loop: a visitor may change the node's attributes.
-    for (std::size_t i = 0; i < myAttributes.size(); ++i) {
-        boost::intrusive_ptr<ModelPrs_SceneNodeAttribute> anAttr = myAttributes[i];
-        anAttr->Accept (theVisitor);
+    for (unsigned i = 0; i < myNbAttributes; ++i) {
+        switch (myOrder[i]) {
+            case AK_FlushData:      theVisitor.Visit (&myFlushData);      break;
+            case AK_VisibilityMode: theVisitor.Visit (&myVisibilityMode); break;
+            case AK_UserData:       theVisitor.Visit (&myUserData);       break;
+            case AK_Data:           theVisitor.Visit (&myData);           break;
+            case AK_Geometry:       theVisitor.Visit (&myGeometry);       break;
+            case AK_SelectionMode:  theVisitor.Visit (&mySelectionMode);  break;
+            case AK_DisplayMode:    theVisitor.Visit (&myDisplayMode);    break;
+            case AK_Transformation: theVisitor.Visit (&myTransformation); break;
+            case AK_Appearance:     theVisitor.Visit (&myAppearance);     break;
+            default: break;
+        }
     }
 }
 

@@ -11,8 +11,12 @@ class ModelData_Model;
 //! Makes a product model from an STL file, binary or ASCII: one part, named
 //! after the file, with one polygonal representation (fine level) holding one
 //! `ModelData_IndexedTriangleSet`. Equal vertices are merged; triangles that
-//! collapse onto fewer than three distinct vertices are left out; facet normals
-//! are not kept. A file without triangles gives a part without representation.
+//! collapse onto fewer than three distinct vertices are left out. A facet
+//! normal orients its triangle: corners listed clockwise about a given normal
+//! are reordered, so the set's face normals point where the file's do; a zero
+//! or non-finite facet normal leaves the corner order as it is. The normals
+//! themselves are not stored (vertices are shared between facets). A file
+//! without triangles gives a part without representation.
 //! Stateless; any thread.
 class MOVRICORE_EXPORT ModelData_STLReader
 {

@@ -1,0 +1,358 @@
+// movri_viewer [--glx] [--frames N] [--screenshot FILE] [model.brep | model.stl]
+//
+// Shows a B-rep or STL file, or the demo assembly, in an X11 window.
+// Mouse: left drag rotates, Shift+drag zooms, Ctrl+drag pans, click selects
+// (Ctrl+click toggles), wheel zooms. Keys: f fit all, 0 isometric, 1-6 right,
+// back, top, left, front, bottom, c toggles a clipping plane through the
+// model's centre, r rubber-band zoom (one drag), p pan mode, o rotation mode,
+// q or Escape quits. With --glx the viewer renders through its own GLX
+// context and copies each frame with DrawFboToCurrentFbo; otherwise the
+// library owns the context and DrawFboToScreen presents the frame.
+// --frames N stops after N frames (for scripted runs), --screenshot writes
+// the last frame to an image file.
+
+#include "DemoModel.hxx"
+
+#include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_ClippingManager.hxx>
+#include <movri/ModelPrs_ClippingPlane.hxx>
+#include <movri/ModelPrs_Cursor.hxx>
+#include <movri/ModelPrs_KeyboardModifier.hxx>
+#include <movri/ModelPrs_MouseEvent.hxx>
+#include <movri/ModelPrs_OpenGlRenderer.hxx>
+#include <movri/ModelPrs_Scene.hxx>
+#include <movri/ModelPrs_SceneNode.hxx>
+#include <movri/ModelPrs_SceneNodeFactory.hxx>
+#include <movri/ModelPrs_SceneNodeFactoryParameters.hxx>
+#include <movri/ModelPrs_Selection.hxx>
+#include <movri/ModelPrs_SelectionChangesObserver.hxx>
+#include <movri/ModelPrs_SelectionManager.hxx>
+#include <movri/ModelPrs_SelectionVisitor.hxx>
+#include <movri/ModelPrs_ViewPortImpl.hxx>
+#include <movri/ModelPrs_ViewPortInput.hxx>
+#include <movri/ModelPrs_ViewPortNotifyer.hxx>
+#include <movri/ModelPrs_WheelEvent.hxx>
+#include <movri/ModelPrs_WindowContext.hxx>
+#include <movri/core/Base_Exception.hxx>
+#include <movri/core/ModelData_Axis3Placement.hxx>
+#include <movri/core/ModelData_BRepReader.hxx>
+#include <movri/core/ModelData_Plane.hxx>
+#include <movri/core/ModelData_STLReader.hxx>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+// X11 and GLX define None, Bool, Status and friends: keep them last.
+#define GL_GLEXT_PROTOTYPES
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+using namespace movri;
+using namespace movri::internal;
+
+namespace {
+
+const int THE_WIDTH = 800, THE_HEIGHT = 600;
+
+class Notifyer : public ModelPrs_ViewPortNotifyer
+{
+public:
+    void RequestUpdate() override { myIsUpdateRequested = true; }
+    void SetCursor (const ModelPrs_Cursor& theCursor) override
+    {
+        std::printf ("cursor %d %s\n", static_cast<int> (theCursor.Type()), theCursor.Resource().ToUTF8().c_str());
+    }
+    void ShowContextMenu (const ModelData_Point2d&) override {}
+    bool myIsUpdateRequested = true;
+};
+
+class SelectionPrinter : public ModelPrs_SelectionChangesObserver
+{
+public:
+    void SelectionChangedByScene (const ModelPrs_Selection& theCurrent, const ModelPrs_Selection&,
+                                  const ModelPrs_Selection&) override
+    {
+        Counter aCounter;
+        theCurrent.Accept (aCounter);
+        std::printf ("selection: %d node(s)\n", aCounter.myCount);
+    }
+    void SelectionChangedByManager (const ModelPrs_Selection&, const ModelPrs_Selection&, const ModelPrs_Selection&) override {}
+
+private:
+    struct Counter : public ModelPrs_SelectionVisitor
+    {
+        void Visit (const ModelPrs_SceneNode&, const ModelData_ShapeList&) override { ++myCount; }
+        void Visit (const ModelPrs_SceneNode&) override { ++myCount; }
+        int myCount = 0;
+    };
+};
+
+class ViewerViewPort : public ModelPrs_ViewPortImpl
+{
+public:
+    ViewerViewPort (ModelPrs_ViewPortNotifyer& theNotifyer, ::Window theWindow, GLXContext theContext)
+        : ModelPrs_ViewPortImpl (theNotifyer), myWindow (theWindow), myContext (theContext) {}
+
+    void InitializeRenderer() override
+    {
+        ModelPrs_OpenGlRenderer aRenderer { ModelPrs_OpenGlRenderer::initialized() };
+        aRenderer.Initialize (ModelPrs_WindowContext (reinterpret_cast<void*> (myWindow), myContext));
+        Renderer() = aRenderer;
+        myGlRenderer = aRenderer;
+    }
+
+    ModelPrs_OpenGlRenderer myGlRenderer;
+
+private:
+    ::Window   myWindow;
+    GLXContext myContext;
+};
+
+ModelData_Model LoadModel (const std::string& thePath)
+{
+    if (thePath.empty()) {
+        return test::MakeDemoModel();
+    }
+    const std::string anExtension = thePath.size() > 4 ? thePath.substr (thePath.size() - 4) : std::string();
+    if (anExtension == ".stl" || anExtension == ".STL") {
+        return ModelData_STLReader::Read (Base_UTF16String (thePath));
+    }
+    return ModelData_BRepReader::Read (Base_UTF16String (thePath));
+}
+
+ModelPrs_KeyboardModifier ModifiersOf (unsigned int theState)
+{
+    int aModifiers = 0;
+    if (theState & ShiftMask) { aModifiers |= ModelPrs_KM_ShiftModifier; }
+    if (theState & ControlMask) { aModifiers |= ModelPrs_KM_ControlModifier; }
+    if (theState & Mod1Mask) { aModifiers |= ModelPrs_KM_AltModifier; }
+    return static_cast<ModelPrs_KeyboardModifier> (aModifiers);
+}
+
+ModelPrs_MouseButton ButtonsOf (unsigned int theState)
+{
+    int aButtons = 0;
+    if (theState & Button1Mask) { aButtons |= ModelPrs_MB_LeftButton; }
+    if (theState & Button3Mask) { aButtons |= ModelPrs_MB_RightButton; }
+    if (theState & Button2Mask) { aButtons |= ModelPrs_MB_MiddleButton; }
+    return static_cast<ModelPrs_MouseButton> (aButtons);
+}
+
+ModelPrs_MouseButton ButtonOf (unsigned int theButton)
+{
+    switch (theButton) {
+        case Button1: return ModelPrs_MB_LeftButton;
+        case Button2: return ModelPrs_MB_MiddleButton;
+        case Button3: return ModelPrs_MB_RightButton;
+        default:      return ModelPrs_MB_NoButton;
+    }
+}
+
+}
+
+int main (int theArgc, char** theArgv)
+{
+    bool isGlx = false;
+    long aMaxFrames = -1;
+    std::string aPath, aScreenshot;
+    for (int i = 1; i < theArgc; ++i) {
+        if (std::strcmp (theArgv[i], "--glx") == 0) {
+            isGlx = true;
+        } else if (std::strcmp (theArgv[i], "--frames") == 0 && i + 1 < theArgc) {
+            aMaxFrames = std::atol (theArgv[++i]);
+        } else if (std::strcmp (theArgv[i], "--screenshot") == 0 && i + 1 < theArgc) {
+            aScreenshot = theArgv[++i];
+        } else {
+            aPath = theArgv[i];
+        }
+    }
+
+    Display* aDisplay = XOpenDisplay (nullptr);
+    if (aDisplay == nullptr) {
+        std::fprintf (stderr, "movri_viewer: cannot open the X display\n");
+        return 1;
+    }
+    int anAttributes[] = { GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
+                           GLX_DEPTH_SIZE, 24, GLX_STENCIL_SIZE, 8, 0 };
+    XVisualInfo* aVisual = glXChooseVisual (aDisplay, DefaultScreen (aDisplay), anAttributes);
+    if (aVisual == nullptr) {
+        std::fprintf (stderr, "movri_viewer: no RGBA double-buffered visual\n");
+        return 1;
+    }
+    XSetWindowAttributes aWindowAttributes {};
+    aWindowAttributes.colormap = XCreateColormap (aDisplay, RootWindow (aDisplay, aVisual->screen), aVisual->visual, AllocNone);
+    aWindowAttributes.event_mask = StructureNotifyMask | ExposureMask | KeyPressMask | ButtonPressMask
+                                 | ButtonReleaseMask | PointerMotionMask | EnterWindowMask | LeaveWindowMask;
+    const ::Window aWindow = XCreateWindow (aDisplay, RootWindow (aDisplay, aVisual->screen), 0, 0, THE_WIDTH, THE_HEIGHT, 0,
+                                            aVisual->depth, InputOutput, aVisual->visual, CWColormap | CWEventMask,
+                                            &aWindowAttributes);
+    XStoreName (aDisplay, aWindow, "Movri viewer");
+    GLXContext aContext = isGlx ? glXCreateContext (aDisplay, aVisual, nullptr, True) : nullptr;
+    XFree (aVisual);
+    XMapWindow (aDisplay, aWindow);
+    for (XEvent anEvent; ; ) {
+        XNextEvent (aDisplay, &anEvent);
+        if (anEvent.type == MapNotify) {
+            break;
+        }
+    }
+    if (isGlx && (aContext == nullptr || !glXMakeCurrent (aDisplay, aWindow, aContext))) {
+        std::fprintf (stderr, "movri_viewer: cannot make a GLX context current\n");
+        return 1;
+    }
+
+    int aResult = 0;
+    try {
+        Notifyer aNotifyer;
+        SelectionPrinter aPrinter;
+        ModelPrs_Scene aScene;
+        aScene.SelectionManager().Register (aPrinter);
+        ModelPrs_SceneNodeFactory aFactory;
+        ModelPrs_SceneNode aRoot = aFactory.CreateGraph (LoadModel (aPath), ModelData_RM_BRep);
+        aRoot.SetSelectionMode (ModelPrs_SM_Node);
+        aScene.AddRoot (aRoot);
+
+        ViewerViewPort aViewPort (aNotifyer, aWindow, aContext);
+        if (!aViewPort.AttachToScene (aScene) || !aViewPort.Initialize()) {
+            throw Base_Exception ("the view port could not be initialised");
+        }
+        aScene.Update();
+        aScene.Wait();
+        aViewPort.Resize (ModelPrs_Size (THE_WIDTH, THE_HEIGHT));
+        aViewPort.SetCameraPositionType (ModelPrs_CMT_Default, false);
+        aViewPort.FitAll (false);
+
+        ModelPrs_ViewPortInput anInput (*aViewPort.Backend());
+        anInput.SetNotifyer (&aNotifyer);
+        anInput.Install (&aViewPort);
+
+        ModelPrs_ClippingPlane aClippingPlane;
+        bool isClipped = false, isRunning = true;
+        long aFrames = 0;
+        while (isRunning) {
+            while (XPending (aDisplay) > 0) {
+                XEvent anEvent;
+                XNextEvent (aDisplay, &anEvent);
+                switch (anEvent.type) {
+                    case ConfigureNotify:
+                        aViewPort.Resize (ModelPrs_Size (anEvent.xconfigure.width, anEvent.xconfigure.height));
+                        break;
+                    case Expose:
+                        aViewPort.ForceUpdate();
+                        break;
+                    case ButtonPress: {
+                        const ModelData_Point2d aPoint (anEvent.xbutton.x, anEvent.xbutton.y);
+                        if (anEvent.xbutton.button == Button4 || anEvent.xbutton.button == Button5) {
+                            anInput.WheelEvent (ModelPrs_WheelEvent (aPoint, anEvent.xbutton.button == Button4 ? 120 : -120,
+                                                                     ModifiersOf (anEvent.xbutton.state)));
+                        } else {
+                            anInput.MousePressEvent (ModelPrs_MouseEvent (aPoint, ButtonOf (anEvent.xbutton.button),
+                                                                          ModifiersOf (anEvent.xbutton.state)));
+                        }
+                        break;
+                    }
+                    case ButtonRelease:
+                        if (anEvent.xbutton.button != Button4 && anEvent.xbutton.button != Button5) {
+                            anInput.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (anEvent.xbutton.x, anEvent.xbutton.y),
+                                                                            ButtonOf (anEvent.xbutton.button),
+                                                                            ModifiersOf (anEvent.xbutton.state)));
+                            if (aViewPort.CurrentMouseMode() == ModelPrs_MOM_RubberBand) {
+                                aViewPort.SetMouseMode (aViewPort.PreviousMouseMode());
+                                anInput.ApplyMouseMode (aViewPort.CurrentMouseMode());
+                            }
+                        }
+                        break;
+                    case MotionNotify: {
+                        const ModelData_Point2d aPoint (anEvent.xmotion.x, anEvent.xmotion.y);
+                        const ModelPrs_MouseButton aButtons = ButtonsOf (anEvent.xmotion.state);
+                        if (aButtons == ModelPrs_MB_NoButton) {
+                            anInput.HoverMoveEvent (ModelPrs_HoverEvent (aPoint, ModifiersOf (anEvent.xmotion.state)));
+                        } else {
+                            anInput.MouseMoveEvent (ModelPrs_MouseEvent (aPoint, aButtons, ModifiersOf (anEvent.xmotion.state)));
+                        }
+                        break;
+                    }
+                    case KeyPress: {
+                        const KeySym aKey = XLookupKeysym (&anEvent.xkey, 0);
+                        if (aKey == XK_q || aKey == XK_Escape) {
+                            isRunning = false;
+                        } else if (aKey == XK_f) {
+                            aViewPort.FitAll (true);
+                        } else if (aKey == XK_0) {
+                            aViewPort.SetCameraPositionType (ModelPrs_CMT_Default, true);
+                        } else if (aKey >= XK_1 && aKey <= XK_6) {
+                            aViewPort.SetCameraPositionType (static_cast<ModelPrs_CameraPositionType> (aKey - XK_1), true);
+                        } else if (aKey == XK_r || aKey == XK_p || aKey == XK_o) {
+                            const ModelPrs_MouseMode aMode = aKey == XK_r ? ModelPrs_MOM_RubberBand
+                                                           : aKey == XK_p ? ModelPrs_MOM_Pan : ModelPrs_MOM_Rotation;
+                            if (aMode != aViewPort.CurrentMouseMode()) {
+                                aViewPort.SetMouseMode (aMode);
+                                anInput.ApplyMouseMode (aMode);
+                            }
+                        } else if (aKey == XK_c) {
+                            // A copy of the handle shares the view port's manager.
+                            ModelPrs_ClippingManager aManager = aViewPort.ClippingManager();
+                            if (isClipped) {
+                                aManager.RemovePlane (aClippingPlane);
+                            } else {
+                                // Through the model's centre, keeping the side below.
+                                const ModelData_Box& aBox = aViewPort.Backend()->LastSceneBox();
+                                const double aZ = aBox.IsInfinite() ? 0.0 : (aBox.ZMin() + aBox.ZMax()) * 0.5;
+                                aClippingPlane = ModelPrs_ClippingPlane (ModelData_Plane (ModelData_Axis3Placement (
+                                    ModelData_Point (0, 0, aZ), ModelData_Direction (0, 0, -1), ModelData_Direction (1, 0, 0))));
+                                aManager.AddPlane (aClippingPlane);
+                            }
+                            isClipped = !isClipped;
+                        }
+                        break;
+                    }
+                    default:
+                        break;
+                }
+            }
+            if (aNotifyer.myIsUpdateRequested || aViewPort.HasAnimation()) {
+                aNotifyer.myIsUpdateRequested = false;
+                if (isGlx) {
+                    glXMakeCurrent (aDisplay, aWindow, aContext);
+                }
+                if (aViewPort.Render()) {
+                    if (isGlx) {
+                        glBindFramebuffer (GL_FRAMEBUFFER, 0);
+                        aViewPort.myGlRenderer.DrawFboToCurrentFbo();
+                        glXSwapBuffers (aDisplay, aWindow);
+                    } else {
+                        aViewPort.myGlRenderer.DrawFboToScreen();
+                    }
+                }
+                if (aMaxFrames >= 0 && ++aFrames >= aMaxFrames) {
+                    isRunning = false;
+                }
+            } else if (aMaxFrames >= 0) {
+                // Scripted runs keep drawing so that they end.
+                aViewPort.ForceUpdate();
+            } else {
+                XEvent anEvent;
+                XPeekEvent (aDisplay, &anEvent);
+            }
+        }
+        if (!aScreenshot.empty() && !aViewPort.GrabToImage (Base_UTF16String (aScreenshot))) {
+            std::fprintf (stderr, "movri_viewer: cannot write %s\n", aScreenshot.c_str());
+            aResult = 1;
+        }
+        aScene.SelectionManager().Unregister();
+    } catch (const Base_Exception& anException) {
+        std::fprintf (stderr, "movri_viewer: %s\n", anException.What());
+        aResult = 1;
+    }
+    if (isGlx) {
+        glXMakeCurrent (aDisplay, 0, nullptr);
+        glXDestroyContext (aDisplay, aContext);
+    }
+    XDestroyWindow (aDisplay, aWindow);
+    XCloseDisplay (aDisplay);
+    return aResult;
+}
