@@ -1,6 +1,6 @@
 // Scene display backend: first Update of a scene whose bodies need meshing
 // (simple against concurrent displayer over thread counts), and Update of a
-// 100,000-node scene that is unchanged or where one node moved.
+// 100,000-node scene that is unchanged, where one node moved, or where all moved.
 
 #include <movri/ModelPrs_AsyncEventDispatcher.hxx>
 #include <movri/ModelPrs_GeometryFactory.hxx>
@@ -177,6 +177,27 @@ void BM_Update100kOneMoved (benchmark::State& theState)
 }
 
 BENCHMARK (BM_Update100kOneMoved)->Unit (benchmark::kMillisecond)->UseRealTime();
+
+//! Every node changes: the hidden root moves, so the walk visits all 100,000
+//! nodes and queues each presented one for transformation and display.
+void BM_Update100kAllMoved (benchmark::State& theState)
+{
+    LargeScene& aScene = LargeScene::Instance();
+    ModelPrs_SceneNode aRoot = aScene.Scene.Root();
+    int aStep = 0;
+    for (auto _ : theState) {
+        theState.PauseTiming();
+        aRoot.SetTransformation (ModelData_Transformation (ModelData_Vector (0.0, 0.0, 0.1 * (++aStep % 7 + 1))));
+        theState.ResumeTiming();
+        aScene.Scene.Backend->Update (Base_ProgressStatus());
+        theState.PauseTiming();
+        aScene.Scene.Backend->Wait();
+        theState.ResumeTiming();
+    }
+    theState.SetItemsProcessed (theState.iterations() * 100000);
+}
+
+BENCHMARK (BM_Update100kAllMoved)->Unit (benchmark::kMillisecond)->UseRealTime();
 
 }
 

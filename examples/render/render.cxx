@@ -288,71 +288,89 @@ ModelData_Box CubeAt (const ModelData_Point& theCentre, double theSide)
 //! FitAll frames the model's bounding box: its centre goes to the image centre
 //! and its projected corners to the borders. For a model that does not fill
 //! its box (an L-shaped assembly seen from a corner) the silhouette then sits
-//! off-centre with empty space on one side. The silhouette is measured in two
-//! probe frames against a solid key colour; a fit to a cube about a chosen
-//! point (which FitBox centres, at a scale proportional to the cube's side)
-//! then moves and zooms the camera. Orthographic views only; without a
-//! measurable silhouette the FitAll framing stays.
+//! off-centre with empty space on one side. The silhouette is measured against
+//! a solid key colour in the FitAll frame and in one probe frame fitted to a
+//! cube about a shifted point (FitBox centres the cube, at a scale proportional
+//! to its side); the two give the silhouette's centre in space and its size,
+//! and a last fit to a cube about that centre frames it. Orthographic views
+//! only; without a measurable silhouette the FitAll framing stays.
 void FrameSilhouette (ModelPrs_OffscreenViewPort& theViewPort, const Options& theOptions)
 {
     if (theViewPort.CameraProjectionType() != ModelPrs_CPT_Orthographic) {
         return;
     }
-    ModelData_Point anEye, aTarget;
-    ModelData_Direction anUp;
-    theViewPort.Camera (anEye, aTarget, anUp);
-    const double aDir[3] = { aTarget.X() - anEye.X(), aTarget.Y() - anEye.Y(), aTarget.Z() - anEye.Z() };
-    const double aDirLength = std::sqrt (aDir[0] * aDir[0] + aDir[1] * aDir[1] + aDir[2] * aDir[2]);
-    if (!(aDirLength > 0.)) {
-        return;
-    }
-    const double anU[3] = { anUp.X(), anUp.Y(), anUp.Z() };
-    // Screen right = view direction x up.
-    double aRight[3] = { aDir[1] * anU[2] - aDir[2] * anU[1], aDir[2] * anU[0] - aDir[0] * anU[2],
-                         aDir[0] * anU[1] - aDir[1] * anU[0] };
-    const double aRightLength = std::sqrt (aRight[0] * aRight[0] + aRight[1] * aRight[1] + aRight[2] * aRight[2]);
-    if (!(aRightLength > 0.)) {
-        return;
-    }
-    for (double& aValue : aRight) {
-        aValue /= aRightLength;
-    }
-
     const ModelPrs_BackgroundStyle aStyle = theViewPort.BackgroundStyle();
     // A key colour that plain CAD content seldom shows.
     const std::uint8_t aKey[3] = { 255, 0, 255 };
     const ModelData_Color aKeyColor (1.f, 0.f, 1.f, 1.f);
     theViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (aKeyColor, aKeyColor));
-
-    const double aSide = aDirLength;
-    const double aProbeShift = 0.1 * aSide;
-    theViewPort.FitBox (CubeAt (aTarget, aSide));
-    const Silhouette aFirst = FindSilhouette (theViewPort.GrabToPixMap(), aKey);
-    const ModelData_Point aShifted (aTarget.X() + aProbeShift * aRight[0], aTarget.Y() + aProbeShift * aRight[1],
-                                    aTarget.Z() + aProbeShift * aRight[2]);
-    theViewPort.FitBox (CubeAt (aShifted, aSide));
-    const Silhouette aSecond = FindSilhouette (theViewPort.GrabToPixMap(), aKey);
-    theViewPort.SetBackgroundStyle (aStyle);
+    const Silhouette aFitAll = FindSilhouette (theViewPort.GrabToPixMap(), aKey);
+    // Only now, after a frame, does the camera show the FitAll result.
+    ModelData_Point anEye, aTarget;
+    ModelData_Direction anUp;
+    theViewPort.Camera (anEye, aTarget, anUp);
 
     const double aWidth = theOptions.Width, aHeight = theOptions.Height;
-    // Moving the target right moves the picture left: world units per pixel.
-    const double aShiftInPixels = aFirst.CentreX() - aSecond.CentreX();
-    const bool isMeasured = !aFirst.IsEmpty() && !aSecond.IsEmpty() && std::abs (aShiftInPixels) >= 2.
-                         && aFirst.XMin > 0 && aFirst.YMin > 0 && aFirst.XMax + 1 < static_cast<int> (aWidth)
-                         && aFirst.YMax + 1 < static_cast<int> (aHeight);
-    if (!isMeasured) {
+    const double aDir[3] = { aTarget.X() - anEye.X(), aTarget.Y() - anEye.Y(), aTarget.Z() - anEye.Z() };
+    const double aDistance = std::sqrt (aDir[0] * aDir[0] + aDir[1] * aDir[1] + aDir[2] * aDir[2]);
+    const double anU[3] = { anUp.X(), anUp.Y(), anUp.Z() };
+    // Screen right = view direction x up.
+    double aRight[3] = { aDir[1] * anU[2] - aDir[2] * anU[1], aDir[2] * anU[0] - aDir[0] * anU[2],
+                         aDir[0] * anU[1] - aDir[1] * anU[0] };
+    const double aRightLength = std::sqrt (aRight[0] * aRight[0] + aRight[1] * aRight[1] + aRight[2] * aRight[2]);
+    if (aFitAll.IsEmpty() || !(aDistance > 0.) || !(aRightLength > 0.)) {
+        theViewPort.SetBackgroundStyle (aStyle);
+        return;
+    }
+    for (double& aValue : aRight) {
+        aValue /= aRightLength;
+    }
+    auto touchesBorder = [&] (const Silhouette& theSilhouette) {
+        return theSilhouette.XMin <= 0 || theSilhouette.YMin <= 0
+            || theSilhouette.XMax + 1 >= static_cast<int> (aWidth) || theSilhouette.YMax + 1 >= static_cast<int> (aHeight);
+    };
+    auto pointAt = [&] (double theAlongRight, double theAlongUp) {
+        return ModelData_Point (aTarget.X() + theAlongRight * aRight[0] + theAlongUp * anU[0],
+                                aTarget.Y() + theAlongRight * aRight[1] + theAlongUp * anU[1],
+                                aTarget.Z() + theAlongRight * aRight[2] + theAlongUp * anU[2]);
+    };
+
+    // The probe: a cube about a point shifted to the right of the target. Its
+    // side is retried larger while the silhouette is cut, smaller while it is tiny.
+    double aSide = aDistance;
+    Silhouette aProbe;
+    bool isMeasured = false;
+    for (int aTry = 0; aTry < 8 && !isMeasured; ++aTry) {
+        theViewPort.FitBox (CubeAt (pointAt (0.05 * aSide, 0.), aSide));
+        aProbe = FindSilhouette (theViewPort.GrabToPixMap(), aKey);
+        if (aProbe.IsEmpty() || touchesBorder (aProbe)) {
+            aSide *= 2.;
+        } else if (aProbe.XMax - aProbe.XMin < 0.2 * aWidth && aProbe.YMax - aProbe.YMin < 0.2 * aHeight) {
+            aSide *= 0.3;
+        } else {
+            isMeasured = true;
+        }
+    }
+    theViewPort.SetBackgroundStyle (aStyle);
+    const double aShift = 0.05 * aSide;
+    // Both frames show the same silhouette centre; the probe at a larger scale
+    // (ratio of the sizes) and moved left by the shift.
+    const double aRatio = double (aProbe.XMax - aProbe.XMin + aProbe.YMax - aProbe.YMin + 2)
+                        / double (aFitAll.XMax - aFitAll.XMin + aFitAll.YMax - aFitAll.YMin + 2);
+    const double aFitAllOffset = aFitAll.CentreX() - 0.5 * aWidth;
+    const double aProbeOffset = aProbe.CentreX() - 0.5 * aWidth;
+    const double aPixels = aRatio * aFitAllOffset - aProbeOffset;
+    if (!isMeasured || std::abs (aPixels) < 2.) {
         theViewPort.FitAll();
         return;
     }
-    const double aWorldPerPixel = aProbeShift / aShiftInPixels;
-    const double aDX = (aFirst.CentreX() - 0.5 * aWidth) * aWorldPerPixel;
-    const double aDY = -(aFirst.CentreY() - 0.5 * aHeight) * std::abs (aWorldPerPixel);
-    const ModelData_Point aCentre (aTarget.X() + aDX * aRight[0] + aDY * anU[0],
-                                   aTarget.Y() + aDX * aRight[1] + aDY * anU[1],
-                                   aTarget.Z() + aDX * aRight[2] + aDY * anU[2]);
+    // World units per pixel in the probe frame.
+    const double aScale = aShift / aPixels;
+    const ModelData_Point aCentre = pointAt (aShift + aProbeOffset * aScale,
+                                             -(aProbe.CentreY() - 0.5 * aHeight) * std::abs (aScale));
     // The share of the image the silhouette fills scales inversely with the cube's side.
-    const double aFill = std::max ((aFirst.XMax - aFirst.XMin + 1) / aWidth, (aFirst.YMax - aFirst.YMin + 1) / aHeight);
-    const double aWantedFill = 0.96;
+    const double aFill = std::max ((aProbe.XMax - aProbe.XMin + 1) / aWidth, (aProbe.YMax - aProbe.YMin + 1) / aHeight);
+    const double aWantedFill = 0.94;
     theViewPort.FitBox (CubeAt (aCentre, aSide * aFill / aWantedFill));
 }
 

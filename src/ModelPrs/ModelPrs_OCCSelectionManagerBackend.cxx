@@ -34,6 +34,18 @@ namespace internal {
 
 namespace {
 
+// A mixed owner selected as the whole node has already been switched back to
+// reporting its face when the selection is read: the mode it was selected in
+// is its last mode.
+bool IsSelectedAsWhole (const ModelPrs_MixedSelectBrepOwner& theOwner)
+{
+    return theOwner.Mode() == TopAbs_SHAPE || theOwner.LastMode() == TopAbs_SHAPE;
+}
+
+}
+
+namespace {
+
 typedef ModelPrs_OneValueEventImpl<ModelPrs_Selection>                                      SelectionEvent;
 typedef ModelPrs_OneValueEventImpl<std::pair<ModelPrs_Selection, ModelPrs_Selection>>       SelectionPairEvent;
 typedef ModelPrs_OneValueEventImpl<int>                                                     FilterEvent;
@@ -298,7 +310,7 @@ ModelPrs_Selection ModelPrs_OCCSelectionManagerBackend::Selection()
         TopoDS_Shape aShape;
         Handle(StdSelect_BRepOwner) aBRep = Handle(StdSelect_BRepOwner)::DownCast (anOwner);
         Handle(ModelPrs_MixedSelectBrepOwner) aMixed = Handle(ModelPrs_MixedSelectBrepOwner)::DownCast (anOwner);
-        if (!aBRep.IsNull() && aBRep->HasShape() && (aMixed.IsNull() || aMixed->Mode() != TopAbs_SHAPE)) {
+        if (!aBRep.IsNull() && aBRep->HasShape() && (aMixed.IsNull() || !IsSelectedAsWhole (*aMixed))) {
             aShape = aBRep->Shape();
         }
         if (aResult.IsNull()) {

@@ -255,11 +255,10 @@ TEST_F (SelectionBackendTest, AFaceReplacesTheWholeNodeSelection)
     EXPECT_TRUE (anOnlyTheWholeIsSelected());
 }
 
-// Fault: a node selectable as a whole and by faces (Node | Face), selected as
-// a whole through the manager, reads back (and is notified) as one of its faces:
-// the read-back tests the mixed owner's current mode, which the toggle has already
-// switched back to face, instead of the mode it was selected in (its last mode).
-TEST_F (SelectionBackendTest, DISABLED_AWholeNodeSelectionReadsBackAsTheWholeNode)
+// A node selectable as a whole and by faces (Node | Face), selected as a whole
+// through the manager, reads back (and is notified) as the whole node, not as
+// one of its faces, although its owner reports faces again after the toggle.
+TEST_F (SelectionBackendTest, AWholeNodeSelectionReadsBackAsTheWholeNode)
 {
     Attach();
     ModelPrs_SceneNode aNode = AddGeometryNode (myRoot, BodyGeometry (BRepPrimAPI_MakeBox (1.0, 1.0, 1.0).Shape()));
