@@ -1,8 +1,9 @@
 // Frame time while orbiting a 1,000-part scene in an on-screen X11 window
 // (mouse drags through the view port's gesture input, one frame rendered and
 // presented per move), against plain OCCT in the same run (one AIS_Shape per
-// part, V3d_View::Rotation and Redraw on its own window). Run under xvfb-run;
-// the ratio of the two mean frame times is printed at the end.
+// part drawn as the scene draws it: shaded with face boundaries, per-fragment
+// lighting; V3d_View::Rotation and Redraw on its own window). Run under
+// xvfb-run; the ratio of the two mean frame times is printed at the end.
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_GeometryFactory.hxx>
@@ -11,7 +12,6 @@
 #include <movri/ModelPrs_Scene.hxx>
 #include <movri/ModelPrs_SceneNode.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
-#include <movri/ModelPrs_ViewPortInput.hxx>
 #include <movri/ModelPrs_ViewPortNotifyer.hxx>
 #include <movri/ModelPrs_WindowContext.hxx>
 #include <movri/core/ModelAlgo_BRepMesherParameters.hxx>
@@ -31,7 +31,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -139,9 +138,8 @@ void BM_MovriOrbit (benchmark::State& theState)
             aViewPort.FitAll (false);
             aViewPort.ForceUpdate();
             aViewPort.Render();
-            // The view port's input side, driven with synthetic drags.
-            ModelPrs_ViewPortInput anInput (*aViewPort.Backend());
-            anInput.Install (&aViewPort);
+            // The view port's input, driven with synthetic drags.
+            ModelPrs_ViewPortImpl& anInput = aViewPort;
             anInput.MousePressEvent (ModelPrs_MouseEvent (ModelData_Point2d (DragX (0), 300), ModelPrs_MB_LeftButton, ModelPrs_KM_NoModifier));
             long aFrame = 1;
             for (auto _ : theState) {
@@ -174,15 +172,16 @@ void BM_OcctOrbit (benchmark::State& theState)
     aViewer->SetDefaultLights();
     aViewer->SetLightOn();
     Handle(AIS_InteractiveContext) aContext = new AIS_InteractiveContext (aViewer);
+    // The scene's default display mode draws shaded faces with their boundaries.
+    aContext->DefaultDrawer()->SetFaceBoundaryDraw (Standard_True);
     Display* aDisplay = reinterpret_cast<Display*> (aConnection->GetDisplayAspect());
     const ::Window aNative = MakeWindow (aDisplay, THE_WIDTH);
     Handle(Xw_Window) aWindow = new Xw_Window (aConnection, aNative);
     Handle(V3d_View) aView = aViewer->CreateView();
     aView->SetWindow (aWindow);
     aView->SetImmediateUpdate (Standard_False);
-    if (std::getenv ("MOVRI_BENCH_OCCT_PHONG") != nullptr) {
-        aView->SetShadingModel (Graphic3d_TypeOfShadingModel_Phong);
-    }
+    // The view port draws per-fragment lighting; so does this view.
+    aView->SetShadingModel (Graphic3d_TypeOfShadingModel_Phong);
     aView->SetBgGradientColors (Quantity_Color (0.13, 0.42, 0.67, Quantity_TOC_sRGB), Quantity_Color (0.73, 0.82, 0.9, Quantity_TOC_sRGB),
                                 Aspect_GradientFillMethod_Vertical, Standard_False);
     for (const TopoDS_Shape& aShape : Boxes()) {

@@ -31,6 +31,15 @@ bool IsRotation (const gp_Mat& theMat)
     return std::abs (theMat.Determinant() - 1.) <= aTol;
 }
 
+//! Refuses a translation that is not finite: it would poison every placement
+//! and box computed from the transformation.
+void CheckTranslation (const ModelData_Vector& theTranslation)
+{
+    if (!std::isfinite (theTranslation.X()) || !std::isfinite (theTranslation.Y()) || !std::isfinite (theTranslation.Z())) {
+        throw Base_Exception ("ModelData_Transformation: the translation must be finite");
+    }
+}
+
 void Combine (std::size_t& theSeed, double theValue)
 {
     theSeed ^= std::hash<double>() (theValue + 0.) + 0x9e3779b97f4a7c15ULL + (theSeed << 6) + (theSeed >> 2);
@@ -40,11 +49,19 @@ void Combine (std::size_t& theSeed, double theValue)
 
 ModelData_Transformation::ModelData_Transformation (const ModelData_Vector& theTranslation)
 {
+    CheckTranslation (theTranslation);
     myTrsf.SetTranslation (theTranslation.ToOCC());
 }
 
 ModelData_Transformation::ModelData_Transformation (const ModelData_Axis1Placement& theAxis, double theAngle)
 {
+    if (!std::isfinite (theAngle)) {
+        throw Base_Exception ("ModelData_Transformation: the rotation angle must be finite");
+    }
+    const ModelData_Point& aLocation = theAxis.Location();
+    if (!std::isfinite (aLocation.X()) || !std::isfinite (aLocation.Y()) || !std::isfinite (aLocation.Z())) {
+        throw Base_Exception ("ModelData_Transformation: the rotation axis must pass through a finite point");
+    }
     myTrsf.SetRotation (theAxis.ToOCC(), theAngle);
 }
 
@@ -137,6 +154,7 @@ void ModelData_Transformation::SetRotationPart (const gp_Mat& theMatrix)
 
 void ModelData_Transformation::SetTranslationPart (const ModelData_Vector& theTranslation)
 {
+    CheckTranslation (theTranslation);
     myTrsf.SetTranslationPart (theTranslation.ToOCC());
 }
 

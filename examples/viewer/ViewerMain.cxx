@@ -29,7 +29,6 @@
 #include <movri/ModelPrs_SelectionManager.hxx>
 #include <movri/ModelPrs_SelectionVisitor.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
-#include <movri/ModelPrs_ViewPortInput.hxx>
 #include <movri/ModelPrs_ViewPortNotifyer.hxx>
 #include <movri/ModelPrs_WheelEvent.hxx>
 #include <movri/ModelPrs_WindowContext.hxx>
@@ -226,10 +225,6 @@ int main (int theArgc, char** theArgv)
         aViewPort.SetCameraPositionType (ModelPrs_CMT_Default, false);
         aViewPort.FitAll (false);
 
-        ModelPrs_ViewPortInput anInput (*aViewPort.Backend());
-        anInput.SetNotifyer (&aNotifyer);
-        anInput.Install (&aViewPort);
-
         ModelPrs_ClippingPlane aClippingPlane;
         bool isClipped = false, isRunning = true;
         long aFrames = 0;
@@ -247,22 +242,21 @@ int main (int theArgc, char** theArgv)
                     case ButtonPress: {
                         const ModelData_Point2d aPoint (anEvent.xbutton.x, anEvent.xbutton.y);
                         if (anEvent.xbutton.button == Button4 || anEvent.xbutton.button == Button5) {
-                            anInput.WheelEvent (ModelPrs_WheelEvent (aPoint, anEvent.xbutton.button == Button4 ? 120 : -120,
+                            aViewPort.WheelEvent (ModelPrs_WheelEvent (aPoint, anEvent.xbutton.button == Button4 ? 120 : -120,
                                                                      ModifiersOf (anEvent.xbutton.state)));
                         } else {
-                            anInput.MousePressEvent (ModelPrs_MouseEvent (aPoint, ButtonOf (anEvent.xbutton.button),
+                            aViewPort.MousePressEvent (ModelPrs_MouseEvent (aPoint, ButtonOf (anEvent.xbutton.button),
                                                                           ModifiersOf (anEvent.xbutton.state)));
                         }
                         break;
                     }
                     case ButtonRelease:
                         if (anEvent.xbutton.button != Button4 && anEvent.xbutton.button != Button5) {
-                            anInput.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (anEvent.xbutton.x, anEvent.xbutton.y),
+                            aViewPort.MouseReleaseEvent (ModelPrs_MouseEvent (ModelData_Point2d (anEvent.xbutton.x, anEvent.xbutton.y),
                                                                             ButtonOf (anEvent.xbutton.button),
                                                                             ModifiersOf (anEvent.xbutton.state)));
                             if (aViewPort.CurrentMouseMode() == ModelPrs_MOM_RubberBand) {
                                 aViewPort.SetMouseMode (aViewPort.PreviousMouseMode());
-                                anInput.ApplyMouseMode (aViewPort.CurrentMouseMode());
                             }
                         }
                         break;
@@ -270,9 +264,9 @@ int main (int theArgc, char** theArgv)
                         const ModelData_Point2d aPoint (anEvent.xmotion.x, anEvent.xmotion.y);
                         const ModelPrs_MouseButton aButtons = ButtonsOf (anEvent.xmotion.state);
                         if (aButtons == ModelPrs_MB_NoButton) {
-                            anInput.HoverMoveEvent (ModelPrs_HoverEvent (aPoint, ModifiersOf (anEvent.xmotion.state)));
+                            aViewPort.HoverMoveEvent (ModelPrs_HoverEvent (aPoint, ModifiersOf (anEvent.xmotion.state)));
                         } else {
-                            anInput.MouseMoveEvent (ModelPrs_MouseEvent (aPoint, aButtons, ModifiersOf (anEvent.xmotion.state)));
+                            aViewPort.MouseMoveEvent (ModelPrs_MouseEvent (aPoint, aButtons, ModifiersOf (anEvent.xmotion.state)));
                         }
                         break;
                     }
@@ -289,10 +283,7 @@ int main (int theArgc, char** theArgv)
                         } else if (aKey == XK_r || aKey == XK_p || aKey == XK_o) {
                             const ModelPrs_MouseMode aMode = aKey == XK_r ? ModelPrs_MOM_RubberBand
                                                            : aKey == XK_p ? ModelPrs_MOM_Pan : ModelPrs_MOM_Rotation;
-                            if (aMode != aViewPort.CurrentMouseMode()) {
-                                aViewPort.SetMouseMode (aMode);
-                                anInput.ApplyMouseMode (aMode);
-                            }
+                            aViewPort.SetMouseMode (aMode);
                         } else if (aKey == XK_c) {
                             // A copy of the handle shares the view port's manager.
                             ModelPrs_ClippingManager aManager = aViewPort.ClippingManager();

@@ -52,7 +52,8 @@ public:
         RepresentationCache* Cache = nullptr;
         //! Progress and cancellation, or null.
         Base_ProgressStatus* ProgressStatus = nullptr;
-        //! Display mode looked for and precomputed, and handed to the displayer.
+        //! Display mode looked for and precomputed, and handed to the displayer:
+        //! a ModelPrs_DisplayMode from 0 to 4 (Apply throws Base_Exception for another).
         std::int32_t DisplayMode = 2;
         //! Meshing of B-rep bodies without triangulation.
         ModelAlgo_BRepMesherParameters MeshParameters;

@@ -63,6 +63,14 @@ public:
     const List<ModelPrs_OCCSceneDataToTransform>&      TransformList() const noexcept { return myTransformList; }
     const List<ModelPrs_OCCSceneDataToUpdateAppearance>& AppearanceList() const noexcept { return myAppearanceList; }
 
+    //! The lists for a caller that hands them on whole (moving them out).
+    List<ModelPrs_OCCSceneData>&                   ChangeGhostList() noexcept { return myGhostList; }
+    List<ModelPrs_OCCSceneDataToDisplay>&          ChangeDisplayList() noexcept { return myDisplayList; }
+    List<ModelPrs_OCCSceneData>&                   ChangeEraseList() noexcept { return myEraseList; }
+    List<ModelPrs_OCCSceneData>&                   ChangeRemoveList() noexcept { return myRemoveList; }
+    List<ModelPrs_OCCSceneDataToTransform>&        ChangeTransformList() noexcept { return myTransformList; }
+    List<ModelPrs_OCCSceneDataToUpdateAppearance>& ChangeAppearanceList() noexcept { return myAppearanceList; }
+
 private:
     //! What one node pushed onto the display attributes.
     struct Level

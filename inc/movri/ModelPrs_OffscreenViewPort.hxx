@@ -41,18 +41,22 @@ class ModelPrs_Scene;
 //! @endcode
 //!
 //! Copies share one view port; the last copy destroys it and detaches it from
-//! its scene. Not thread-safe: use one thread.
+//! its scene. Every call on a nullified handle, and every camera or size value
+//! out of range, not finite or degenerate, throws Base_Exception naming the call
+//! (an unknown projection type means perspective, an unknown antialiasing mode
+//! none).
+//! Not thread-safe: use one thread.
 class MOVRIVIEW_EXPORT ModelPrs_OffscreenViewPort : public Base_PublicObject
 {
 public:
     ModelPrs_OffscreenViewPort();
 
     //! Attaches and, the first time, initialises. False for a second attach
-    //! (to any scene) and when initialisation fails (logged, or rethrown as
-    //! Base_Exception when the core setting asks for it).
+    //! (to any scene), for a null scene and when initialisation fails (logged,
+    //! or rethrown as Base_Exception when the core setting asks for it).
     bool AttachToScene (const ModelPrs_Scene& theScene);
 
-    //! The image size in pixels for the next frame.
+    //! The image size in pixels for the next frame; neither may be 0.
     void Resize (unsigned int theWidth, unsigned int theHeight);
 
     //! Renders one frame and writes it to the file (PNG, JPEG, BMP... by
@@ -64,10 +68,13 @@ public:
     ModelData_PixMap GrabToPixMap();
 
     void FitAll();
+    //! Fits the box (finite corners; the empty box is accepted).
     void FitBox (const ModelData_Box& theBox);
+    //! One of OCCT's 26 view orientations (0 to 25; the view-cube element ids).
     void SetCameraPositionType (ModelPrs_CameraPositionType theType);
+    //! Finite eye and target apart from each other, up not along the line of sight.
     void SetCameraView (const ModelData_Point& theEye, const ModelData_Point& theTarget, const ModelData_Direction& theUp);
-    //! Turns the camera by an angle in radians about an axis.
+    //! Turns the camera by a finite angle in radians about an axis.
     void RotateToAngle (ModelPrs_AxisType theAxis, double theAngle);
 
     //! Eye, target and up of the camera as the last frame left it.
@@ -79,6 +86,7 @@ public:
     const ModelPrs_ViewCubeStyle& ViewCubeStyle() const;
     void SetViewCubeStyle (const ModelPrs_ViewCubeStyle& theStyle);
     const ModelData_Box2d& ViewCubeGeometry() const;
+    //! A finite rectangle in logical pixels.
     void SetViewCubeGeometry (const ModelData_Box2d& theRectangle);
     bool ViewCubeEnabled() const;
     void SetViewCubeEnabled (bool theValue);

@@ -36,6 +36,7 @@ public:
     void SetSelection (const ModelPrs_Selection& theSelection);
     void DeselectAll();
     //! Pick filters: a mask of ModelPrs_SelectionFilterType bits (ModelPrs_SFT_None removes all).
+    //! Throws Base_Exception for a mask with any other bit.
     void SetFilter (ModelPrs_SelectionFilterType theMask);
 
     //! Replaces the registered observer (one at a time; not owned).

@@ -7,12 +7,17 @@
 
 namespace movri {
 
+namespace internal {
+class ModelPrs_ViewCubeStyleImpl;
+}
+
 //! Colours of a view port's navigation cube. Copies share one style object;
 //! a view port copies the style when it is set, so later changes made through
 //! the caller's handle reach the view only when the style is set again.
 //! The default style: normal (240, 240, 240), hovered (168, 200, 226),
 //! pressed (108, 162, 206), text and trihedron text (17, 17, 17), each / 255,
-//! alpha 0. Not thread-safe; use from the host's thread.
+//! alpha 0. A nullified handle reads as the default style. Not thread-safe;
+//! use from the host's thread.
 class MOVRIVIEW_EXPORT ModelPrs_ViewCubeStyle : public Base_PublicObject
 {
 public:
@@ -32,6 +37,10 @@ public:
 
     //! A new style object with the same colours.
     ModelPrs_ViewCubeStyle Copy() const;
+
+private:
+    //! The colours; a nullified handle gets a new default style first.
+    internal::ModelPrs_ViewCubeStyleImpl& changeImpl();
 };
 
 }

@@ -1,7 +1,12 @@
 #ifndef _ModelPrs_ViewPortImpl_HeaderFile
 #define _ModelPrs_ViewPortImpl_HeaderFile
 
+#include <movri/ModelPrs_HoverEvent.hxx>
+#include <movri/ModelPrs_MouseEvent.hxx>
+#include <movri/ModelPrs_TouchEvent.hxx>
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
+#include <movri/ModelPrs_ViewPortInput.hxx>
+#include <movri/ModelPrs_WheelEvent.hxx>
 
 #include <memory>
 
@@ -94,6 +99,19 @@ public:
     const ModelPrs_ClippingManager& ClippingManager() const noexcept { return myBackend->ClippingManager(); }
 
     const std::shared_ptr<ModelPrs_ViewPortImplBackend>& Backend() const noexcept { return myBackend; }
+
+    // Raw input (host input thread), routed to the gesture handlers by priority;
+    // moves and updates reach only the handler that took the press or touch.
+    void HoverEnterEvent (const ModelPrs_HoverEvent& theEvent)   { myBackend->Input().HoverEnterEvent (theEvent); }
+    void HoverMoveEvent (const ModelPrs_HoverEvent& theEvent)    { myBackend->Input().HoverMoveEvent (theEvent); }
+    void HoverLeaveEvent (const ModelPrs_HoverEvent& theEvent)   { myBackend->Input().HoverLeaveEvent (theEvent); }
+    void MousePressEvent (const ModelPrs_MouseEvent& theEvent)   { myBackend->Input().MousePressEvent (theEvent); }
+    void MouseMoveEvent (const ModelPrs_MouseEvent& theEvent)    { myBackend->Input().MouseMoveEvent (theEvent); }
+    void MouseReleaseEvent (const ModelPrs_MouseEvent& theEvent) { myBackend->Input().MouseReleaseEvent (theEvent); }
+    void TouchBeginEvent (const ModelPrs_TouchEvent& theEvent)   { myBackend->Input().TouchBeginEvent (theEvent); }
+    void TouchUpdateEvent (const ModelPrs_TouchEvent& theEvent)  { myBackend->Input().TouchUpdateEvent (theEvent); }
+    void TouchEndEvent (const ModelPrs_TouchEvent& theEvent)     { myBackend->Input().TouchEndEvent (theEvent); }
+    void WheelEvent (const ModelPrs_WheelEvent& theEvent)        { myBackend->Input().WheelEvent (theEvent); }
 
 private:
     ModelPrs_MouseMode                            myPreviousMouseMode;

@@ -36,6 +36,7 @@ namespace internal {
 class ModelPrs_Renderer;
 class ModelPrs_ViewCube;
 class ModelPrs_ViewPortImpl;
+class ModelPrs_ViewPortInput;
 class ModelPrs_ViewPortNotifyer;
 struct ModelPrs_ViewCubeRenderingData;
 
@@ -105,7 +106,9 @@ public:
     //! the front end becomes the owner of the exploder and the clipping manager.
     void SetParent (ModelPrs_ViewPortImpl* theParent);
     ModelPrs_ViewPortImpl* Parent() const noexcept { return myParent; }
-    void SetNotifyer (ModelPrs_ViewPortNotifyer& theNotifyer) noexcept { myNotifyer = &theNotifyer; }
+    void SetNotifyer (ModelPrs_ViewPortNotifyer& theNotifyer) noexcept;
+    //! The input side: gesture handlers, their routing and the gesture callbacks.
+    ModelPrs_ViewPortInput& Input() const noexcept { return *myInput; }
     //! Calls the front end's InitializeRenderer, then OnForceUpdate.
     void DoInitializeRenderer();
 
@@ -159,9 +162,10 @@ public:
     bool HighlightEnabled() const noexcept { return myHighlightEnabled; }
     void SetHighlightEnabled (bool theValue) noexcept { myHighlightEnabled = theValue; }
     ModelPrs_MouseButton ControlMouseButton() const noexcept { return myControlMouseButton; }
-    void SetControlMouseButton (ModelPrs_MouseButton theButton) noexcept { myControlMouseButton = theButton; }
+    void SetControlMouseButton (ModelPrs_MouseButton theButton);
     ModelPrs_MouseMode CurrentMouseMode() const noexcept { return myMouseMode; }
-    void SetMouseMode (ModelPrs_MouseMode theMode) noexcept { myMouseMode = theMode; }
+    //! Nothing when unchanged; else the detector's flags and the cursor follow.
+    void SetMouseMode (ModelPrs_MouseMode theMode);
 
     // Camera requests (post 15, 13, 18, 9, 19).
 
@@ -227,6 +231,7 @@ private:
     ModelPrs_Exploder                                myExploder;
     ModelPrs_ClippingManager                         myClippingManager;
     ModelPrs_ViewPortNotifyer*                       myNotifyer;
+    std::unique_ptr<ModelPrs_ViewPortInput>          myInput;
 };
 
 }

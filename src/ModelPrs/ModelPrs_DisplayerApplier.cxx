@@ -1,4 +1,5 @@
 #include <movri/ModelPrs_DisplayerApplier.hxx>
+#include <movri/ModelPrs_DisplayMode.hxx>
 
 #include "ModelPrs_InteractiveObjectFactoryAccess.hxx"
 #include "ModelPrs_MeshingGuard.hxx"
@@ -42,6 +43,7 @@
 
 #include <exception>
 #include <list>
+#include <string>
 #include <unordered_set>
 
 namespace movri {
@@ -406,6 +408,11 @@ void Run (const ModelG_WriterHelper::PartList& theOccurrences, const DisplayPara
 {
     if (theParams.Displayer == nullptr) {
         throw Base_Exception ("ModelPrs_DisplayerApplier::Apply: no displayer given");
+    }
+    // Our interactive objects compute display modes 0 to 4 only.
+    if (theParams.DisplayMode < ModelPrs_DM_Wireframe || theParams.DisplayMode > ModelPrs_DM_ShadedWithFeatureEdges) {
+        throw Base_Exception ("ModelPrs_DisplayerApplier::Apply: display mode " + std::to_string (theParams.DisplayMode)
+                              + " is out of range 0..4");
     }
     if (theOccurrences.empty()) {
         return;

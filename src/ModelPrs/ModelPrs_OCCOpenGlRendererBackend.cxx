@@ -11,6 +11,9 @@
 
 #include <Standard_Failure.hxx>
 
+// GLX defines None, Bool and Status: keep it last.
+#include <GL/glx.h>
+
 namespace movri {
 namespace internal {
 
@@ -43,6 +46,17 @@ Handle(ModelPrs_OCCOpenGlGraphicDriver) ModelPrs_OCCOpenGlRendererBackend::Graph
 
 void ModelPrs_OCCOpenGlRendererBackend::Initialize (const ModelPrs_WindowContext& theContext)
 {
+    // OCCT adopts a host's current GLX context only through the X connection
+    // the context belongs to; another connection makes GLX fail (and Xlib abort).
+    if (myDriver.IsNull() && theContext.Context() != nullptr && ::glXGetCurrentContext() == theContext.Context()
+        && ::glXGetCurrentDisplay() != nullptr) {
+        try {
+            myDriver = new ModelPrs_OCCOpenGlGraphicDriver (new Aspect_DisplayConnection (reinterpret_cast<Aspect_XDisplay*> (::glXGetCurrentDisplay())), true);
+        } catch (const Standard_Failure& aFailure) {
+            throw Base_Exception (std::string ("cannot create the OpenGL graphic driver: ")
+                                  + (aFailure.GetMessageString() ? aFailure.GetMessageString() : "OCCT failure"));
+        }
+    }
     const Handle(ModelPrs_OCCOpenGlGraphicDriver) aDriver = GraphicDriverForCurrentContext();
     if (!aDriver.IsNull()) {
         myRenderer->Initialize (theContext, aDriver);

@@ -2,6 +2,7 @@
 
 #include <movri/ModelPrs_ClippingManagerImpl.hxx>
 #include <movri/ModelPrs_OCCClippingManagerBackend.hxx>
+#include <movri/ModelPrs_ViewPortInput.hxx>
 #include <movri/ModelPrs_OCCOpenGlGraphicDriver.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererBackend.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
@@ -70,6 +71,7 @@ bool ModelPrs_OCCOpenGlViewPortImplBackend::Initialize()
             MOVRI_LOG (2, "InitializeWindow was unsuccessfull");
         } else if (const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = myViewPort->SceneBackend()) {
             aScene->OnViewPortInitialized (myViewPort.get());
+            Input().InitializeViewCubeHandler (myViewPort->ViewCube());
             myViewPort->AttachToSceneChanges (*this);
             isDone = true;
         }

@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_OCCRendererBackend.hxx>
 
+#include <movri/ModelPrs_FrameClock.hxx>
+#include <movri/ModelPrs_HostCallbackScope.hxx>
 #include <movri/ModelPrs_OCCHelper.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
@@ -30,8 +32,7 @@ namespace {
 
 std::int64_t SteadyNanoseconds()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds> (
-        std::chrono::steady_clock::now().time_since_epoch()).count();
+    return ModelPrs_FrameClock::Now();
 }
 
 const char* GlString (GLenum theName)
@@ -183,6 +184,9 @@ bool ModelPrs_OCCRendererBackend::Render (ModelPrs_ViewPortImplBackend& theViewP
     if (!IsAttached()) {
         return true;
     }
+    // Host callbacks of this frame (picks, update requests) run when this
+    // scope closes, after the scene's lock below was released.
+    ModelPrs_HostCallbackScope aHostCallbacks;
     const std::int64_t aPreviousEnd = myLastFrameEnd;
     bool isSceneAlive = false;
     const bool isDone = ModelPrs_OCCHelper::logged_try_run ("Renderer Backend", [&]() {

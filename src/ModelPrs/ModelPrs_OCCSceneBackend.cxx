@@ -101,15 +101,19 @@ bool IsDimension (const Handle(AIS_InteractiveObject)& theObject)
         && aConnected->ConnectedTo()->Type() == AIS_KindOfInteractive_Dimension;
 }
 
-template <typename E, typename L>
-void PostList (ModelPrs_AsyncEventDispatcher& theDispatcher, int theCode, const L& theList)
+//! Posts the list, when not empty, as the payload of one event; the payload
+//! takes the list over (the walk that made it has no further use for it).
+//! Returns the payload, or null.
+template <typename E>
+std::shared_ptr<E> PostList (ModelPrs_AsyncEventDispatcher& theDispatcher, int theCode, typename E::ListType& theList)
 {
     if (theList.empty()) {
-        return;
+        return std::shared_ptr<E>();
     }
-    auto aPayload = std::make_shared<E>();
-    aPayload->ChangeList().assign (theList.begin(), theList.end());
+    auto aPayload = std::make_shared<E> (std::move (theList));
+    theList.clear();
     theDispatcher.Post (DispatcherEvent (theCode, aPayload));
+    return aPayload;
 }
 
 }
@@ -338,14 +342,22 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
                         || !aWalk.DisplayList().empty() || !aWalk.GhostList().empty() || !aWalk.DisplayerData().empty();
 
     ModelPrs_AsyncEventDispatcher& aDispatcher = *myDispatcher;
-    PostList<DataEvent>       (aDispatcher, SceneEventType_Remove,              aWalk.RemoveList());
-    PostList<DataEvent>       (aDispatcher, SceneEventType_EraseAndUnhighlight, aWalk.EraseList());
-    PostList<TransformEvent>  (aDispatcher, SceneEventType_Transform,           aWalk.TransformList());
-    PostList<AppearanceEvent> (aDispatcher, SceneEventType_UpdateAppearance,    aWalk.AppearanceList());
-    PostList<DataEvent>       (aDispatcher, SceneEventType_EraseAndGhost,       aWalk.GhostList());
-    PostList<DisplayEvent>    (aDispatcher, SceneEventType_Display,             aWalk.DisplayList());
-    for (const ModelPrs_OCCSceneDataToDisplay& anElement : aWalk.DisplayList()) {
-        NotifyNodeChanged (ModelPrs_SceneNode (anElement.Data->SceneNode()), 1);
+    PostList<DataEvent>       (aDispatcher, SceneEventType_Remove,              aWalk.ChangeRemoveList());
+    PostList<DataEvent>       (aDispatcher, SceneEventType_EraseAndUnhighlight, aWalk.ChangeEraseList());
+    PostList<TransformEvent>  (aDispatcher, SceneEventType_Transform,           aWalk.ChangeTransformList());
+    PostList<AppearanceEvent> (aDispatcher, SceneEventType_UpdateAppearance,    aWalk.ChangeAppearanceList());
+    PostList<DataEvent>       (aDispatcher, SceneEventType_EraseAndGhost,       aWalk.ChangeGhostList());
+    const std::shared_ptr<DisplayEvent> aDisplayed =
+        PostList<DisplayEvent> (aDispatcher, SceneEventType_Display, aWalk.ChangeDisplayList());
+    if (aDisplayed) {
+        // The worker only reads the posted list. Each call takes the observer
+        // anew (one may leave meanwhile); the node is looked up only for one.
+        for (const ModelPrs_OCCSceneDataToDisplay& anElement : aDisplayed->List()) {
+            const auto aCell = ObserverSlot().Get();
+            if (aCell && *aCell) {
+                (*aCell)->NodeChanged (ModelPrs_SceneNode (anElement.Data->SceneNode()), 1);
+            }
+        }
     }
 
     if (!aWalk.DisplayerData().empty()) {

@@ -11,6 +11,18 @@
 
 #include "ModelPrs_OffscreenViewPortImpl.hxx"
 
+#include <movri/core/Base_Exception.hxx>
+#include <movri/core/ModelData_Box.hxx>
+#include <movri/core/ModelData_Box2d.hxx>
+#include <movri/core/ModelData_Direction.hxx>
+#include <movri/core/ModelData_Point.hxx>
+
+#include <gp.hxx>
+#include <gp_Vec.hxx>
+
+#include <cmath>
+#include <string>
+
 #include <tuple>
 
 namespace movri {
@@ -64,10 +76,27 @@ void ModelPrs_OffscreenViewPortImpl::InitializeRenderer()
 using internal::ModelPrs_OffscreenViewPortImpl;
 
 namespace {
-inline ModelPrs_OffscreenViewPortImpl& ImplOf (const ModelPrs_OffscreenViewPort& theViewPort)
+
+//! The implementation; throws for a handle the host nullified.
+ModelPrs_OffscreenViewPortImpl& ImplOf (const ModelPrs_OffscreenViewPort& theViewPort, const char* theWhere)
 {
-    return *theViewPort.Impl<ModelPrs_OffscreenViewPortImpl>();
+    ModelPrs_OffscreenViewPortImpl* anImpl = theViewPort.Impl<ModelPrs_OffscreenViewPortImpl>();
+    if (anImpl == nullptr) {
+        throw Base_Exception (std::string ("ModelPrs_OffscreenViewPort::") + theWhere + ": the view port is null");
+    }
+    return *anImpl;
 }
+
+[[noreturn]] void Refuse (const char* theWhere, const std::string& theWhat)
+{
+    throw Base_Exception (std::string ("ModelPrs_OffscreenViewPort::") + theWhere + ": " + theWhat);
+}
+
+bool IsFinite (const ModelData_Point& thePoint)
+{
+    return std::isfinite (thePoint.X()) && std::isfinite (thePoint.Y()) && std::isfinite (thePoint.Z());
+}
+
 }
 
 ModelPrs_OffscreenViewPort::ModelPrs_OffscreenViewPort()
@@ -75,49 +104,137 @@ ModelPrs_OffscreenViewPort::ModelPrs_OffscreenViewPort()
 {
 }
 
-bool ModelPrs_OffscreenViewPort::AttachToScene (const ModelPrs_Scene& theScene) { return ImplOf (*this).AttachToScene (theScene); }
+bool ModelPrs_OffscreenViewPort::AttachToScene (const ModelPrs_Scene& theScene)
+{
+    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "AttachToScene");
+    // A null scene is refused like any other attach that cannot succeed.
+    return !theScene.IsNull() && anImpl.AttachToScene (theScene);
+}
+
 void ModelPrs_OffscreenViewPort::Resize (unsigned int theWidth, unsigned int theHeight)
 {
-    ImplOf (*this).Resize (internal::ModelPrs_Size (theWidth, theHeight));
+    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "Resize");
+    if (theWidth == 0 || theHeight == 0) {
+        Refuse ("Resize", "the size " + std::to_string (theWidth) + " x " + std::to_string (theHeight) + " is empty");
+    }
+    anImpl.Resize (internal::ModelPrs_Size (theWidth, theHeight));
 }
-bool ModelPrs_OffscreenViewPort::GrabToImage (const Base_UTF16String& thePath) { return ImplOf (*this).GrabToImage (thePath); }
-ModelData_PixMap ModelPrs_OffscreenViewPort::GrabToPixMap() { return ImplOf (*this).GrabToPixMap(); }
-void ModelPrs_OffscreenViewPort::FitAll() { ImplOf (*this).FitAll (false); }
-void ModelPrs_OffscreenViewPort::FitBox (const ModelData_Box& theBox) { ImplOf (*this).FitBox (theBox, false); }
+
+bool ModelPrs_OffscreenViewPort::GrabToImage (const Base_UTF16String& thePath) { return ImplOf (*this, "GrabToImage").GrabToImage (thePath); }
+
+ModelData_PixMap ModelPrs_OffscreenViewPort::GrabToPixMap() { return ImplOf (*this, "GrabToPixMap").GrabToPixMap(); }
+
+void ModelPrs_OffscreenViewPort::FitAll() { ImplOf (*this, "FitAll").FitAll (false); }
+
+void ModelPrs_OffscreenViewPort::FitBox (const ModelData_Box& theBox)
+{
+    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "FitBox");
+    if (!theBox.IsInfinite() && (!IsFinite (theBox.MinCorner()) || !IsFinite (theBox.MaxCorner()))) {
+        Refuse ("FitBox", "the box corners must be finite");
+    }
+    anImpl.FitBox (theBox, false);
+}
+
 void ModelPrs_OffscreenViewPort::SetCameraPositionType (ModelPrs_CameraPositionType theType)
 {
-    ImplOf (*this).SetCameraPositionType (theType, false);
+    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "SetCameraPositionType");
+    // Any of OCCT's 26 view orientations (the view-cube element ids) is passed on.
+    const int aType = static_cast<int> (theType);
+    if (aType < 0 || aType > 25) {
+        Refuse ("SetCameraPositionType", "camera position type " + std::to_string (aType) + " is out of range 0..25");
+    }
+    anImpl.SetCameraPositionType (theType, false);
 }
+
 void ModelPrs_OffscreenViewPort::SetCameraView (const ModelData_Point& theEye, const ModelData_Point& theTarget,
                                                 const ModelData_Direction& theUp)
 {
-    ImplOf (*this).SetCameraView (theEye, theTarget, theUp, false);
+    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "SetCameraView");
+    if (!IsFinite (theEye) || !IsFinite (theTarget)) {
+        Refuse ("SetCameraView", "the eye and the target must be finite");
+    }
+    const gp_Vec aView (theEye.ToOCC(), theTarget.ToOCC());
+    if (aView.Magnitude() <= gp::Resolution()) {
+        Refuse ("SetCameraView", "the eye coincides with the target");
+    }
+    if (aView.Normalized().Crossed (gp_Vec (theUp.ToOCC())).Magnitude() <= 1e-9) {
+        Refuse ("SetCameraView", "the up direction is parallel to the line of sight");
+    }
+    anImpl.SetCameraView (theEye, theTarget, theUp, false);
 }
+
 void ModelPrs_OffscreenViewPort::RotateToAngle (ModelPrs_AxisType theAxis, double theAngle)
 {
-    ImplOf (*this).RotateToAngle (theAxis, theAngle);
+    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "RotateToAngle");
+    const int anAxis = static_cast<int> (theAxis);
+    if (anAxis < ModelPrs_AT_X || anAxis > ModelPrs_AT_Z) {
+        Refuse ("RotateToAngle", "axis " + std::to_string (anAxis) + " is out of range 0..2");
+    }
+    if (!std::isfinite (theAngle)) {
+        Refuse ("RotateToAngle", "the angle must be finite");
+    }
+    anImpl.RotateToAngle (theAxis, theAngle);
 }
+
 void ModelPrs_OffscreenViewPort::Camera (ModelData_Point& theEye, ModelData_Point& theTarget, ModelData_Direction& theUp) const
 {
-    std::tie (theEye, theTarget, theUp) = ImplOf (*this).Camera();
+    std::tie (theEye, theTarget, theUp) = ImplOf (*this, "Camera").Camera();
 }
-const ModelPrs_BackgroundStyle& ModelPrs_OffscreenViewPort::BackgroundStyle() const { return ImplOf (*this).BackgroundStyle(); }
-void ModelPrs_OffscreenViewPort::SetBackgroundStyle (const ModelPrs_BackgroundStyle& theStyle) { ImplOf (*this).SetBackgroundStyle (theStyle); }
-const ModelPrs_ViewCubeStyle& ModelPrs_OffscreenViewPort::ViewCubeStyle() const { return ImplOf (*this).ViewCubeStyle(); }
-void ModelPrs_OffscreenViewPort::SetViewCubeStyle (const ModelPrs_ViewCubeStyle& theStyle) { ImplOf (*this).SetViewCubeStyle (theStyle); }
-const ModelData_Box2d& ModelPrs_OffscreenViewPort::ViewCubeGeometry() const { return ImplOf (*this).ViewCubeGeometry(); }
-void ModelPrs_OffscreenViewPort::SetViewCubeGeometry (const ModelData_Box2d& theRectangle) { ImplOf (*this).SetViewCubeGeometry (theRectangle); }
-bool ModelPrs_OffscreenViewPort::ViewCubeEnabled() const { return ImplOf (*this).ViewCubeEnabled(); }
-void ModelPrs_OffscreenViewPort::SetViewCubeEnabled (bool theValue) { ImplOf (*this).SetViewCubeEnabled (theValue); }
-ModelPrs_CameraProjectionType ModelPrs_OffscreenViewPort::CameraProjectionType() const { return ImplOf (*this).CameraProjectionType(); }
-void ModelPrs_OffscreenViewPort::SetCameraProjectionType (ModelPrs_CameraProjectionType theType) { ImplOf (*this).SetCameraProjectionType (theType); }
-ModelPrs_AntialiasingMode ModelPrs_OffscreenViewPort::AntialiasingMode() const { return ImplOf (*this).AntialiasingMode(); }
-void ModelPrs_OffscreenViewPort::SetAntialiasingMode (ModelPrs_AntialiasingMode theMode) { ImplOf (*this).SetAntialiasingMode (theMode); }
-bool ModelPrs_OffscreenViewPort::TrihedronEnabled() const { return ImplOf (*this).TrihedronEnabled(); }
-void ModelPrs_OffscreenViewPort::SetTrihedronEnabled (bool theValue) { ImplOf (*this).SetTrihedronEnabled (theValue); }
-bool ModelPrs_OffscreenViewPort::GridPlaneEnabled() const { return ImplOf (*this).GridPlaneEnabled(); }
-void ModelPrs_OffscreenViewPort::SetGridPlaneEnabled (bool theValue) { ImplOf (*this).SetGridPlaneEnabled (theValue); }
-ModelPrs_Exploder ModelPrs_OffscreenViewPort::Exploder() const { return ImplOf (*this).Exploder(); }
-ModelPrs_ClippingManager ModelPrs_OffscreenViewPort::ClippingManager() const { return ImplOf (*this).ClippingManager(); }
+
+const ModelPrs_BackgroundStyle& ModelPrs_OffscreenViewPort::BackgroundStyle() const { return ImplOf (*this, "BackgroundStyle").BackgroundStyle(); }
+
+void ModelPrs_OffscreenViewPort::SetBackgroundStyle (const ModelPrs_BackgroundStyle& theStyle) { ImplOf (*this, "SetBackgroundStyle").SetBackgroundStyle (theStyle); }
+
+const ModelPrs_ViewCubeStyle& ModelPrs_OffscreenViewPort::ViewCubeStyle() const { return ImplOf (*this, "ViewCubeStyle").ViewCubeStyle(); }
+
+void ModelPrs_OffscreenViewPort::SetViewCubeStyle (const ModelPrs_ViewCubeStyle& theStyle) { ImplOf (*this, "SetViewCubeStyle").SetViewCubeStyle (theStyle); }
+
+const ModelData_Box2d& ModelPrs_OffscreenViewPort::ViewCubeGeometry() const { return ImplOf (*this, "ViewCubeGeometry").ViewCubeGeometry(); }
+
+void ModelPrs_OffscreenViewPort::SetViewCubeGeometry (const ModelData_Box2d& theRectangle)
+{
+    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "SetViewCubeGeometry");
+    const bool isFinite = std::isfinite (theRectangle.XMin()) && std::isfinite (theRectangle.YMin())
+                       && std::isfinite (theRectangle.XMax()) && std::isfinite (theRectangle.YMax());
+    if (!isFinite || theRectangle.IsInfinite()) {
+        Refuse ("SetViewCubeGeometry", "the rectangle must be finite");
+    }
+    anImpl.SetViewCubeGeometry (theRectangle);
+}
+
+bool ModelPrs_OffscreenViewPort::ViewCubeEnabled() const { return ImplOf (*this, "ViewCubeEnabled").ViewCubeEnabled(); }
+
+void ModelPrs_OffscreenViewPort::SetViewCubeEnabled (bool theValue) { ImplOf (*this, "SetViewCubeEnabled").SetViewCubeEnabled (theValue); }
+
+ModelPrs_CameraProjectionType ModelPrs_OffscreenViewPort::CameraProjectionType() const
+{
+    return ImplOf (*this, "CameraProjectionType").CameraProjectionType();
+}
+
+// Projection types and antialiasing modes outside their enumerations keep their
+// documented meaning (perspective, no multisampling), so they are passed on.
+void ModelPrs_OffscreenViewPort::SetCameraProjectionType (ModelPrs_CameraProjectionType theType)
+{
+    ImplOf (*this, "SetCameraProjectionType").SetCameraProjectionType (theType);
+}
+
+ModelPrs_AntialiasingMode ModelPrs_OffscreenViewPort::AntialiasingMode() const { return ImplOf (*this, "AntialiasingMode").AntialiasingMode(); }
+
+void ModelPrs_OffscreenViewPort::SetAntialiasingMode (ModelPrs_AntialiasingMode theMode)
+{
+    ImplOf (*this, "SetAntialiasingMode").SetAntialiasingMode (theMode);
+}
+
+bool ModelPrs_OffscreenViewPort::TrihedronEnabled() const { return ImplOf (*this, "TrihedronEnabled").TrihedronEnabled(); }
+
+void ModelPrs_OffscreenViewPort::SetTrihedronEnabled (bool theValue) { ImplOf (*this, "SetTrihedronEnabled").SetTrihedronEnabled (theValue); }
+
+bool ModelPrs_OffscreenViewPort::GridPlaneEnabled() const { return ImplOf (*this, "GridPlaneEnabled").GridPlaneEnabled(); }
+
+void ModelPrs_OffscreenViewPort::SetGridPlaneEnabled (bool theValue) { ImplOf (*this, "SetGridPlaneEnabled").SetGridPlaneEnabled (theValue); }
+
+ModelPrs_Exploder ModelPrs_OffscreenViewPort::Exploder() const { return ImplOf (*this, "Exploder").Exploder(); }
+
+ModelPrs_ClippingManager ModelPrs_OffscreenViewPort::ClippingManager() const { return ImplOf (*this, "ClippingManager").ClippingManager(); }
 
 }

@@ -5,6 +5,10 @@
 #include <movri/ModelPrs_SelectionManagerImpl.hxx>
 #include <movri/ModelPrs_VisualisationBackendFactory.hxx>
 
+#include <movri/core/Base_Exception.hxx>
+
+#include <string>
+
 namespace movri {
 
 using internal::ModelPrs_SelectionManagerBackend;
@@ -72,6 +76,11 @@ void ModelPrs_SelectionManager::DeselectAll()
 
 void ModelPrs_SelectionManager::SetFilter (ModelPrs_SelectionFilterType theMask)
 {
+    const int aKnown = ModelPrs_SFT_CircleEdgeFilter | ModelPrs_SFT_PlanarFaceFilter | ModelPrs_SFT_RevolFaceFilter;
+    if ((static_cast<int> (theMask) & ~aKnown) != 0) {
+        throw Base_Exception ("ModelPrs_SelectionManager::SetFilter: the filter mask " + std::to_string (static_cast<int> (theMask))
+                              + " has bits outside ModelPrs_SelectionFilterType");
+    }
     if (ModelPrs_SelectionManagerBackend* aBackend = BackendOf (*this)) {
         aBackend->SetFilter (static_cast<int> (theMask));
     }

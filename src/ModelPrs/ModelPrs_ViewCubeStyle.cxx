@@ -11,14 +11,39 @@ ModelPrs_ViewCubeStyle::ModelPrs_ViewCubeStyle()
 {
 }
 
+namespace {
+
+//! The colours a nullified style reads as: those of a new style.
+const ModelPrs_ViewCubeStyleImpl& DefaultStyle()
+{
+    static const ModelPrs_ViewCubeStyleImpl THE_DEFAULT;
+    return THE_DEFAULT;
+}
+
+const ModelPrs_ViewCubeStyleImpl& ReadImpl (const ModelPrs_ViewCubeStyle& theStyle)
+{
+    const ModelPrs_ViewCubeStyleImpl* anImpl = theStyle.Impl<ModelPrs_ViewCubeStyleImpl>();
+    return anImpl != nullptr ? *anImpl : DefaultStyle();
+}
+
+}
+
+ModelPrs_ViewCubeStyleImpl& ModelPrs_ViewCubeStyle::changeImpl()
+{
+    if (IsNull()) {
+        SetImpl (new ModelPrs_ViewCubeStyleImpl());
+    }
+    return *Impl<ModelPrs_ViewCubeStyleImpl>();
+}
+
 #define MOVRI_STYLE_ACCESSORS(theName, theField)                                          \
     const ModelData_Color& ModelPrs_ViewCubeStyle::theName() const                         \
     {                                                                                      \
-        return Impl<ModelPrs_ViewCubeStyleImpl>()->theField;                               \
+        return ReadImpl (*this).theField;                                                  \
     }                                                                                      \
     void ModelPrs_ViewCubeStyle::Set##theName (const ModelData_Color& theColor)            \
     {                                                                                      \
-        Impl<ModelPrs_ViewCubeStyleImpl>()->theField = theColor;                           \
+        changeImpl().theField = theColor;                                                  \
     }
 
 MOVRI_STYLE_ACCESSORS (NormalColor, myNormalColor)
@@ -32,7 +57,7 @@ MOVRI_STYLE_ACCESSORS (TrihedronTextColor, myTrihedronTextColor)
 ModelPrs_ViewCubeStyle ModelPrs_ViewCubeStyle::Copy() const
 {
     ModelPrs_ViewCubeStyle aCopy;
-    *aCopy.Impl<ModelPrs_ViewCubeStyleImpl>() = *Impl<ModelPrs_ViewCubeStyleImpl>();
+    *aCopy.Impl<ModelPrs_ViewCubeStyleImpl>() = ReadImpl (*this);
     return aCopy;
 }
 

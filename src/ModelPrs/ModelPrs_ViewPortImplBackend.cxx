@@ -1,5 +1,8 @@
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
 
+#include <movri/ModelPrs_HostCallbackScope.hxx>
+#include <movri/ModelPrs_ViewPortInput.hxx>
+
 #include <movri/ModelPrs_ChangeCameraPositionTypeEventImpl.hxx>
 #include <movri/ModelPrs_ChangeCameraViewEventImpl.hxx>
 #include <movri/ModelPrs_ClippingManagerBackend.hxx>
@@ -12,6 +15,8 @@
 #include <movri/ModelPrs_ViewCubeRenderingData.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_ViewPortNotifyer.hxx>
+
+#include <movri/core/Base_Exception.hxx>
 
 #include <cfloat>
 #include <cmath>
@@ -82,8 +87,33 @@ ModelPrs_ViewPortImplBackend::ModelPrs_ViewPortImplBackend()
       myHighlightEnabled (false),
       myControlMouseButton (ModelPrs_MB_LeftButton),
       myMouseMode (ModelPrs_MOM_Rotation),
-      myNotifyer (nullptr)
+      myNotifyer (nullptr),
+      myInput (new ModelPrs_ViewPortInput (*this))
 {
+}
+
+void ModelPrs_ViewPortImplBackend::SetNotifyer (ModelPrs_ViewPortNotifyer& theNotifyer) noexcept
+{
+    myNotifyer = &theNotifyer;
+    myInput->SetNotifyer (&theNotifyer);
+}
+
+void ModelPrs_ViewPortImplBackend::SetControlMouseButton (ModelPrs_MouseButton theButton)
+{
+    if (theButton == myControlMouseButton) {
+        return;
+    }
+    myControlMouseButton = theButton;
+    myInput->SetControlButton (theButton);
+}
+
+void ModelPrs_ViewPortImplBackend::SetMouseMode (ModelPrs_MouseMode theMode)
+{
+    if (theMode == myMouseMode) {
+        return;
+    }
+    myMouseMode = theMode;
+    myInput->ApplyMouseMode (theMode);
 }
 
 ModelPrs_ViewPortImplBackend::~ModelPrs_ViewPortImplBackend() = default;
@@ -122,14 +152,16 @@ void ModelPrs_ViewPortImplBackend::OnUpdate()
 
 void ModelPrs_ViewPortImplBackend::DoUpdate()
 {
-    if (myNotifyer != nullptr) {
-        myNotifyer->RequestUpdate();
+    // During a frame the request waits until the frame released the scene's lock.
+    if (ModelPrs_ViewPortNotifyer* aNotifyer = myNotifyer) {
+        ModelPrs_HostCallbackScope::Invoke ([aNotifyer]() { aNotifyer->RequestUpdate(); });
     }
 }
 
 void ModelPrs_ViewPortImplBackend::SetParent (ModelPrs_ViewPortImpl* theParent)
 {
     myParent = theParent;
+    myInput->Install (theParent);
     if (theParent == nullptr) {
         return;
     }
@@ -241,6 +273,7 @@ void ModelPrs_ViewPortImplBackend::SetViewCubeEnabled (bool theValue)
         return;
     }
     myViewCubeData->myIsEnabled = theValue;
+    myInput->SetViewCubeEnabled (theValue);
     Invalidate();
     DoUpdate();
 }

@@ -19,7 +19,6 @@
 #include <movri/ModelPrs_SelectionChangesObserver.hxx>
 #include <movri/ModelPrs_SelectionManager.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
-#include <movri/ModelPrs_ViewPortInput.hxx>
 #include <movri/ModelPrs_ViewPortNotifyer.hxx>
 #include <movri/ModelPrs_WheelEvent.hxx>
 
@@ -101,8 +100,6 @@ protected:
         myViewPort.SetCameraPositionType (ModelPrs_CMT_Top, false);
         myViewPort.FitAll (false);
         myViewPort.Render();
-        myInput.SetNotifyer (&myHost);
-        myInput.Install (&myViewPort);
     }
     void TearDown() override
     {
@@ -120,7 +117,7 @@ protected:
     ModelPrs_Scene         myScene;
     ModelPrs_SceneNode     myBox;
     HiddenWindowViewPort   myViewPort { myHost };
-    ModelPrs_ViewPortInput myInput { *myViewPort.Backend() };
+    ModelPrs_ViewPortImpl& myInput = myViewPort;
 };
 
 TEST_F (FrameRoad, HostCallbacksDuringAFrameRunAfterTheSceneLockIsReleased)

@@ -124,7 +124,7 @@ protected:
     std::unique_ptr<HostViewPort> myViewPort;
 };
 
-TEST_F (HostContext, DISABLED_BlitIntoTheHostFramebufferEqualsTheGrabbedPixMap)
+TEST_F (HostContext, BlitIntoTheHostFramebufferEqualsTheGrabbedPixMap)
 {
     ModelPrs_SceneNode aBox = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (1.f, 0.5f, 0.f, 1.f));
     myScene.AddRoot (aBox);

@@ -373,3 +373,29 @@ TEST_F (InteractGl, ClippingManagerOfTheViewPortCutsAndOutlinesEndToEnd)
 }
 
 }
+
+namespace {
+
+TEST_F (ClippingGl, SceneNodeSolidsAreCapped)
+{
+    ModelPrs_ClippingPlane aPlane (ModelData_Plane (ModelData_Axis3Placement (ModelData_Point (0, 0, 0), ModelData_Direction (0, 0, -1),
+                                                                             ModelData_Direction (1, 0, 0))));
+    aPlane.SetDrawOutline (false);
+    myBackend->AddPlane (aPlane);
+    myBackend->SetBoundingBox (ModelData_Box (ModelData_Point (-10, -10, -10), ModelData_Point (10, 10, 10)));
+    const ModelData_PixMap aCapped = grab();
+    myBackend->ClipPlane (aPlane)->SetCapping (Standard_False);
+    const ModelData_PixMap anUncapped = grab();
+    Standard_Integer aXp = 0, aYp = 0;
+    occ()->View()->Convert (0.0, 0.0, 0.0, aXp, aYp);
+    int aDiffering = 0;
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const test::Pixel a = PixelAt (aCapped, aXp + dx, aYp + dy), b = PixelAt (anUncapped, aXp + dx, aYp + dy);
+            aDiffering += (std::abs (a[0] - b[0]) + std::abs (a[1] - b[1]) + std::abs (a[2] - b[2]) > 30) ? 1 : 0;
+        }
+    }
+    EXPECT_GT (aDiffering, 25);
+}
+
+}

@@ -20,9 +20,9 @@ class MOVRICORE_EXPORT ModelData_Transformation
 public:
     ModelData_Transformation() = default;
     explicit ModelData_Transformation (const gp_Trsf& theTrsf) : myTrsf (theTrsf) {}
-    //! Translation only.
+    //! Translation only; throws Base_Exception for a translation that is not finite.
     explicit ModelData_Transformation (const ModelData_Vector& theTranslation);
-    //! Rotation about an axis, angle in radians.
+    //! Rotation about an axis, angle in radians; throws Base_Exception for an angle that is not finite.
     ModelData_Transformation (const ModelData_Axis1Placement& theAxis, double theAngle);
     //! The displacement that carries the frame theFrom onto theTo (gp_Trsf::SetDisplacement): a point
     //! with coordinates c in theFrom goes to the point with coordinates c in theTo. Made from a
@@ -54,6 +54,7 @@ public:
     //! Replaces the rotation part; throws Base_Exception when the matrix is not a rotation.
     void   SetRotationPart (const gp_Mat& theMatrix);
     ModelData_Vector TranslationPart() const noexcept { return ModelData_Vector (myTrsf.TranslationPart()); }
+    //! Throws Base_Exception for a translation that is not finite.
     void   SetTranslationPart (const ModelData_Vector& theTranslation);
 
     //! Exact equality of scale, rotation and translation (as OCCT stores them).

@@ -1,0 +1,282 @@
+// Bad input to the scene graph: scene, nodes, geometry, node factory,
+// selections and the selection manager.
+
+#include "ApiTestTools.hxx"
+
+#include <movri/ModelPrs_Geometry.hxx>
+#include <movri/ModelPrs_GeometryHash.hxx>
+#include <movri/ModelPrs_GeometryVoidVisitor.hxx>
+#include <movri/ModelPrs_Measurement.hxx>
+#include <movri/ModelPrs_Scene.hxx>
+#include <movri/ModelPrs_SceneNode.hxx>
+#include <movri/ModelPrs_SceneNodeFactory.hxx>
+#include <movri/ModelPrs_SceneNodeFactoryParameters.hxx>
+#include <movri/ModelPrs_SceneNodeVisitor.hxx>
+#include <movri/ModelPrs_Selection.hxx>
+#include <movri/ModelPrs_SelectionChangesObserver.hxx>
+#include <movri/ModelPrs_SelectionManager.hxx>
+#include <movri/ModelPrs_SelectionVisitor.hxx>
+
+#include <movri/core/Base_UTF16String.hxx>
+#include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelData_BIMBaseObject.hxx>
+#include <movri/core/ModelData_BIMGeometryElement.hxx>
+#include <movri/core/ModelData_BIMModel.hxx>
+#include <movri/core/ModelData_BRepRepresentation.hxx>
+#include <movri/core/ModelData_Body.hxx>
+#include <movri/core/ModelData_DrawingElement.hxx>
+#include <movri/core/ModelData_DrawingSheet.hxx>
+#include <movri/core/ModelData_Model.hxx>
+#include <movri/core/ModelData_PMIGraphicalElement.hxx>
+#include <movri/core/ModelData_PolyVertexSet.hxx>
+#include <movri/core/ModelData_Representation.hxx>
+#include <movri/core/ModelData_SceneGraphElement.hxx>
+#include <movri/core/ModelData_Shape.hxx>
+#include <movri/core/ModelData_ShapeList.hxx>
+#include <movri/core/ModelData_Transformation.hxx>
+
+#include <limits>
+
+using namespace movri;
+using apitest::ExpectAllThrow;
+using apitest::ExpectNoThrow;
+
+namespace {
+
+class CountingVisitor : public ModelPrs_SceneNodeVisitor
+{
+public:
+    bool VisitEnter (const ModelPrs_SceneNode&) override { ++myCount; return true; }
+    void VisitLeave (const ModelPrs_SceneNode&) override {}
+    int myCount = 0;
+};
+
+class NullSelectionVisitor : public ModelPrs_SelectionVisitor
+{
+public:
+    void Visit (const ModelPrs_SceneNode&, const ModelData_ShapeList&) override { ++myCount; }
+    void Visit (const ModelPrs_SceneNode&) override { ++myCount; }
+    int myCount = 0;
+};
+
+class NullObserver : public ModelPrs_SelectionChangesObserver
+{
+public:
+    void SelectionChangedByScene (const ModelPrs_Selection&, const ModelPrs_Selection&, const ModelPrs_Selection&) override {}
+    void SelectionChangedByManager (const ModelPrs_Selection&, const ModelPrs_Selection&, const ModelPrs_Selection&) override {}
+};
+
+}
+
+// A scene handle that was nullified must not be dereferenced.
+// Fault in ModelPrs_Scene.cxx (kernel): every method dereferences Impl() unchecked.
+TEST (ApiSceneGraph, DISABLED_NullSceneThrowsNamingTheScene)
+{
+    ModelPrs_Scene aScene;
+    aScene.Nullify();
+    ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+    CountingVisitor aVisitor;
+    ExpectAllThrow ({
+        { "AddRoot",          [&] { aScene.AddRoot (aNode); },      "scene is null" },
+        { "RemoveRoot",       [&] { aScene.RemoveRoot (aNode); },   "scene is null" },
+        { "NumberOfRoots",    [&] { aScene.NumberOfRoots(); },      "scene is null" },
+        { "Clear",            [&] { aScene.Clear(); },              "scene is null" },
+        { "Update",           [&] { aScene.Update(); },             "scene is null" },
+        { "Wait",             [&] { aScene.Wait(); },               "scene is null" },
+        { "Accept",           [&] { aScene.Accept (aVisitor); },    "scene is null" },
+        { "SelectionManager", [&] { aScene.SelectionManager(); },   "scene is null" },
+    });
+}
+
+TEST (ApiSceneGraph, SceneIgnoresNullAndForeignNodes)
+{
+    ModelPrs_Scene aScene;
+    ModelPrs_SceneNode aNull;
+    ModelPrs_SceneNode aParent (Base_PublicObject::initialized{});
+    ModelPrs_SceneNode aChild (Base_PublicObject::initialized{});
+    aParent.AddChildNode (aChild);
+    CountingVisitor aVisitor;
+    ExpectNoThrow ({
+        { "AddRoot null",           [&] { aScene.AddRoot (aNull); } },
+        { "AddRoot with parent",    [&] { aScene.AddRoot (aChild); } },
+        { "RemoveRoot null",        [&] { aScene.RemoveRoot (aNull); } },
+        { "RemoveRoot not a root",  [&] { aScene.RemoveRoot (aChild); } },
+        { "Update without a view",  [&] { aScene.Update(); } },
+        { "Wait without a view",    [&] { aScene.Wait(); } },
+        { "Accept empty",           [&] { aScene.Accept (aVisitor); } },
+    });
+    EXPECT_EQ (aScene.NumberOfRoots(), 0u);
+    EXPECT_TRUE (aNull.IsNull());
+    EXPECT_EQ (aVisitor.myCount, 0);
+}
+
+TEST (ApiSceneGraph, NullNodeReadsEmptyAndRefusesLinks)
+{
+    ModelPrs_SceneNode aNull;
+    ModelPrs_SceneNode anOther;
+    CountingVisitor aVisitor;
+    EXPECT_FALSE (aNull.RemoveChildNode (anOther));
+    EXPECT_FALSE (aNull.Detach());
+    EXPECT_TRUE (aNull.Parent().IsNull());
+    EXPECT_EQ (aNull.DisplayMode(), ModelPrs_DM_Undefined);
+    EXPECT_EQ (aNull.SelectionMode(), ModelPrs_SM_Undefined);
+    EXPECT_EQ (aNull.VisibilityMode(), ModelPrs_VM_Undefined);
+    EXPECT_TRUE (aNull.Geometry().IsNull());
+    EXPECT_TRUE (aNull.Transformation().IsIdentity());
+    EXPECT_FALSE (aNull.UserData());
+    ExpectNoThrow ({
+        { "Invalidate",          [&] { aNull.Invalidate(); } },
+        { "RemoveChildrenNodes", [&] { aNull.RemoveChildrenNodes(); } },
+        { "Accept",              [&] { aNull.Accept (aVisitor); } },
+    });
+    EXPECT_EQ (aVisitor.myCount, 0);
+    EXPECT_TRUE (aNull.IsNull()) << "a read or a no-op must not give the node an implementation";
+
+    ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+    EXPECT_FALSE (aNode.AddChildNode (anOther)) << "null child";
+    EXPECT_FALSE (aNode.AddChildNode (aNode)) << "itself";
+    ModelPrs_SceneNode aChild (Base_PublicObject::initialized{});
+    ASSERT_TRUE (aNode.AddChildNode (aChild));
+    EXPECT_FALSE (aChild.AddChildNode (aNode)) << "its ancestor";
+    EXPECT_FALSE (aChild.RemoveChildNode (aNode)) << "not its child";
+}
+
+// Enum values outside the documented sets must not be stored and handed to
+// the display. Fault in ModelPrs_SceneNode.cxx / ModelPrs_SceneNodeImpl.cxx
+// (kernel): the setters store any value.
+TEST (ApiSceneGraph, DISABLED_NodeSettersRejectOutOfRangeModes)
+{
+    ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+    ExpectAllThrow ({
+        { "display mode 5",       [&] { aNode.SetDisplayMode (static_cast<ModelPrs_DisplayMode> (5)); },          "display mode" },
+        { "display mode -1",      [&] { aNode.SetDisplayMode (static_cast<ModelPrs_DisplayMode> (-1)); },         "display mode" },
+        { "visibility mode 3",    [&] { aNode.SetVisibilityMode (static_cast<ModelPrs_VisibilityMode> (3)); },    "visibility mode" },
+        { "visibility mode -1",   [&] { aNode.SetVisibilityMode (static_cast<ModelPrs_VisibilityMode> (-1)); },   "visibility mode" },
+        { "selection mode 0x80",  [&] { aNode.SetSelectionMode (static_cast<ModelPrs_SelectionMode> (0x80)); },   "selection mode" },
+        { "selection mode 0x8001",[&] { aNode.SetSelectionMode (static_cast<ModelPrs_SelectionMode> (0x8001)); }, "selection mode" },
+    });
+    EXPECT_EQ (aNode.DisplayMode(), ModelPrs_DM_Undefined);
+    EXPECT_EQ (aNode.VisibilityMode(), ModelPrs_VM_Undefined);
+    EXPECT_EQ (aNode.SelectionMode(), ModelPrs_SM_Undefined);
+}
+
+TEST (ApiSceneGraph, NodeSettersKeepEveryDocumentedMode)
+{
+    ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+    for (int aMode : { 0, 1, 2, 3, 4, 100 }) {
+        EXPECT_NO_THROW (aNode.SetDisplayMode (static_cast<ModelPrs_DisplayMode> (aMode)));
+        EXPECT_EQ (aNode.DisplayMode(), aMode);
+    }
+    for (int aMode : { 0, 1, 2, 100 }) {
+        EXPECT_NO_THROW (aNode.SetVisibilityMode (static_cast<ModelPrs_VisibilityMode> (aMode)));
+        EXPECT_EQ (aNode.VisibilityMode(), aMode);
+    }
+    for (int aMode : { 0x0, 0x1, 0x7F, 0x28, 0x8000 }) {
+        EXPECT_NO_THROW (aNode.SetSelectionMode (static_cast<ModelPrs_SelectionMode> (aMode)));
+        EXPECT_EQ (aNode.SelectionMode(), aMode);
+    }
+}
+
+TEST (ApiSceneGraph, NullGeometryIsAnEmptyValue)
+{
+    ModelPrs_Geometry aNull;
+    ModelPrs_GeometryVoidVisitor aVisitor;
+    EXPECT_EQ (aNull.Type(), ModelPrs_GT_Undefined);
+    EXPECT_NO_THROW (aNull.Accept (aVisitor));
+    EXPECT_EQ (ModelPrs_GeometryHash() (aNull), 0u);
+    EXPECT_TRUE (aNull == ModelPrs_Geometry());
+    EXPECT_NO_THROW (aNull.Nullify());
+    ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+    EXPECT_NO_THROW (aNode.SetGeometry (aNull));
+    EXPECT_TRUE (aNode.Geometry().IsNull());
+}
+
+TEST (ApiSceneGraph, FactoryGivesNullNodesForNullContent)
+{
+    ModelPrs_SceneNodeFactory aFactory;
+    EXPECT_TRUE (aFactory.CreateGraph (ModelData_Model(), ModelData_RM_Any).IsNull());
+    EXPECT_TRUE (aFactory.CreateGraph (ModelData_Model(), Base_UTF16String ("")).IsNull());
+    EXPECT_TRUE (aFactory.CreateGraph (ModelData_BIMModel(), ModelData_RM_Any).IsNull());
+    EXPECT_TRUE (aFactory.CreateGraph (ModelData_BIMModel(), Base_UTF16String ("x")).IsNull());
+    EXPECT_TRUE (aFactory.CreateGraph (ModelData_DrawingSheet()).IsNull());
+    EXPECT_TRUE (aFactory.CreateNode (ModelData_Representation()).IsNull());
+    ExpectNoThrow ({
+        { "BIM element by mask", [&] { aFactory.CreateGraph (ModelData_BIMGeometryElement(), ModelData_RM_Any); } },
+        { "BIM element by name", [&] { aFactory.CreateGraph (ModelData_BIMGeometryElement(), Base_UTF16String ("x")); } },
+        { "element",             [&] { aFactory.CreateNode (ModelData_SceneGraphElement()); } },
+        { "body",                [&] { aFactory.CreateNode (ModelData_Body(), ModelData_BRepRepresentation()); } },
+        { "vertex set",          [&] { aFactory.CreateNode (ModelData_PolyVertexSet()); } },
+        { "measurement",         [&] { aFactory.CreateNode (ModelPrs_Measurement()); } },
+        { "PMI element",         [&] { aFactory.CreateNode (ModelData_PMIGraphicalElement()); } },
+        { "drawing element",     [&] { aFactory.CreateNode (ModelData_DrawingElement()); } },
+        { "BIM object",          [&] { aFactory.CreateNode (ModelData_BIMBaseObject()); } },
+    });
+    // Single objects give new nodes without geometry.
+    EXPECT_TRUE (aFactory.CreateNode (ModelData_PolyVertexSet()).Geometry().IsNull());
+    EXPECT_TRUE (aFactory.CreateNode (ModelPrs_Measurement()).Geometry().IsNull());
+}
+
+TEST (ApiSceneGraph, NullFactoryAndParametersHandles)
+{
+    ModelPrs_SceneNodeFactory aFactory;
+    aFactory.Nullify();
+    ExpectAllThrow ({
+        { "Parameters",  [&] { aFactory.Parameters(); },                                     "factory is null" },
+        { "CreateGraph", [&] { aFactory.CreateGraph (ModelData_Model(), ModelData_RM_Any); }, "factory is null" },
+        { "CreateNode",  [&] { aFactory.CreateNode (ModelData_Representation()); },           "factory is null" },
+    });
+    ModelPrs_SceneNodeFactoryParameters aParameters;
+    aParameters.Nullify();
+    EXPECT_NO_THROW (aParameters.MesherParameters());
+    EXPECT_NO_THROW (aParameters.SetMesherParameters (ModelAlgo_BRepMesherParameters()));
+    EXPECT_FALSE (aParameters.IsNull());
+}
+
+TEST (ApiSceneGraph, SelectionRefusesNullNodes)
+{
+    ModelPrs_Selection aSelection (Base_PublicObject::initialized{});
+    ModelPrs_SceneNode aNull;
+    ExpectAllThrow ({
+        { "Append node",       [&] { aSelection.Append (aNull); },                       "scene node is null" },
+        { "Append shape",      [&] { aSelection.Append (aNull, ModelData_Shape()); },    "scene node is null" },
+        { "Append shape list", [&] { aSelection.Append (aNull, ModelData_ShapeList()); }, "scene node is null" },
+    });
+    ModelPrs_Selection aNullSelection;
+    NullSelectionVisitor aVisitor;
+    EXPECT_NO_THROW (aSelection.Merge (aNullSelection));
+    EXPECT_NO_THROW (aSelection.Merge (aSelection));
+    EXPECT_NO_THROW (aNullSelection.Accept (aVisitor));
+    EXPECT_NO_THROW (aSelection.Accept (aVisitor));
+    EXPECT_EQ (aVisitor.myCount, 0);
+}
+
+TEST (ApiSceneGraph, SelectionManagerNullAndFilterMasks)
+{
+    ModelPrs_Scene aScene;
+    ModelPrs_SelectionManager& aManager = aScene.SelectionManager();
+    NullObserver anObserver;
+    ExpectNoThrow ({
+        { "Select null",       [&] { aManager.Select (ModelPrs_Selection()); } },
+        { "Deselect null",     [&] { aManager.Deselect (ModelPrs_Selection()); } },
+        { "SetSelection null", [&] { aManager.SetSelection (ModelPrs_Selection()); } },
+        { "every filter",      [&] { aManager.SetFilter (static_cast<ModelPrs_SelectionFilterType> (7)); } },
+        { "no filter",         [&] { aManager.SetFilter (ModelPrs_SFT_None); } },
+        { "Register",          [&] { aManager.Register (anObserver); } },
+        { "Unregister",        [&] { aManager.Unregister(); } },
+    });
+    ExpectAllThrow ({
+        { "filter bit 8",  [&] { aManager.SetFilter (static_cast<ModelPrs_SelectionFilterType> (8)); },  "filter" },
+        { "filter -1",     [&] { aManager.SetFilter (static_cast<ModelPrs_SelectionFilterType> (-1)); }, "filter" },
+    });
+
+    // A copy of the manager that the host nullified does nothing.
+    ModelPrs_SelectionManager aCopy (aManager);
+    aCopy.Nullify();
+    ExpectNoThrow ({
+        { "null Select",      [&] { aCopy.Select (ModelPrs_Selection (Base_PublicObject::initialized{})); } },
+        { "null DeselectAll", [&] { aCopy.DeselectAll(); } },
+        { "null SetFilter",   [&] { aCopy.SetFilter (ModelPrs_SFT_PlanarFaceFilter); } },
+        { "null Register",    [&] { aCopy.Register (anObserver); } },
+    });
+    aScene.Wait();
+}
