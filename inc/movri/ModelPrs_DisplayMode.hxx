@@ -6,7 +6,7 @@ namespace movri {
 //! How a node's geometry is drawn. ModelPrs_DM_Undefined means "not set": the
 //! node inherits the mode of its nearest ancestor that sets one (the scene's
 //! root sets ModelPrs_DM_ShadedWithBoundaries).
-enum ModelPrs_DisplayMode
+enum ModelPrs_DisplayMode : int
 {
     ModelPrs_DM_Wireframe               = 0,
     ModelPrs_DM_Shaded                  = 1,

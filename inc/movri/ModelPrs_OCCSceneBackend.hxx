@@ -23,9 +23,12 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace movri {
 namespace internal {
+
+class ModelPrs_OCCSceneDisplayerData;
 
 class ModelPrs_OCCSceneNodeDataManager;
 class ModelPrs_OCCSelectionManagerBackend;
@@ -131,6 +134,7 @@ private:
     void drawGhost (const Handle(AIS_InteractiveObject)& theObject);
     void removeGhost (const Handle(AIS_InteractiveObject)& theObject);
     void computeBox();
+    void requeueUnshown (const std::vector<boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>>& theItems);
 
 private:
     ModelData_Box                                          myComputedBox;

@@ -5,7 +5,7 @@ namespace movri {
 
 //! Bit flags of what can be picked in a node. ModelPrs_SM_Undefined means
 //! "not set" (inherit); any other value, including combinations, is stored.
-enum ModelPrs_SelectionMode
+enum ModelPrs_SelectionMode : int
 {
     ModelPrs_SM_None      = 0,
     ModelPrs_SM_Node      = 0x1,

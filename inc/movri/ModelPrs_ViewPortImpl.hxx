@@ -43,6 +43,9 @@ public:
     virtual bool Initialize();
     //! Creates and stores the renderer; empty here.
     virtual void InitializeRenderer();
+    //! The class named by the Base_Exception messages of refused requests:
+    //! "ModelPrs_ViewPortImpl" here.
+    virtual const char* ClassName() const;
 
     void DetachFromScene()                    { myBackend->DetachFromScene(); }
     bool IsAttachedToScene() const            { return myBackend->IsAttachedToScene(); }
@@ -85,6 +88,7 @@ public:
     void SetMouseMode (ModelPrs_MouseMode theMode);
     ModelPrs_MouseMode PreviousMouseMode() const noexcept { return myPreviousMouseMode; }
 
+    // Camera and view-cube requests: bad values throw Base_Exception (see the backend).
     void FitAll (bool theAnimate)             { myBackend->FitAll (theAnimate); }
     void FitBox (const ModelData_Box& theBox, bool theAnimate) { myBackend->FitBox (theBox, theAnimate); }
     void SetCameraPositionType (ModelPrs_CameraPositionType theType, bool theAnimate) { myBackend->SetCameraPositionType (theType, theAnimate); }

@@ -145,7 +145,8 @@ public:
 
     //! The cube's rectangle as last applied by a frame.
     const ModelData_Box2d& ViewCubeGeometry() const;
-    //! Posts 31; the rectangle changes with the next frame.
+    //! Posts 31; the rectangle changes with the next frame. Throws
+    //! Base_Exception for a rectangle that is not finite.
     void SetViewCubeGeometry (const ModelData_Box2d& theRectangle);
 
     bool ViewCubeEnabled() const;
@@ -167,7 +168,13 @@ public:
     //! Nothing when unchanged; else the detector's flags and the cursor follow.
     void SetMouseMode (ModelPrs_MouseMode theMode);
 
-    // Camera requests (post 15, 13, 18, 9, 19).
+    // Camera requests (post 15, 13, 18, 9, 19). Refused with Base_Exception,
+    // before anything is posted, naming the front end's ClassName, the call
+    // and the bad value: box corners that are not finite (the empty box is
+    // accepted and changes nothing), a camera position type outside 0..25,
+    // an axis outside the enumeration or an angle that is not finite, an eye
+    // or target that is not finite, an eye on the target, an up direction
+    // along the line of sight.
 
     void FitAll (bool theAnimate);
     void FitBox (const ModelData_Box& theBox, bool theAnimate);

@@ -78,7 +78,10 @@ Bytes EncodePng (int theWidth, int theHeight, const std::vector<Rgba>& thePixels
 }
 
 // ---------------------------------------------------------------------------
-// Hatch patterns: 120 x 120 tiles of black ink on a transparent background.
+// Hatch patterns: 120 x 120 tiles of black ink on a transparent white
+// background. The textures modulate the material they lie on, so the
+// background must be white (255, 255, 255, 0): a transparent black would
+// darken every textured face to black between the strokes.
 // Every period used below divides 120, so the tiles repeat without seams.
 
 const int THE_TILE = 120;
@@ -153,7 +156,7 @@ Ink Rings (int theCount, int theRadius, unsigned theSeed)
 
 Bytes HatchPng (const Ink& theInk)
 {
-  std::vector<Rgba> aPixels (THE_TILE * THE_TILE, Rgba { 0, 0, 0, 0 });
+  std::vector<Rgba> aPixels (THE_TILE * THE_TILE, Rgba { 255, 255, 255, 0 });
   for (int y = 0; y < THE_TILE; ++y) {
     for (int x = 0; x < THE_TILE; ++x) {
       if (theInk (x, y)) {

@@ -5,6 +5,7 @@
 #include <movri/core/Base_Exception.hxx>
 
 #include <cmath>
+#include <string>
 
 namespace movri {
 
@@ -46,7 +47,12 @@ Base_LengthUnit ModelPrs_Measurement::LengthUnit() const
 
 void ModelPrs_Measurement::SetLengthUnit (Base_LengthUnit theUnit)
 {
-    Checked (*this, "SetLengthUnit").SetLengthUnit (theUnit);
+    ModelPrs_MeasurementImpl& anImpl = Checked (*this, "SetLengthUnit");
+    if (theUnit < Base_LU_Millimeters || theUnit > Base_LU_Miles) {
+        throw Base_Exception ("ModelPrs_Measurement::SetLengthUnit: unit " + std::to_string (static_cast<int> (theUnit))
+                              + " is out of range");
+    }
+    anImpl.SetLengthUnit (theUnit);
 }
 
 Base_AngleUnit ModelPrs_Measurement::AngleUnit() const
@@ -56,7 +62,12 @@ Base_AngleUnit ModelPrs_Measurement::AngleUnit() const
 
 void ModelPrs_Measurement::SetAngleUnit (Base_AngleUnit theUnit)
 {
-    Checked (*this, "SetAngleUnit").SetAngleUnit (theUnit);
+    ModelPrs_MeasurementImpl& anImpl = Checked (*this, "SetAngleUnit");
+    if (theUnit < Base_AU_Degrees || theUnit > Base_AU_Radians) {
+        throw Base_Exception ("ModelPrs_Measurement::SetAngleUnit: unit " + std::to_string (static_cast<int> (theUnit))
+                              + " is out of range");
+    }
+    anImpl.SetAngleUnit (theUnit);
 }
 
 double ModelPrs_Measurement::Size() const
@@ -66,7 +77,11 @@ double ModelPrs_Measurement::Size() const
 
 void ModelPrs_Measurement::SetSize (double theSize)
 {
-    Checked (*this, "SetSize").SetSize (theSize);
+    ModelPrs_MeasurementImpl& anImpl = Checked (*this, "SetSize");
+    if (!std::isfinite (theSize) || theSize <= 0.0) {
+        throw Base_Exception ("ModelPrs_Measurement::SetSize: the size must be finite and positive");
+    }
+    anImpl.SetSize (theSize);
 }
 
 double ModelPrs_Measurement::SizeOfFlyOut() const
@@ -76,7 +91,12 @@ double ModelPrs_Measurement::SizeOfFlyOut() const
 
 void ModelPrs_Measurement::SetSizeOfFlyOut (double theSize)
 {
-    Checked (*this, "SetSizeOfFlyOut").SetSizeOfFlyOut (theSize);
+    ModelPrs_MeasurementImpl& anImpl = Checked (*this, "SetSizeOfFlyOut");
+    // A negative fly-out points the other way.
+    if (!std::isfinite (theSize)) {
+        throw Base_Exception ("ModelPrs_Measurement::SetSizeOfFlyOut: the size must be finite");
+    }
+    anImpl.SetSizeOfFlyOut (theSize);
 }
 
 bool operator== (const ModelPrs_Measurement& theLeft, const ModelPrs_Measurement& theRight)

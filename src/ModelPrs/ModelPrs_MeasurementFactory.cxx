@@ -7,6 +7,10 @@
 
 #include "ModelPrs_MeasurementFactoryImpl.hxx"
 
+#include <movri/core/Base_Exception.hxx>
+
+#include <string>
+
 #include <movri/core/ModelAlgo_MeasurementHelper.hxx>
 #include <movri/core/ModelData_Circle.hxx>
 #include <movri/core/ModelData_Face.hxx>
@@ -63,6 +67,19 @@ ModelPrs_Measurement RadiusOrDiameter (ModelPrs_MeasurementFactoryImpl& theFacto
 
 }
 
+namespace {
+
+internal::ModelPrs_MeasurementFactoryImpl& CheckedFactory (const ModelPrs_MeasurementFactory& theFactory,
+                                                           const char*                        theWhere)
+{
+    if (theFactory.IsNull()) {
+        throw Base_Exception (std::string ("ModelPrs_MeasurementFactory::") + theWhere + ": the factory is null");
+    }
+    return *theFactory.Impl<internal::ModelPrs_MeasurementFactoryImpl>();
+}
+
+}
+
 ModelPrs_MeasurementFactory::ModelPrs_MeasurementFactory()
     : Base_PublicObject (new ModelPrs_MeasurementFactoryImpl())
 {}
@@ -88,22 +105,22 @@ ModelPrs_Measurement ModelPrs_MeasurementFactory::CreateDistance (const ModelDat
 
 ModelPrs_Measurement ModelPrs_MeasurementFactory::CreateMajorRadius (const ModelData_Shape& theShape)
 {
-    return RadiusOrDiameter (*Impl<ModelPrs_MeasurementFactoryImpl>(), theShape, ModelPrs_MT_Radius, Major);
+    return RadiusOrDiameter (CheckedFactory (*this, "CreateMajorRadius"), theShape, ModelPrs_MT_Radius, Major);
 }
 
 ModelPrs_Measurement ModelPrs_MeasurementFactory::CreateMinorRadius (const ModelData_Shape& theShape)
 {
-    return RadiusOrDiameter (*Impl<ModelPrs_MeasurementFactoryImpl>(), theShape, ModelPrs_MT_Radius, Minor);
+    return RadiusOrDiameter (CheckedFactory (*this, "CreateMinorRadius"), theShape, ModelPrs_MT_Radius, Minor);
 }
 
 ModelPrs_Measurement ModelPrs_MeasurementFactory::CreateMajorDiameter (const ModelData_Shape& theShape)
 {
-    return RadiusOrDiameter (*Impl<ModelPrs_MeasurementFactoryImpl>(), theShape, ModelPrs_MT_Diameter, Major);
+    return RadiusOrDiameter (CheckedFactory (*this, "CreateMajorDiameter"), theShape, ModelPrs_MT_Diameter, Major);
 }
 
 ModelPrs_Measurement ModelPrs_MeasurementFactory::CreateMinorDiameter (const ModelData_Shape& theShape)
 {
-    return RadiusOrDiameter (*Impl<ModelPrs_MeasurementFactoryImpl>(), theShape, ModelPrs_MT_Diameter, Minor);
+    return RadiusOrDiameter (CheckedFactory (*this, "CreateMinorDiameter"), theShape, ModelPrs_MT_Diameter, Minor);
 }
 
 ModelPrs_Measurement ModelPrs_MeasurementFactory::CreateAngle (const ModelData_Face& theFirst, const ModelData_Face& theSecond)

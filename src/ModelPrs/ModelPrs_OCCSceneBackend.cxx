@@ -375,6 +375,9 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
             aDisplayer = aHolder.Simple.get();
         }
         aDisplayer->Start (anItems);
+        if (aHolder.Progress.WasCanceled()) {
+            requeueUnshown (anItems);
+        }
     }
 
     if (isChanged) {
@@ -527,6 +530,27 @@ void ModelPrs_OCCSceneBackend::removeGhost (const Handle(AIS_InteractiveObject)&
     if (myContext->MainPrsMgr()->IsHighlighted (theObject, aGhostMode)) {
         myContext->MainPrsMgr()->Unhighlight (theObject);
         theObject->UpdateTransformation();
+    }
+}
+
+void ModelPrs_OCCSceneBackend::requeueUnshown (const std::vector<boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>>& theItems)
+{
+    // The walk has cleared the change bits of every queued node: a node that a
+    // cancelled Update did not show is marked again so that the next Update
+    // builds it (and drops an instance that was built but never displayed).
+    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    for (const auto& anItem : theItems) {
+        ModelPrs_SceneNodeImpl* aNode = anItem ? anItem->Node().Impl() : nullptr;
+        if (aNode == nullptr) {
+            continue;
+        }
+        const ModelPrs_SceneNodeData* aData = aNode->DataPointer();
+        const ModelPrs_OCCSceneNodeData* anOCCData = dynamic_cast<const ModelPrs_OCCSceneNodeData*> (aData);
+        const bool isShown = anOCCData != nullptr && !anOCCData->Object().IsNull() && !myContext.IsNull()
+                          && myContext->IsDisplayed (anOCCData->Object());
+        if (!isShown) {
+            aNode->AddState (ModelPrs_SNS_GeometryChanged);
+        }
     }
 }
 

@@ -17,12 +17,7 @@
 #include <movri/core/ModelData_Direction.hxx>
 #include <movri/core/ModelData_Point.hxx>
 
-#include <gp.hxx>
-#include <gp_Vec.hxx>
-
-#include <cmath>
 #include <string>
-
 #include <tuple>
 
 namespace movri {
@@ -61,6 +56,11 @@ bool ModelPrs_OffscreenViewPortImpl::Initialize()
     return isDone;
 }
 
+const char* ModelPrs_OffscreenViewPortImpl::ClassName() const
+{
+    return "ModelPrs_OffscreenViewPort";
+}
+
 void ModelPrs_OffscreenViewPortImpl::InitializeRenderer()
 {
     const std::shared_ptr<ModelPrs_RendererBackend> aBackend = ModelPrs_VisualisationBackendFactory::Instance().Renderer();
@@ -92,11 +92,6 @@ ModelPrs_OffscreenViewPortImpl& ImplOf (const ModelPrs_OffscreenViewPort& theVie
     throw Base_Exception (std::string ("ModelPrs_OffscreenViewPort::") + theWhere + ": " + theWhat);
 }
 
-bool IsFinite (const ModelData_Point& thePoint)
-{
-    return std::isfinite (thePoint.X()) && std::isfinite (thePoint.Y()) && std::isfinite (thePoint.Z());
-}
-
 }
 
 ModelPrs_OffscreenViewPort::ModelPrs_OffscreenViewPort()
@@ -126,54 +121,24 @@ ModelData_PixMap ModelPrs_OffscreenViewPort::GrabToPixMap() { return ImplOf (*th
 
 void ModelPrs_OffscreenViewPort::FitAll() { ImplOf (*this, "FitAll").FitAll (false); }
 
-void ModelPrs_OffscreenViewPort::FitBox (const ModelData_Box& theBox)
-{
-    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "FitBox");
-    if (!theBox.IsInfinite() && (!IsFinite (theBox.MinCorner()) || !IsFinite (theBox.MaxCorner()))) {
-        Refuse ("FitBox", "the box corners must be finite");
-    }
-    anImpl.FitBox (theBox, false);
-}
+// The camera and view-cube requests are checked by the shared view-port
+// backend, which names this class in its messages.
+void ModelPrs_OffscreenViewPort::FitBox (const ModelData_Box& theBox) { ImplOf (*this, "FitBox").FitBox (theBox, false); }
 
 void ModelPrs_OffscreenViewPort::SetCameraPositionType (ModelPrs_CameraPositionType theType)
 {
-    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "SetCameraPositionType");
-    // Any of OCCT's 26 view orientations (the view-cube element ids) is passed on.
-    const int aType = static_cast<int> (theType);
-    if (aType < 0 || aType > 25) {
-        Refuse ("SetCameraPositionType", "camera position type " + std::to_string (aType) + " is out of range 0..25");
-    }
-    anImpl.SetCameraPositionType (theType, false);
+    ImplOf (*this, "SetCameraPositionType").SetCameraPositionType (theType, false);
 }
 
 void ModelPrs_OffscreenViewPort::SetCameraView (const ModelData_Point& theEye, const ModelData_Point& theTarget,
                                                 const ModelData_Direction& theUp)
 {
-    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "SetCameraView");
-    if (!IsFinite (theEye) || !IsFinite (theTarget)) {
-        Refuse ("SetCameraView", "the eye and the target must be finite");
-    }
-    const gp_Vec aView (theEye.ToOCC(), theTarget.ToOCC());
-    if (aView.Magnitude() <= gp::Resolution()) {
-        Refuse ("SetCameraView", "the eye coincides with the target");
-    }
-    if (aView.Normalized().Crossed (gp_Vec (theUp.ToOCC())).Magnitude() <= 1e-9) {
-        Refuse ("SetCameraView", "the up direction is parallel to the line of sight");
-    }
-    anImpl.SetCameraView (theEye, theTarget, theUp, false);
+    ImplOf (*this, "SetCameraView").SetCameraView (theEye, theTarget, theUp, false);
 }
 
 void ModelPrs_OffscreenViewPort::RotateToAngle (ModelPrs_AxisType theAxis, double theAngle)
 {
-    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "RotateToAngle");
-    const int anAxis = static_cast<int> (theAxis);
-    if (anAxis < ModelPrs_AT_X || anAxis > ModelPrs_AT_Z) {
-        Refuse ("RotateToAngle", "axis " + std::to_string (anAxis) + " is out of range 0..2");
-    }
-    if (!std::isfinite (theAngle)) {
-        Refuse ("RotateToAngle", "the angle must be finite");
-    }
-    anImpl.RotateToAngle (theAxis, theAngle);
+    ImplOf (*this, "RotateToAngle").RotateToAngle (theAxis, theAngle);
 }
 
 void ModelPrs_OffscreenViewPort::Camera (ModelData_Point& theEye, ModelData_Point& theTarget, ModelData_Direction& theUp) const
@@ -193,13 +158,7 @@ const ModelData_Box2d& ModelPrs_OffscreenViewPort::ViewCubeGeometry() const { re
 
 void ModelPrs_OffscreenViewPort::SetViewCubeGeometry (const ModelData_Box2d& theRectangle)
 {
-    ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "SetViewCubeGeometry");
-    const bool isFinite = std::isfinite (theRectangle.XMin()) && std::isfinite (theRectangle.YMin())
-                       && std::isfinite (theRectangle.XMax()) && std::isfinite (theRectangle.YMax());
-    if (!isFinite || theRectangle.IsInfinite()) {
-        Refuse ("SetViewCubeGeometry", "the rectangle must be finite");
-    }
-    anImpl.SetViewCubeGeometry (theRectangle);
+    ImplOf (*this, "SetViewCubeGeometry").SetViewCubeGeometry (theRectangle);
 }
 
 bool ModelPrs_OffscreenViewPort::ViewCubeEnabled() const { return ImplOf (*this, "ViewCubeEnabled").ViewCubeEnabled(); }

@@ -18,6 +18,8 @@ public:
     bool AttachToScene (const ModelPrs_Scene& theScene) override;
     bool Initialize() override;
     void InitializeRenderer() override;
+    //! The public class the host calls: "ModelPrs_OffscreenViewPort".
+    const char* ClassName() const override;
 };
 
 }

@@ -4,11 +4,27 @@
 #include <movri/ModelPrs_SceneImpl.hxx>
 #include <movri/ModelPrs_SceneNodeImpl.hxx>
 
+#include <movri/core/Base_Exception.hxx>
 #include <movri/core/Base_ProgressStatus.hxx>
+
+#include <string>
 
 namespace movri {
 
 using internal::ModelPrs_SceneImpl;
+
+namespace {
+
+ModelPrs_SceneImpl& Checked (const ModelPrs_Scene& theScene, const char* theWhere)
+{
+    ModelPrs_SceneImpl* anImpl = theScene.Impl();
+    if (anImpl == nullptr) {
+        throw Base_Exception (std::string ("ModelPrs_Scene::") + theWhere + ": the scene is null");
+    }
+    return *anImpl;
+}
+
+}
 
 ModelPrs_Scene::ModelPrs_Scene()
     : Base_PublicObject (new ModelPrs_SceneImpl())
@@ -25,24 +41,24 @@ ModelPrs_SceneImpl* ModelPrs_Scene::Impl() const noexcept
 
 void ModelPrs_Scene::AddRoot (ModelPrs_SceneNode& theNode)
 {
-    ModelPrs_SceneNode aRoot = Impl()->Root();
+    ModelPrs_SceneNode aRoot = Checked (*this, "AddRoot").Root();
     aRoot.AddChildNode (theNode);
 }
 
 void ModelPrs_Scene::RemoveRoot (ModelPrs_SceneNode& theNode)
 {
-    ModelPrs_SceneNode aRoot = Impl()->Root();
+    ModelPrs_SceneNode aRoot = Checked (*this, "RemoveRoot").Root();
     aRoot.RemoveChildNode (theNode);
 }
 
 std::uint64_t ModelPrs_Scene::NumberOfRoots() const
 {
-    return Impl()->Root().Impl()->Children().size();
+    return Checked (*this, "NumberOfRoots").Root().Impl()->Children().size();
 }
 
 void ModelPrs_Scene::Clear()
 {
-    ModelPrs_SceneNode aRoot = Impl()->Root();
+    ModelPrs_SceneNode aRoot = Checked (*this, "Clear").Root();
     aRoot.RemoveChildrenNodes();
 }
 
@@ -53,23 +69,23 @@ void ModelPrs_Scene::Update()
 
 void ModelPrs_Scene::Update (const Base_ProgressStatus& theStatus)
 {
-    Impl()->Backend()->Update (theStatus);
+    Checked (*this, "Update").Backend()->Update (theStatus);
 }
 
 void ModelPrs_Scene::Wait()
 {
-    Impl()->Backend()->Wait();
+    Checked (*this, "Wait").Backend()->Wait();
 }
 
 void ModelPrs_Scene::Accept (ModelPrs_SceneNodeVisitor& theVisitor) const
 {
-    const ModelPrs_SceneNode aRoot = Impl()->Root();
+    const ModelPrs_SceneNode aRoot = Checked (*this, "Accept").Root();
     internal::VisitChildNodes (aRoot.Impl()->Children(), theVisitor);
 }
 
 ModelPrs_SelectionManager& ModelPrs_Scene::SelectionManager() const
 {
-    return Impl()->Backend()->SelectionManager();
+    return Checked (*this, "SelectionManager").Backend()->SelectionManager();
 }
 
 }

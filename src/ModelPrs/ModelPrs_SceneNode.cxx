@@ -3,6 +3,10 @@
 #include <movri/ModelPrs_SceneNodeImpl.hxx>
 #include <movri/ModelPrs_SceneNodeVisitor.hxx>
 
+#include <movri/core/Base_Exception.hxx>
+
+#include <string>
+
 namespace movri {
 
 using internal::ModelPrs_SceneNodeImpl;
@@ -135,16 +139,30 @@ void ModelPrs_SceneNode::SetTransformation (const ModelData_Transformation& theT
 
 void ModelPrs_SceneNode::SetDisplayMode (ModelPrs_DisplayMode theMode)
 {
+    // Checked before the node is created, so a refused value leaves a null node null.
+    if ((theMode < ModelPrs_DM_Wireframe || theMode > ModelPrs_DM_ShadedWithFeatureEdges) && theMode != ModelPrs_DM_Undefined) {
+        throw Base_Exception ("ModelPrs_SceneNode::SetDisplayMode: display mode " + std::to_string (static_cast<int> (theMode))
+                              + " is out of range");
+    }
     ImplOrCreate()->SetDisplayMode (theMode);
 }
 
 void ModelPrs_SceneNode::SetSelectionMode (ModelPrs_SelectionMode theMode)
 {
+    const unsigned int aBits = static_cast<unsigned int> (theMode);
+    if ((aBits & ~0x7Fu) != 0 && aBits != static_cast<unsigned int> (ModelPrs_SM_Undefined)) {
+        throw Base_Exception ("ModelPrs_SceneNode::SetSelectionMode: selection mode " + std::to_string (aBits)
+                              + " is out of range");
+    }
     ImplOrCreate()->SetSelectionMode (theMode);
 }
 
 void ModelPrs_SceneNode::SetVisibilityMode (ModelPrs_VisibilityMode theMode)
 {
+    if ((theMode < ModelPrs_VM_Visible || theMode > ModelPrs_VM_Hidden) && theMode != ModelPrs_VM_Undefined) {
+        throw Base_Exception ("ModelPrs_SceneNode::SetVisibilityMode: visibility mode "
+                              + std::to_string (static_cast<int> (theMode)) + " is out of range");
+    }
     ImplOrCreate()->SetVisibilityMode (theMode);
 }
 

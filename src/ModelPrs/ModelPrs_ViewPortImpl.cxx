@@ -73,6 +73,11 @@ void ModelPrs_ViewPortImpl::InitializeRenderer()
 {
 }
 
+const char* ModelPrs_ViewPortImpl::ClassName() const
+{
+    return "ModelPrs_ViewPortImpl";
+}
+
 void ModelPrs_ViewPortImpl::SetMouseMode (ModelPrs_MouseMode theMode)
 {
     myPreviousMouseMode = myBackend->CurrentMouseMode();

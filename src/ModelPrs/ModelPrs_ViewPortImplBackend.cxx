@@ -18,9 +18,14 @@
 
 #include <movri/core/Base_Exception.hxx>
 
+#include <gp.hxx>
+#include <gp_Vec.hxx>
+
 #include <cfloat>
 #include <cmath>
 #include <mutex>
+#include <sstream>
+#include <string>
 
 namespace movri {
 namespace internal {
@@ -57,6 +62,39 @@ template <typename T>
 std::shared_ptr<ModelPrs_EventImpl> OneValue (const T& theValue)
 {
     return std::make_shared<ModelPrs_OneValueEventImpl<T>> (theValue);
+}
+
+bool IsFinite (const ModelData_Point& thePoint)
+{
+    return std::isfinite (thePoint.X()) && std::isfinite (thePoint.Y()) && std::isfinite (thePoint.Z());
+}
+
+std::string Text (double theValue)
+{
+    std::ostringstream aStream;
+    aStream << theValue;
+    return aStream.str();
+}
+
+std::string Text (double theX, double theY)
+{
+    return "(" + Text (theX) + ", " + Text (theY) + ")";
+}
+
+std::string Text (double theX, double theY, double theZ)
+{
+    return "(" + Text (theX) + ", " + Text (theY) + ", " + Text (theZ) + ")";
+}
+
+std::string Text (const ModelData_Point& thePoint) { return Text (thePoint.X(), thePoint.Y(), thePoint.Z()); }
+
+//! Bad input to a camera or view-cube request, refused before anything is
+//! posted. The message starts with the front end the host called, so the
+//! off-screen view port and an on-screen one each name their own class.
+[[noreturn]] void Refuse (const ModelPrs_ViewPortImpl* theParent, const char* theCall, const std::string& theWhat)
+{
+    const char* aClass = theParent != nullptr ? theParent->ClassName() : "ModelPrs_ViewPortImplBackend";
+    throw Base_Exception (std::string (aClass) + "::" + theCall + ": " + theWhat);
 }
 
 //! A coalescing slot of ProcessEvents. Whether it is set is kept apart from
@@ -259,6 +297,12 @@ const ModelData_Box2d& ModelPrs_ViewPortImplBackend::ViewCubeGeometry() const
 
 void ModelPrs_ViewPortImplBackend::SetViewCubeGeometry (const ModelData_Box2d& theRectangle)
 {
+    const bool isFinite = std::isfinite (theRectangle.XMin()) && std::isfinite (theRectangle.YMin())
+                       && std::isfinite (theRectangle.XMax()) && std::isfinite (theRectangle.YMax());
+    if (!isFinite || theRectangle.IsInfinite()) {
+        Refuse (myParent, "SetViewCubeGeometry", "the rectangle must be finite (min " + Text (theRectangle.XMin(), theRectangle.YMin())
+                                                     + ", max " + Text (theRectangle.XMax(), theRectangle.YMax()) + ")");
+    }
     PostEvent (31, OneValue (theRectangle));
 }
 
@@ -303,22 +347,53 @@ void ModelPrs_ViewPortImplBackend::FitAll (bool theAnimate)
 
 void ModelPrs_ViewPortImplBackend::FitBox (const ModelData_Box& theBox, bool theAnimate)
 {
+    // The empty (infinite) box is a request that changes nothing.
+    if (!theBox.IsInfinite() && (!IsFinite (theBox.MinCorner()) || !IsFinite (theBox.MaxCorner()))) {
+        Refuse (myParent, "FitBox", "the box corners must be finite (min " + Text (theBox.MinCorner())
+                                        + ", max " + Text (theBox.MaxCorner()) + ")");
+    }
     PostEvent (13, std::make_shared<ModelPrs_FitBoxEventImpl> (theBox, theAnimate));
 }
 
 void ModelPrs_ViewPortImplBackend::SetCameraPositionType (ModelPrs_CameraPositionType theType, bool theAnimate)
 {
+    // Any of OCCT's 26 view orientations (the view-cube element ids) is passed on.
+    const int aType = static_cast<int> (theType);
+    if (aType < 0 || aType > 25) {
+        Refuse (myParent, "SetCameraPositionType", "camera position type " + std::to_string (aType) + " is out of range 0..25");
+    }
     PostEvent (18, std::make_shared<ModelPrs_ChangeCameraPositionTypeEventImpl> (theType, theAnimate));
 }
 
 void ModelPrs_ViewPortImplBackend::RotateToAngle (ModelPrs_AxisType theAxis, double theAngle)
 {
+    const int anAxis = static_cast<int> (theAxis);
+    if (anAxis < ModelPrs_AT_X || anAxis > ModelPrs_AT_Z) {
+        Refuse (myParent, "RotateToAngle", "axis " + std::to_string (anAxis) + " is out of range 0..2");
+    }
+    if (!std::isfinite (theAngle)) {
+        Refuse (myParent, "RotateToAngle", "the angle must be finite (angle " + Text (theAngle) + ")");
+    }
     PostEvent (9, std::make_shared<ModelPrs_RotateToAngleEventImpl> (theAxis, theAngle));
 }
 
 void ModelPrs_ViewPortImplBackend::SetCameraView (const ModelData_Point& theEye, const ModelData_Point& theTarget,
                                                   const ModelData_Direction& theUp, bool theAnimate)
 {
+    if (!IsFinite (theEye) || !IsFinite (theTarget)) {
+        Refuse (myParent, "SetCameraView", "the eye and the target must be finite (eye " + Text (theEye)
+                                               + ", target " + Text (theTarget) + ")");
+    }
+    const gp_Vec aView (theEye.ToOCC(), theTarget.ToOCC());
+    if (aView.Magnitude() <= gp::Resolution()) {
+        Refuse (myParent, "SetCameraView", "the eye coincides with the target (eye " + Text (theEye)
+                                               + ", target " + Text (theTarget) + ")");
+    }
+    if (aView.Normalized().Crossed (gp_Vec (theUp.ToOCC())).Magnitude() <= 1e-9) {
+        Refuse (myParent, "SetCameraView", "the up direction is parallel to the line of sight (up "
+                                               + Text (theUp.X(), theUp.Y(), theUp.Z()) + ", eye " + Text (theEye)
+                                               + ", target " + Text (theTarget) + ")");
+    }
     PostEvent (19, std::make_shared<ModelPrs_ChangeCameraViewEventImpl> (theEye, theTarget, theUp, theAnimate));
 }
 

@@ -64,9 +64,9 @@ TEST (ApiMeasurement, FactoryGivesNullForNullOrUnfitShapes)
     }
 }
 
-// Fault in ModelPrs_MeasurementFactory.cxx (kernel): a nullified factory is
-// dereferenced by the radius and diameter calls.
-TEST (ApiMeasurement, DISABLED_NullFactoryThrows)
+// A nullified factory is refused by every call, the radius and diameter
+// calls included.
+TEST (ApiMeasurement, NullFactoryThrows)
 {
     ModelPrs_MeasurementFactory aFactory;
     aFactory.Nullify();
@@ -94,8 +94,7 @@ TEST (ApiMeasurement, NullMeasurementGettersAndSetters)
 
 // Units outside their enumerations and sizes that are not finite must be
 // refused when set, not stored for Value() or the dimension builder to trip on.
-// Fault in ModelPrs_Measurement.cxx (kernel): the setters store any value.
-TEST (ApiMeasurement, DISABLED_SettersRejectOutOfRangeValues)
+TEST (ApiMeasurement, SettersRejectOutOfRangeValues)
 {
     ModelPrs_Measurement aMeasurement = MakeDistance();
     ASSERT_FALSE (aMeasurement.IsNull());

@@ -151,6 +151,28 @@ TEST_F (ApiOffscreen, CamerasThatAreNotFiniteOrDegenerate)
     ExpectRenders ("an empty fit box");
 }
 
+// The checks are shared with the on-screen view port; off screen the
+// messages still name this class, the call and the bad value.
+TEST_F (ApiOffscreen, RefusalsNameTheOffscreenViewPortTheCallAndTheValue)
+{
+    const ModelData_Point anOrigin (0., 0., 0.);
+    ExpectAllThrow ({
+        { "angle inf",     [&] { myViewPort.RotateToAngle (ModelPrs_AT_Z, THE_INF); },
+          "ModelPrs_OffscreenViewPort::RotateToAngle: the angle must be finite (angle inf)" },
+        { "axis 3",        [&] { myViewPort.RotateToAngle (static_cast<ModelPrs_AxisType> (3), 0.5); },
+          "ModelPrs_OffscreenViewPort::RotateToAngle: axis 3 is out of range 0..2" },
+        { "eye on target", [&] { myViewPort.SetCameraView (anOrigin, anOrigin, ModelData_Direction (0., 0., 1.)); },
+          "ModelPrs_OffscreenViewPort::SetCameraView: the eye coincides with the target (eye (0, 0, 0), target (0, 0, 0))" },
+        { "fit a NaN box", [&] { myViewPort.FitBox (ModelData_Box (ModelData_Point (THE_NAN, 0., 0.), anOrigin)); },
+          "ModelPrs_OffscreenViewPort::FitBox: the box corners must be finite (min (nan, 0, 0)" },
+        { "position 26",   [&] { myViewPort.SetCameraPositionType (static_cast<ModelPrs_CameraPositionType> (26)); },
+          "ModelPrs_OffscreenViewPort::SetCameraPositionType: camera position type 26 is out of range 0..25" },
+        { "view cube NaN", [&] { myViewPort.SetViewCubeGeometry (ModelData_Box2d (ModelData_Point2d (THE_NAN, 0.), ModelData_Point2d (1., 1.))); },
+          "ModelPrs_OffscreenViewPort::SetViewCubeGeometry: the rectangle must be finite (min (nan, 0)" },
+    });
+    ExpectRenders ("refused requests");
+}
+
 TEST_F (ApiOffscreen, SizesAndViewCubeRectangles)
 {
     ExpectAllThrow ({
@@ -194,9 +216,9 @@ TEST_F (ApiOffscreen, NullStylesAndPlanesLeaveTheViewUsable)
     EXPECT_NO_THROW (aManager.RemoveAll());
 }
 
-// Fault in ModelPrs_SceneNodeImpl.cxx (kernel): a node keeps a display or
-// visibility mode outside the enumeration and the backend hands it to OCCT.
-TEST_F (ApiOffscreen, DISABLED_NodeModesOutsideTheEnumerationAreRefused)
+// A display or visibility mode outside the enumeration is refused before it
+// reaches the backend and OCCT.
+TEST_F (ApiOffscreen, NodeModesOutsideTheEnumerationAreRefused)
 {
     ExpectAllThrow ({
         { "display mode 7",    [&] { myNode.SetDisplayMode (static_cast<ModelPrs_DisplayMode> (7)); },       "display mode" },

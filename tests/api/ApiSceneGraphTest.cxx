@@ -69,8 +69,7 @@ public:
 }
 
 // A scene handle that was nullified must not be dereferenced.
-// Fault in ModelPrs_Scene.cxx (kernel): every method dereferences Impl() unchecked.
-TEST (ApiSceneGraph, DISABLED_NullSceneThrowsNamingTheScene)
+TEST (ApiSceneGraph, NullSceneThrowsNamingTheScene)
 {
     ModelPrs_Scene aScene;
     aScene.Nullify();
@@ -142,9 +141,8 @@ TEST (ApiSceneGraph, NullNodeReadsEmptyAndRefusesLinks)
 }
 
 // Enum values outside the documented sets must not be stored and handed to
-// the display. Fault in ModelPrs_SceneNode.cxx / ModelPrs_SceneNodeImpl.cxx
-// (kernel): the setters store any value.
-TEST (ApiSceneGraph, DISABLED_NodeSettersRejectOutOfRangeModes)
+// the display.
+TEST (ApiSceneGraph, NodeSettersRejectOutOfRangeModes)
 {
     ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
     ExpectAllThrow ({

@@ -490,10 +490,9 @@ TEST_F (DisplayersTest, SameWorkTest)
     }
 }
 
-// Fault: a cancelled Update loses the changes of the nodes it did not build:
-// the walk has already cleared their change bits, so no later Update builds
-// or shows them until the host changes them again.
-TEST_F (DisplayersTest, DISABLED_NodesACancelledUpdateSkippedAreBuiltByTheNextUpdate)
+// A cancelled Update loses nothing: the nodes it did not build or show are
+// built and shown by the next Update, though the walk had cleared their bits.
+TEST_F (DisplayersTest, NodesACancelledUpdateSkippedAreBuiltByTheNextUpdate)
 {
     Attach();
     for (bool isConcurrent : {false, true}) {

@@ -4,6 +4,8 @@
 
 #include "RenderTestScene.hxx"
 
+#include <api/ApiTestTools.hxx>
+
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_Cursor.hxx>
 #include <movri/ModelPrs_FrameClock.hxx>
@@ -21,12 +23,16 @@
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_ViewPortNotifyer.hxx>
 #include <movri/ModelPrs_WheelEvent.hxx>
+#include <movri/core/ModelData_Box.hxx>
+#include <movri/core/ModelData_Box2d.hxx>
+#include <movri/core/ModelData_Point2d.hxx>
 
 #include <gtest/gtest.h>
 
 #include <Graphic3d_Camera.hxx>
 #include <V3d_View.hxx>
 
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -197,6 +203,73 @@ TEST_F (FrameRoad, WheelZoomsWhereverTheWheelTurns)
     // Zoomed in by the wheel factor about the view's centre, not the pointer.
     EXPECT_NEAR (aScale / aView->Camera()->Scale(), 1.2536, 1e-3);
     EXPECT_NEAR (aView->Camera()->Center().Distance (aCentre), 0.0, 1e-6);
+}
+
+}
+
+namespace {
+
+// Non-finite or degenerate camera requests used to reach the rendering thread
+// and leave the camera broken; they are refused where the host calls, before
+// anything is queued, with the call and the value in the message.
+TEST_F (FrameRoad, BadCameraRequestsAreRefusedNamingTheCallAndTheValue)
+{
+    const double aNaN = std::numeric_limits<double>::quiet_NaN();
+    const double anInf = std::numeric_limits<double>::infinity();
+    const ModelData_Point anOrigin (0., 0., 0.);
+    const ModelData_Point anEye (50., 50., 50.);
+    const ModelData_Direction anUp (0., 0., 1.);
+    const Handle(V3d_View)& aView = dynamic_cast<ModelPrs_OCCOpenGlViewPortImplBackend&> (*myViewPort.Backend()).OCCViewPort()->View();
+    const gp_Pnt anEye0 = aView->Camera()->Eye(), aCentre0 = aView->Camera()->Center();
+    const double aScale0 = aView->Camera()->Scale();
+    ASSERT_EQ (myViewPort.Backend()->QueuedEventCount(), 0u);
+
+    const apitest::ThrowCase aCases[] = {
+        { "angle inf", [&] { myInput.RotateToAngle (ModelPrs_AT_Z, anInf); },
+          "ModelPrs_ViewPortImpl::RotateToAngle: the angle must be finite (angle inf)" },
+        { "angle -inf", [&] { myInput.RotateToAngle (ModelPrs_AT_X, -anInf); }, "(angle -inf)" },
+        { "angle NaN", [&] { myInput.RotateToAngle (ModelPrs_AT_Y, aNaN); }, "(angle nan)" },
+        { "axis 3", [&] { myInput.RotateToAngle (static_cast<ModelPrs_AxisType> (3), 0.5); },
+          "ModelPrs_ViewPortImpl::RotateToAngle: axis 3 is out of range 0..2" },
+        { "eye NaN", [&] { myInput.SetCameraView (ModelData_Point (aNaN, 0., 0.), anOrigin, anUp, false); },
+          "ModelPrs_ViewPortImpl::SetCameraView: the eye and the target must be finite (eye (nan, 0, 0), target (0, 0, 0))" },
+        { "target inf, animated", [&] { myInput.SetCameraView (anEye, ModelData_Point (0., anInf, 0.), anUp, true); },
+          "target (0, inf, 0)" },
+        { "eye on target", [&] { myInput.SetCameraView (anEye, anEye, anUp, true); },
+          "ModelPrs_ViewPortImpl::SetCameraView: the eye coincides with the target (eye (50, 50, 50)" },
+        { "up along the view", [&] { myInput.SetCameraView (ModelData_Point (0., 0., 50.), anOrigin, anUp, false); },
+          "ModelPrs_ViewPortImpl::SetCameraView: the up direction is parallel to the line of sight (up (0, 0, 1)" },
+        { "up against the view", [&] { myInput.SetCameraView (anOrigin, ModelData_Point (0., 0., 50.), anUp, true); },
+          "line of sight" },
+        { "fit a NaN box", [&] { myInput.FitBox (ModelData_Box (ModelData_Point (aNaN, 0., 0.), anEye), false); },
+          "ModelPrs_ViewPortImpl::FitBox: the box corners must be finite (min (nan, 0, 0)" },
+        { "fit a NaN box, animated", [&] { myInput.FitBox (ModelData_Box (ModelData_Point (1., aNaN, 1.), anOrigin), true); },
+          "max (1, nan, 1)" },
+        { "camera position 26", [&] { myInput.SetCameraPositionType (static_cast<ModelPrs_CameraPositionType> (26), true); },
+          "ModelPrs_ViewPortImpl::SetCameraPositionType: camera position type 26 is out of range 0..25" },
+        { "view cube NaN", [&] { myInput.SetViewCubeGeometry (ModelData_Box2d (ModelData_Point2d (aNaN, 0.), ModelData_Point2d (1., 1.))); },
+          "ModelPrs_ViewPortImpl::SetViewCubeGeometry: the rectangle must be finite" },
+    };
+    for (const apitest::ThrowCase& aCase : aCases) {
+        EXPECT_TRUE (apitest::ThrowsNaming (aCase.Call, aCase.Word)) << "case: " << aCase.Name;
+        EXPECT_EQ (myViewPort.Backend()->QueuedEventCount(), 0u) << "case: " << aCase.Name;
+    }
+
+    // Nothing reached the view: the next frame leaves the camera as it was,
+    // and the view port still follows good requests.
+    myViewPort.Render();
+    EXPECT_FALSE (myViewPort.HasAnimation());
+    EXPECT_LT (aView->Camera()->Eye().Distance (anEye0), 1e-9);
+    EXPECT_LT (aView->Camera()->Center().Distance (aCentre0), 1e-9);
+    EXPECT_DOUBLE_EQ (aView->Camera()->Scale(), aScale0);
+    apitest::ExpectNoThrow ({
+        { "fit the empty box", [&] { myInput.FitBox (ModelData_Box(), false); } },
+        { "rotate by a finite angle", [&] { myInput.RotateToAngle (ModelPrs_AT_Z, 0.5); } },
+        { "a valid camera", [&] { myInput.SetCameraView (anEye, anOrigin, anUp, false); } },
+    });
+    EXPECT_TRUE (myViewPort.Render());
+    const gp_Dir aSight (gp_Vec (aView->Camera()->Eye(), aView->Camera()->Center()));
+    EXPECT_TRUE (aSight.IsParallel (gp_Dir (-1., -1., -1.), 1e-6));
 }
 
 }

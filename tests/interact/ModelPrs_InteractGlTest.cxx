@@ -257,6 +257,18 @@ protected:
         myViewPort.SetCameraPositionType (ModelPrs_CMT_Default);
         myViewPort.FitAll();
     }
+    //! Shows a closed red box beside the scene's box (x from 20 to 40, y and
+    //! z from -10 to 10) and frames both.
+    void ShowRedSolid()
+    {
+        Handle(AIS_Shape) aSolid = new AIS_Shape (BRepPrimAPI_MakeBox (gp_Pnt (20, -10, -10), gp_Pnt (40, 10, 10)).Shape());
+        aSolid->SetColor (Quantity_NOC_RED);
+        {
+            std::lock_guard<std::recursive_mutex> aLock (scene()->Mutex());
+            scene()->Context()->Display (aSolid, AIS_Shaded, -1, Standard_False);
+        }
+        myViewPort.FitAll();
+    }
     std::shared_ptr<ModelPrs_OCCClippingManagerBackend> myBackend;
 };
 
@@ -281,13 +293,7 @@ TEST_F (ClippingGl, SectionExtentOfPlanesThroughACube)
 TEST_F (ClippingGl, PlaneCutsCapsAndOutlinesTheSection)
 {
     // A closed solid shown beside the scene's box: its cut is capped.
-    Handle(AIS_Shape) aSolid = new AIS_Shape (BRepPrimAPI_MakeBox (gp_Pnt (20, -10, -10), gp_Pnt (40, 10, 10)).Shape());
-    aSolid->SetColor (Quantity_NOC_RED);
-    {
-        std::lock_guard<std::recursive_mutex> aLock (scene()->Mutex());
-        scene()->Context()->Display (aSolid, AIS_Shaded, -1, Standard_False);
-    }
-    myViewPort.FitAll();
+    ShowRedSolid();
     const ModelData_PixMap aWhole = grab();
     EXPECT_EQ (CountLightGreen (aWhole), 0);
 
@@ -396,6 +402,44 @@ TEST_F (ClippingGl, SceneNodeSolidsAreCapped)
         }
     }
     EXPECT_GT (aDiffering, 25);
+}
+
+}
+
+namespace {
+
+//! The strongest red and the count of reddish pixels in the 9 x 9 square
+//! around a pixel.
+std::pair<int, int> RedAround (const ModelData_PixMap& thePixMap, int theX, int theY)
+{
+    int aMaxRed = 0, aReddish = 0;
+    for (int dy = -4; dy <= 4; ++dy) {
+        for (int dx = -4; dx <= 4; ++dx) {
+            const test::Pixel p = PixelAt (thePixMap, theX + dx, theY + dy);
+            aMaxRed = std::max (aMaxRed, p[0]);
+            aReddish += (p[0] > 90 && p[0] > p[1] + 60 && p[0] > p[2] + 60) ? 1 : 0;
+        }
+    }
+    return { aMaxRed, aReddish };
+}
+
+// The hatch texture modulates the cap's material: between its strokes the cut
+// face must show the body's own colour, not black.
+TEST_F (ClippingGl, CapShowsTheCutBodysColourBetweenTheHatchStrokes)
+{
+    ShowRedSolid();
+    ModelPrs_ClippingPlane aPlane (ModelData_Plane (ModelData_Axis3Placement (ModelData_Point (0, 0, 0), ModelData_Direction (0, 0, -1),
+                                                                             ModelData_Direction (1, 0, 0))));
+    aPlane.SetDrawOutline (false);
+    myBackend->AddPlane (aPlane);
+    ASSERT_FALSE (myBackend->ClipPlane (aPlane)->CappingTexture().IsNull());
+    const ModelData_PixMap aCut = grab();
+    Standard_Integer aXp = 0, aYp = 0;
+    occ()->View()->Convert (30.0, 0.0, 0.0, aXp, aYp);
+    ASSERT_TRUE (aXp > 5 && aXp < 194 && aYp > 5 && aYp < 144);
+    const std::pair<int, int> aRed = RedAround (aCut, aXp, aYp);
+    EXPECT_GT (aRed.first, 150) << "the cap is dark at (" << aXp << ", " << aYp << ")";
+    EXPECT_GT (aRed.second, 30) << "few pixels of the cap show the body's colour";
 }
 
 }

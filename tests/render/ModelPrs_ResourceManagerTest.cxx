@@ -5,6 +5,8 @@
 #include <movri/ModelPrs_ResourceManager.hxx>
 #include <movri/core/Base_Helper.hxx>
 
+#include <Image_AlienPixMap.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -68,6 +70,38 @@ TEST (ModelPrs_ResourceManager, HatchImagesAre120SquareRgbaPngs)
         EXPECT_EQ (aData[24], 8) << aName;  // bit depth
         EXPECT_EQ (aData[25], 6) << aName;  // RGBA
         EXPECT_EQ (aData[28], 0) << aName;  // not interlaced
+    }
+}
+
+// The hatches modulate the material under them: the background between the
+// strokes must be white, or every hatched face (clipping caps, drawings)
+// turns black; the strokes themselves are opaque black.
+TEST (ModelPrs_ResourceManager, HatchImagesAreBlackStrokesOnTransparentWhite)
+{
+    for (const char* aHatch : THE_HATCHES) {
+        const std::string aName = std::string ("hatch/") + aHatch + ".png";
+        Image_AlienPixMap anImage;
+        ASSERT_TRUE (anImage.Load (PathOf (aName.c_str()).c_str())) << aName;
+        // The loader may swap red and blue; alpha stays last and the colours checked are grey.
+        ASSERT_TRUE (anImage.Format() == Image_Format_RGBA || anImage.Format() == Image_Format_BGRA) << aName;
+        std::size_t aClear = 0, anInk = 0, aStray = 0;
+        for (std::size_t y = 0; y < anImage.SizeY(); ++y) {
+            for (std::size_t x = 0; x < anImage.SizeX(); ++x) {
+                const Image_ColorRGBA& aPixel = anImage.Value<Image_ColorRGBA> (y, x);
+                const bool isWhite = aPixel.r() == 255 && aPixel.g() == 255 && aPixel.b() == 255;
+                const bool isBlack = aPixel.r() == 0 && aPixel.g() == 0 && aPixel.b() == 0;
+                if (aPixel.a() == 0 && isWhite) {
+                    ++aClear;
+                } else if (aPixel.a() == 255 && isBlack) {
+                    ++anInk;
+                } else {
+                    ++aStray;
+                }
+            }
+        }
+        EXPECT_EQ (aStray, 0u) << aName;
+        EXPECT_GT (aClear, anInk) << aName;
+        EXPECT_GT (anInk, 0u) << aName;
     }
 }
 
