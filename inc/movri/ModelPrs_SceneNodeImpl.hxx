@@ -19,6 +19,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <memory>
+#include <cstdint>
 #include <vector>
 
 namespace movri {
@@ -145,6 +146,8 @@ public:
     std::size_t NbAttributes() const noexcept { return myNbAttributes; }
 
 private:
+    void dropFromRemovedLists (ModelPrs_SceneNodeImpl& theChild);
+
     //! Attribute kinds, numbered as the visitor slots (minus one).
     enum AttributeKind : unsigned char
     {
@@ -185,6 +188,7 @@ private:
     unsigned char                                             myNbAttributes;
     unsigned char                                             myOrder[AK_NbKinds];
     bool                                                      mySubtreeChanged;
+    std::uint32_t                                             myRemovedHolds; //!< removed lists holding this node (may over-count)
     ModelPrs_VisibilityMode                                   myVisibilityMode;
     ModelPrs_SelectionMode                                    mySelectionMode;
     ModelPrs_DisplayMode                                      myDisplayMode;

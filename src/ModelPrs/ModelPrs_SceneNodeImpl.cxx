@@ -42,6 +42,7 @@ ModelPrs_SceneNodeImpl::ModelPrs_SceneNodeImpl()
       myNbAttributes (0),
       myOrder(),
       mySubtreeChanged (false),
+      myRemovedHolds (0),
       myVisibilityMode (ModelPrs_VM_Undefined),
       mySelectionMode (ModelPrs_SM_Undefined),
       myDisplayMode (ModelPrs_DM_Undefined)
@@ -66,6 +67,11 @@ ModelPrs_SceneNodeImpl::~ModelPrs_SceneNodeImpl()
     // its own lists to the work list before it dies, so each destructor sees empty lists.
     NodeVector aPending;
     aPending.swap (myChildren);
+    for (const ModelPrs_SceneNode& aNode : myRemovedChildren) {
+        if (ModelPrs_SceneNodeImpl* anImpl = aNode.Impl()) {
+            --anImpl->myRemovedHolds;
+        }
+    }
     aPending.insert (aPending.end(), myRemovedChildren.begin(), myRemovedChildren.end());
     myRemovedChildren.clear();
     while (!aPending.empty()) {
@@ -87,6 +93,9 @@ ModelPrs_SceneNodeImpl::~ModelPrs_SceneNodeImpl()
             }
             anImpl->myChildren.clear();
             for (auto& aChild : anImpl->myRemovedChildren) {
+                if (aChild.Impl()) {
+                    --aChild.Impl()->myRemovedHolds;
+                }
                 aPending.push_back (std::move (aChild));
             }
             anImpl->myRemovedChildren.clear();
@@ -104,6 +113,48 @@ bool ModelPrs_SceneNodeImpl::IsSelfOrAncestor (const ModelPrs_SceneNodeImpl* the
     return false;
 }
 
+void ModelPrs_SceneNodeImpl::dropFromRemovedLists (ModelPrs_SceneNodeImpl& theChild)
+{
+    // A node removed from the child's subtree and not yet walked is held by a
+    // removed list there. If it is this node or one of its ancestors, adding
+    // the child would close a loop of counted references that nothing could
+    // free: such a node is about to be an ancestor again, so it leaves the list.
+    // Only a node some removed list holds can close such a loop, and only
+    // subtrees changed since the last walk can hold removed children.
+    bool isHeld = false;
+    for (const ModelPrs_SceneNodeImpl* aNode = this; aNode && !isHeld; aNode = aNode->myParent) {
+        isHeld = aNode->myRemovedHolds > 0;
+    }
+    if (!isHeld) {
+        return;
+    }
+    std::vector<ModelPrs_SceneNodeImpl*> aStack (1, &theChild);
+    while (!aStack.empty()) {
+        ModelPrs_SceneNodeImpl* aNode = aStack.back();
+        aStack.pop_back();
+        if (!aNode->mySubtreeChanged) {
+            continue;
+        }
+        if (!aNode->myRemovedChildren.empty()) {
+            auto anEnd = std::remove_if (aNode->myRemovedChildren.begin(), aNode->myRemovedChildren.end(),
+                                         [this] (const ModelPrs_SceneNode& theRemoved) {
+                                             ModelPrs_SceneNodeImpl* aRemoved = theRemoved.Impl();
+                                             if (aRemoved == nullptr || !IsSelfOrAncestor (aRemoved)) {
+                                                 return false;
+                                             }
+                                             --aRemoved->myRemovedHolds;
+                                             return true;
+                                         });
+            aNode->myRemovedChildren.erase (anEnd, aNode->myRemovedChildren.end());
+        }
+        for (const ModelPrs_SceneNode& aChild : aNode->myChildren) {
+            if (ModelPrs_SceneNodeImpl* anImpl = aChild.Impl()) {
+                aStack.push_back (anImpl);
+            }
+        }
+    }
+}
+
 bool ModelPrs_SceneNodeImpl::AddChildNode (ModelPrs_SceneNode& theChild)
 {
     ModelPrs_SceneNodeImpl* aChild = theChild.Impl();
@@ -111,12 +162,14 @@ bool ModelPrs_SceneNodeImpl::AddChildNode (ModelPrs_SceneNode& theChild)
         return false;
     }
     ReserveOneMore (myChildren);
+    dropFromRemovedLists (*aChild);
     const int aPreviousState = aChild->myState;
     aChild->myState &= ~ModelPrs_SNS_Removed;
     auto aRemoved = std::find_if (myRemovedChildren.begin(), myRemovedChildren.end(),
                                   [aChild] (const ModelPrs_SceneNode& theNode) { return theNode.Impl() == aChild; });
     const bool aComesBack = aRemoved != myRemovedChildren.end();
     if (aComesBack) {
+        --aChild->myRemovedHolds;
         myRemovedChildren.erase (aRemoved);
     }
     myChildren.push_back (theChild);
@@ -153,6 +206,7 @@ bool ModelPrs_SceneNodeImpl::RemoveChildNode (ModelPrs_SceneNode& theChild)
     } else {
         aChild->myState |= ModelPrs_SNS_Removed;
         myRemovedChildren.push_back (aHolder);
+        ++aChild->myRemovedHolds;
     }
     myState |= ModelPrs_SNS_ChildrenChanged;
     if (myChildren.empty()) {
@@ -182,6 +236,7 @@ void ModelPrs_SceneNodeImpl::RemoveChildrenNodes()
         } else {
             aChild->myState |= ModelPrs_SNS_Removed;
             myRemovedChildren.push_back (aNode);
+            ++aChild->myRemovedHolds;
         }
         aChild->mySubtreeChanged = true;
     }
@@ -193,6 +248,11 @@ void ModelPrs_SceneNodeImpl::ClearRemovedChildren()
 {
     NodeVector aRemoved;
     aRemoved.swap (myRemovedChildren);
+    for (const ModelPrs_SceneNode& aNode : aRemoved) {
+        if (ModelPrs_SceneNodeImpl* anImpl = aNode.Impl()) {
+            --anImpl->myRemovedHolds;
+        }
+    }
 }
 
 void ModelPrs_SceneNodeImpl::Accept (ModelPrs_ExtendedSceneNodeVisitor& theVisitor, bool theRemoved)

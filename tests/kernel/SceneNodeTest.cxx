@@ -425,3 +425,35 @@ TEST (SceneNode, FlushDataRequests)
     EXPECT_EQ (0, StateOf (aNode));
     EXPECT_TRUE (aNode.Impl()->FlushData().IsNull());
 }
+
+namespace {
+
+struct LifeData : public ModelPrs_SceneNode::Data
+{
+    explicit LifeData (int* theDestroyed) : Destroyed (theDestroyed) {}
+    ~LifeData() override { ++*Destroyed; }
+    int* Destroyed;
+};
+
+}
+
+// A node waiting in its former parent's removed list, then made that parent's
+// own parent, must not close a loop of references: both are freed with their
+// last handles.
+TEST (SceneNode, ParentAddedUnderItsRemovedChildIsFreed)
+{
+    int aDestroyed = 0;
+    {
+        ModelPrs_SceneNode aParent = NewNode();
+        ModelPrs_SceneNode aChild = NewNode();
+        aParent.SetUserData (std::make_shared<LifeData> (&aDestroyed));
+        aChild.SetUserData (std::make_shared<LifeData> (&aDestroyed));
+        ASSERT_TRUE (aParent.AddChildNode (aChild));
+        aChild.Impl()->ResetState();  // as after an update: the removal is kept for the next one
+        ASSERT_TRUE (aParent.RemoveChildNode (aChild));
+        ASSERT_EQ (aParent.Impl()->RemovedChildren().size(), 1u);
+        EXPECT_TRUE (aChild.AddChildNode (aParent));
+        EXPECT_TRUE (aParent.Impl()->RemovedChildren().empty());
+    }
+    EXPECT_EQ (aDestroyed, 2);
+}
