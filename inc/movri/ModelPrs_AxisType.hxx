@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Axis of a camera rotation, numbered as OCCT's V3d_TypeOfAxe.
-enum ModelPrs_AxisType
+enum ModelPrs_AxisType : int
 {
     ModelPrs_AT_X = 0,
     ModelPrs_AT_Y = 1,

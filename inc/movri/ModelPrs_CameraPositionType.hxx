@@ -5,7 +5,7 @@ namespace movri {
 
 //! Standard view orientations, numbered as OCCT's V3d_TypeOfOrientation
 //! (the view cube's 26 element ids use the same numbers).
-enum ModelPrs_CameraPositionType
+enum ModelPrs_CameraPositionType : int
 {
     ModelPrs_CMT_Right   = 0,
     ModelPrs_CMT_Back    = 1,

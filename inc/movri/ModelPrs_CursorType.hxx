@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Cursor kinds a view port asks its host to show (ModelPrs_ViewPortNotifyer::SetCursor).
-enum ModelPrs_CursorType
+enum ModelPrs_CursorType : int
 {
     ModelPrs_CT_Default    = 0, //!< the host's default cursor
     ModelPrs_CT_Zoom       = 1, //!< resource "cursors/cursor_zoom.cur"

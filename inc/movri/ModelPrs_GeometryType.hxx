@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Kind of a ModelPrs_Geometry; ModelPrs_GT_Undefined is the type of a null geometry.
-enum ModelPrs_GeometryType
+enum ModelPrs_GeometryType : int
 {
     ModelPrs_GT_Body                = 0, //!< a body of a B-rep representation
     ModelPrs_GT_BRepRepresentation  = 1,

@@ -5,7 +5,7 @@ namespace movri {
 namespace internal {
 
 //! Phase of a recognised gesture.
-enum ModelPrs_GestureState
+enum ModelPrs_GestureState : int
 {
     ModelPrs_GS_Start  = 0,
     ModelPrs_GS_Update = 1,

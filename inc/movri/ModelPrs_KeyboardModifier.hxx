@@ -5,7 +5,7 @@ namespace movri {
 namespace internal {
 
 //! Keyboard modifiers held with an input event, a bit mask (0: none).
-enum ModelPrs_KeyboardModifier
+enum ModelPrs_KeyboardModifier : int
 {
     ModelPrs_KM_NoModifier      = 0,
     ModelPrs_KM_ShiftModifier   = 0x02000000,

@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Kind of a measurement.
-enum ModelPrs_MeasurementType
+enum ModelPrs_MeasurementType : int
 {
     ModelPrs_MT_Distance               = 0,
     ModelPrs_MT_Radius                 = 1,

@@ -5,7 +5,7 @@ namespace movri {
 namespace internal {
 
 //! Mouse buttons, a bit mask.
-enum ModelPrs_MouseButton
+enum ModelPrs_MouseButton : int
 {
     ModelPrs_MB_NoButton     = 0,
     ModelPrs_MB_LeftButton   = 1,

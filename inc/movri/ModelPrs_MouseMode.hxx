@@ -4,7 +4,7 @@
 namespace movri {
 
 //! What a drag with the control mouse button does in a view port.
-enum ModelPrs_MouseMode
+enum ModelPrs_MouseMode : int
 {
     ModelPrs_MOM_Rotation   = 0, //!< rotates the camera (the default)
     ModelPrs_MOM_RubberBand = 1, //!< draws a rectangle and zooms to it at release

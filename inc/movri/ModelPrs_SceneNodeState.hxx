@@ -5,7 +5,7 @@ namespace movri {
 namespace internal {
 
 //! Change bits of a scene node, accumulated between updates.
-enum ModelPrs_SceneNodeState
+enum ModelPrs_SceneNodeState : int
 {
     ModelPrs_SNS_None                   = 0,
     ModelPrs_SNS_AppearanceChanged      = 0x1,

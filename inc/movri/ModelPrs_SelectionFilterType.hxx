@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Bit flags of pick filters; each set bit adds one filter.
-enum ModelPrs_SelectionFilterType
+enum ModelPrs_SelectionFilterType : int
 {
     ModelPrs_SFT_None             = 0,
     ModelPrs_SFT_CircleEdgeFilter = 1, //!< circular edges only

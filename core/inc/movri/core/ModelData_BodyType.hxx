@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Kind of a body by its content.
-enum ModelData_BodyType
+enum ModelData_BodyType : int
 {
     ModelData_BT_Undefined = 0, //!< null or empty
     ModelData_BT_Acorn     = 1, //!< vertices only

@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Kind of a 3D or 2D curve.
-enum ModelData_CurveType
+enum ModelData_CurveType : int
 {
     ModelData_CT_Undefined = 0,
     ModelData_CT_Line,

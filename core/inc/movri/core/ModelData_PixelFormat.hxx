@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Pixel layout of a ModelData_PixMap.
-enum ModelData_PixelFormat
+enum ModelData_PixelFormat : int
 {
     ModelData_PF_Undefined = 0,
     ModelData_PF_RGB       = 1, //!< 3 bytes per pixel

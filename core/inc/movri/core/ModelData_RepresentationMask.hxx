@@ -5,7 +5,7 @@ namespace movri {
 
 //! Bit mask of the representation slots of a part: the B-rep representation
 //! and up to three polygonal levels of detail. Masks combine with `|`.
-enum ModelData_RepresentationMask
+enum ModelData_RepresentationMask : int
 {
     ModelData_RM_None      = 0x00,
     ModelData_RM_BRep      = 0x01,

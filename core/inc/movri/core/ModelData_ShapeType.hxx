@@ -4,7 +4,7 @@
 namespace movri {
 
 //! Kind of a B-rep shape; the values follow OCCT's TopAbs_ShapeEnum plus one for a null shape.
-enum ModelData_ShapeType
+enum ModelData_ShapeType : int
 {
     ModelData_ST_Compound  = 0,
     ModelData_ST_CompSolid = 1,
@@ -19,7 +19,7 @@ enum ModelData_ShapeType
 };
 
 //! Orientation of a shape; values as TopAbs_Orientation.
-enum ModelData_ShapeOrientation
+enum ModelData_ShapeOrientation : int
 {
     ModelData_SO_Forward  = 0,
     ModelData_SO_Reversed = 1,
