@@ -89,6 +89,12 @@ public:
     //! the same shapes are being built.
     static void ClearBRepTriangulation (const ModelData_SceneGraphElement& theElement);
 
+    //! Sets the width of every line aspect of a B-rep object's drawer (line,
+    //! wire, free and unfree boundary, seen line), first giving the drawer its
+    //! own copy of any aspect it only shares through its link, so that no other
+    //! drawer changes. Throws Standard_OutOfRange for a width that is not above 0.
+    static void SetLineWidth (const Handle(Prs3d_Drawer)& theDrawer, Standard_Real theWidth);
+
 private:
     static bool SortShape (const TopoDS_Shape& theShape,
                            const ModelData_Appearance& theParentAppearance,

@@ -29,7 +29,6 @@ class ModelPrs_SceneNodeVisitor;
 namespace internal {
 
 class ModelPrs_ExtendedSceneNodeVisitor;
-class ModelPrs_SceneNodeAttribute;
 class ModelPrs_SceneNodeData;
 
 //! Implementation of a scene node: children, removed children, change bits,

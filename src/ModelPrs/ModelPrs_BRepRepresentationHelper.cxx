@@ -28,6 +28,7 @@
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 #include <Standard_ErrorHandler.hxx>
+#include <Standard_OutOfRange.hxx>
 #include <StdPrs_ToolTriangulatedShape.hxx>
 #include <StdPrs_WFShape.hxx>
 #include <TopExp.hxx>
@@ -311,6 +312,30 @@ public:
     using ModelData_Model::VoidElementVisitor::VisitEnter;
 };
 
+}
+
+void ModelPrs_BRepRepresentationHelper::SetLineWidth (const Handle(Prs3d_Drawer)& theDrawer, const Standard_Real theWidth)
+{
+    if (!(theWidth > 0.0)) {
+        throw Standard_OutOfRange ("Bad value for EdgeLineWidth");
+    }
+    typedef const Handle(Prs3d_LineAspect)& (Prs3d_Drawer::*Getter)();
+    typedef void (Prs3d_Drawer::*Setter) (const Handle(Prs3d_LineAspect)&);
+    typedef Standard_Boolean (Prs3d_Drawer::*Owner)() const;
+    static const struct { Getter Get; Setter Set; Owner IsOwn; } THE_ASPECTS[] = {
+        { &Prs3d_Drawer::LineAspect,           &Prs3d_Drawer::SetLineAspect,           &Prs3d_Drawer::HasOwnLineAspect },
+        { &Prs3d_Drawer::WireAspect,           &Prs3d_Drawer::SetWireAspect,           &Prs3d_Drawer::HasOwnWireAspect },
+        { &Prs3d_Drawer::FreeBoundaryAspect,   &Prs3d_Drawer::SetFreeBoundaryAspect,   &Prs3d_Drawer::HasOwnFreeBoundaryAspect },
+        { &Prs3d_Drawer::UnFreeBoundaryAspect, &Prs3d_Drawer::SetUnFreeBoundaryAspect, &Prs3d_Drawer::HasOwnUnFreeBoundaryAspect },
+        { &Prs3d_Drawer::SeenLineAspect,       &Prs3d_Drawer::SetSeenLineAspect,       &Prs3d_Drawer::HasOwnSeenLineAspect } };
+    const Standard_ShortReal aWidth = static_cast<Standard_ShortReal> (theWidth);
+    Prs3d_Drawer& aDrawer = *theDrawer;
+    for (const auto& anAspect : THE_ASPECTS) {
+        if (!(aDrawer.*anAspect.IsOwn)()) {
+            (aDrawer.*anAspect.Set) (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*(aDrawer.*anAspect.Get)()->Aspect())));
+        }
+        (aDrawer.*anAspect.Get)()->Aspect()->SetLineWidth (aWidth);
+    }
 }
 
 void ModelPrs_BRepRepresentationHelper::ClearBRepTriangulation (const ModelData_SceneGraphElement& theElement)

@@ -90,33 +90,8 @@ void ModelPrs_BRepRepresentationInteractiveObject::Compute (const Handle(PrsMgr_
 
 void ModelPrs_BRepRepresentationInteractiveObject::SetWidth (const Standard_Real theWidth)
 {
-    if (!(theWidth > 0.0)) {
-        throw Standard_OutOfRange ("Bad value for EdgeLineWidth");
-    }
-    // Each aspect becomes the drawer's own first, so that the width never
-    // reaches an aspect shared through the drawer's link.
-    if (!myDrawer->HasOwnLineAspect()) {
-        myDrawer->SetLineAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->LineAspect()->Aspect())));
-    }
-    if (!myDrawer->HasOwnWireAspect()) {
-        myDrawer->SetWireAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->WireAspect()->Aspect())));
-    }
-    if (!myDrawer->HasOwnFreeBoundaryAspect()) {
-        myDrawer->SetFreeBoundaryAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->FreeBoundaryAspect()->Aspect())));
-    }
-    if (!myDrawer->HasOwnUnFreeBoundaryAspect()) {
-        myDrawer->SetUnFreeBoundaryAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->UnFreeBoundaryAspect()->Aspect())));
-    }
-    if (!myDrawer->HasOwnSeenLineAspect()) {
-        myDrawer->SetSeenLineAspect (new Prs3d_LineAspect (new Graphic3d_AspectLine3d (*myDrawer->SeenLineAspect()->Aspect())));
-    }
-    const Standard_ShortReal aWidth = static_cast<Standard_ShortReal> (theWidth);
-    myDrawer->LineAspect()->Aspect()->SetLineWidth (aWidth);
-    myDrawer->WireAspect()->Aspect()->SetLineWidth (aWidth);
-    myDrawer->FreeBoundaryAspect()->Aspect()->SetLineWidth (aWidth);
-    myDrawer->UnFreeBoundaryAspect()->Aspect()->SetLineWidth (aWidth);
-    myDrawer->SeenLineAspect()->Aspect()->SetLineWidth (aWidth);
-    myOwnWidth = aWidth;
+    ModelPrs_BRepRepresentationHelper::SetLineWidth (myDrawer, theWidth);
+    myOwnWidth = static_cast<Standard_ShortReal> (theWidth);
     SynchronizeAspects();
 }
 

@@ -119,15 +119,8 @@ void ModelPrs_SceneNodeImpl::dropFromRemovedLists (ModelPrs_SceneNodeImpl& theCh
     // removed list there. If it is this node or one of its ancestors, adding
     // the child would close a loop of counted references that nothing could
     // free: such a node is about to be an ancestor again, so it leaves the list.
-    // Only a node some removed list holds can close such a loop, and only
+    // Called only when a node on this path is held by some removed list; only
     // subtrees changed since the last walk can hold removed children.
-    bool isHeld = false;
-    for (const ModelPrs_SceneNodeImpl* aNode = this; aNode && !isHeld; aNode = aNode->myParent) {
-        isHeld = aNode->myRemovedHolds > 0;
-    }
-    if (!isHeld) {
-        return;
-    }
     std::vector<ModelPrs_SceneNodeImpl*> aStack (1, &theChild);
     while (!aStack.empty()) {
         ModelPrs_SceneNodeImpl* aNode = aStack.back();
@@ -158,11 +151,22 @@ void ModelPrs_SceneNodeImpl::dropFromRemovedLists (ModelPrs_SceneNodeImpl& theCh
 bool ModelPrs_SceneNodeImpl::AddChildNode (ModelPrs_SceneNode& theChild)
 {
     ModelPrs_SceneNodeImpl* aChild = theChild.Impl();
-    if (!aChild || aChild->myParent || IsSelfOrAncestor (aChild)) {
+    if (!aChild || aChild->myParent) {
         return false;
     }
+    // One pass up the path: refuse a loop, and see whether any node on it
+    // waits in a removed list (see dropFromRemovedLists).
+    bool isHeld = false;
+    for (const ModelPrs_SceneNodeImpl* aNode = this; aNode; aNode = aNode->myParent) {
+        if (aNode == aChild) {
+            return false;
+        }
+        isHeld = isHeld || aNode->myRemovedHolds > 0;
+    }
     ReserveOneMore (myChildren);
-    dropFromRemovedLists (*aChild);
+    if (isHeld) {
+        dropFromRemovedLists (*aChild);
+    }
     const int aPreviousState = aChild->myState;
     aChild->myState &= ~ModelPrs_SNS_Removed;
     auto aRemoved = std::find_if (myRemovedChildren.begin(), myRemovedChildren.end(),

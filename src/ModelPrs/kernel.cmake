@@ -5,7 +5,6 @@ list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeImpl.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeVisitor.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ExtendedSceneNodeVisitor.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeAttribute.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeFlushData.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeData.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_RepresentationComputedCallback.cxx
