@@ -1,6 +1,26 @@
-# Scene graph kernel: nodes, scene, inherited attributes, boxes, geometries,
-# measurements, deep copy and the backend factory front.
+# Scene graph: nodes and their attributes, the scene, inherited attributes and
+# boxes, geometries and their factory, deep copy, the node factory, selections
+# and the selection manager front end, exploder, background style, clipping
+# manager and planes, and the backend factory front.
 list(APPEND MOVRI_VIEW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeFactoryParameters.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeFactory.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeFactoryImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Selection.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SelectionImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SelectionVisitor.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SelectionChangesObserver.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SelectionManager.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SelectionManagerImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SelectionManagerBackend.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Exploder.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ExploderImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_BackgroundStyle.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ClippingPlane.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ClippingPlaneImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ClippingManager.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ClippingManagerImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Version.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNode.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeImpl.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneNodeVisitor.cxx
@@ -31,17 +51,9 @@ list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MeasurementGeometry.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_PMIGeometry.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_DrawingGeometry.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Measurement.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MeasurementImpl.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_DistanceMeasurementImpl.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_RadiusMeasurementImpl.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AngleBetweenPlanesMeasurementImpl.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AngleBetweenVertexesMeasurementImpl.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MeasurementFactory.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Scene.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneImpl.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_SceneBackend.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_DeepCopy.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_VisualisationBackendFactory.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ClippingManagerBackend.cxx
 )

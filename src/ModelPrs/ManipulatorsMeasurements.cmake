@@ -1,0 +1,12 @@
+# Manipulators and measurements: the manipulator gesture handler and the
+# measurement values.
+list(APPEND MOVRI_VIEW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorHandler.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Measurement.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MeasurementImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_DistanceMeasurementImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_RadiusMeasurementImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AngleBetweenPlanesMeasurementImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AngleBetweenVertexesMeasurementImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MeasurementFactory.cxx
+)

@@ -1,0 +1,8 @@
+# View cube: its style, the OCC view cube, the view that draws it and its
+# gesture handler.
+list(APPEND MOVRI_VIEW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ViewCubeHandler.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ViewCubeStyle.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCViewCube.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCView.cxx
+)

@@ -1,3 +1,0 @@
-list(APPEND MOVRI_VIEW_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Version.cxx
-)
