@@ -12,13 +12,10 @@
 namespace movri {
 namespace internal {
 
-namespace {
-// OCCT's font manager has no lock of its own.
-std::mutex& FontManagerMutex()
+std::recursive_mutex& ModelPrs_FontRegistration::FontManagerMutex()
 {
-    static std::mutex aMutex;
+    static std::recursive_mutex aMutex;
     return aMutex;
-}
 }
 
 void ModelPrs_FontRegistration::RegisterFont (const Base_UTF16String& theAlias,
@@ -26,6 +23,7 @@ void ModelPrs_FontRegistration::RegisterFont (const Base_UTF16String& theAlias,
                                               Font_FontAspect theAspect)
 {
     MOVRI_LOG (2, "Register font " << theAlias.ToUTF8() << " with aspect " << static_cast<int> (theAspect));
+    std::lock_guard<std::recursive_mutex> aLock (FontManagerMutex());
     const std::string aPath = ModelPrs_ResourceManager::Instance().Path (theResourceName).ToUTF8();
     const TCollection_AsciiString anAlias (theAlias.ToUTF8().c_str());
     const Handle(Font_FontMgr)& aMgr = Font_FontMgr::GetInstance();
@@ -46,7 +44,7 @@ void ModelPrs_FontRegistration::RegisterFont (const Base_UTF16String& theAlias,
 
 void ModelPrs_FontRegistration::RegisterEmbeddedFonts()
 {
-    std::lock_guard<std::mutex> aLock (FontManagerMutex());
+    std::lock_guard<std::recursive_mutex> aLock (FontManagerMutex());
     const Handle(Font_FontMgr)& aMgr = Font_FontMgr::GetInstance();
     TColStd_SequenceOfHAsciiString aNames;
     aMgr->GetAvailableFontsNames (aNames);

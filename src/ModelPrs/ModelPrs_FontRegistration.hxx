@@ -5,6 +5,8 @@
 
 #include <Font_FontAspect.hxx>
 
+#include <mutex>
+
 namespace movri {
 namespace internal {
 
@@ -25,6 +27,13 @@ public:
     //! process; an alias a host registered first is kept. Called each time a
     //! scene backend is made; serialised against concurrent callers.
     static void RegisterEmbeddedFonts();
+
+    //! The one process-wide lock around every call of ours into OCCT's font
+    //! manager and every font file we load (OCCT's manager has no lock of its
+    //! own). Held for blocking work (a font file loads, a text is meshed), so
+    //! it is a blocking mutex, never a spin lock; recursive, so that a holder
+    //! may register or look up fonts again.
+    static std::recursive_mutex& FontManagerMutex();
 
     static const char* StandardFontAlias() noexcept { return "ModelPrs_StandardFont"; }
     static const char* PMIFontAlias() noexcept { return "ModelPrs_PMIFont"; }
