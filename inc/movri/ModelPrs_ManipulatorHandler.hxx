@@ -1,7 +1,7 @@
 #ifndef _ModelPrs_ManipulatorHandler_HeaderFile
 #define _ModelPrs_ManipulatorHandler_HeaderFile
 
-#include <movri/ModelPrs_GestureHandler.hxx>
+#include <movri/ModelPrs_MouseGestureHandler.hxx>
 
 namespace movri {
 namespace internal {
@@ -9,7 +9,7 @@ namespace internal {
 //! The transform gizmo's gesture handler, installed by every view port (hover
 //! priority 2, mouse priority 3, no touch or wheel). The gizmo itself is not
 //! part of this build, so the handler consumes no event.
-class MOVRIVIEW_EXPORT ModelPrs_ManipulatorHandler : public ModelPrs_GestureHandler
+class MOVRIVIEW_EXPORT ModelPrs_ManipulatorHandler : public ModelPrs_MouseGestureHandler
 {
 public:
     ModelPrs_ManipulatorHandler();
@@ -24,11 +24,6 @@ public:
     bool MousePressEvent (const ModelPrs_MouseEvent&) override { return false; }
     bool MouseMoveEvent (const ModelPrs_MouseEvent&) override { return false; }
     bool MouseReleaseEvent (const ModelPrs_MouseEvent&) override { return false; }
-
-    int  TouchPriority() const override { return -1; }
-    bool TouchBeginEvent (const ModelPrs_TouchEvent&) override { return false; }
-    bool TouchUpdateEvent (const ModelPrs_TouchEvent&) override { return false; }
-    bool TouchEndEvent (const ModelPrs_TouchEvent&) override { return false; }
 };
 
 }

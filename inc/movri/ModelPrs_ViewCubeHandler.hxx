@@ -1,7 +1,7 @@
 #ifndef _ModelPrs_ViewCubeHandler_HeaderFile
 #define _ModelPrs_ViewCubeHandler_HeaderFile
 
-#include <movri/ModelPrs_GestureHandler.hxx>
+#include <movri/ModelPrs_MouseGestureHandler.hxx>
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class ModelPrs_ViewCube;
 //! mouse priority 99, no touch or wheel). It holds a weak reference to the
 //! view's cube; picking of cube elements is not part of this build, so it
 //! consumes no event and every event goes on to the camera gestures.
-class MOVRIVIEW_EXPORT ModelPrs_ViewCubeHandler : public ModelPrs_GestureHandler
+class MOVRIVIEW_EXPORT ModelPrs_ViewCubeHandler : public ModelPrs_MouseGestureHandler
 {
 public:
     ModelPrs_ViewCubeHandler();
@@ -32,11 +32,6 @@ public:
     bool MousePressEvent (const ModelPrs_MouseEvent&) override { return false; }
     bool MouseMoveEvent (const ModelPrs_MouseEvent&) override { return false; }
     bool MouseReleaseEvent (const ModelPrs_MouseEvent&) override { return false; }
-
-    int  TouchPriority() const override { return -1; }
-    bool TouchBeginEvent (const ModelPrs_TouchEvent&) override { return false; }
-    bool TouchUpdateEvent (const ModelPrs_TouchEvent&) override { return false; }
-    bool TouchEndEvent (const ModelPrs_TouchEvent&) override { return false; }
 
 private:
     std::weak_ptr<ModelPrs_ViewCube> myViewCube;

@@ -1,6 +1,7 @@
 # View cube: its style, the OCC view cube, the view that draws it and its
-# gesture handler.
+# gesture handler (over the pointer-only handler base).
 list(APPEND MOVRI_VIEW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MouseGestureHandler.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ViewCubeHandler.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ViewCubeStyle.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCViewCube.cxx

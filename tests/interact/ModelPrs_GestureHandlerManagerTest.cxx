@@ -3,6 +3,7 @@
 #include <movri/ModelPrs_HoverEvent.hxx>
 #include <movri/ModelPrs_ManipulatorHandler.hxx>
 #include <movri/ModelPrs_MouseEvent.hxx>
+#include <movri/ModelPrs_MouseGestureHandler.hxx>
 #include <movri/ModelPrs_TouchEvent.hxx>
 #include <movri/ModelPrs_ViewCubeHandler.hxx>
 #include <movri/ModelPrs_WheelEvent.hxx>
@@ -176,6 +177,17 @@ TEST (GestureHandlers, ViewPortHandlerPrioritiesAndOrder)
                                    aManipulator.TouchPriority(), aManipulator.WheelPriority() }),
                (std::vector<int> { 2, 3, -1, -1 }));
     EXPECT_TRUE (aDetector.IsEnabled() && aCube.IsEnabled() && aManipulator.IsEnabled());
+}
+
+TEST (GestureHandlers, PointerHandlersDeclineEveryTouch)
+{
+    ModelPrs_ViewCubeHandler aCube;
+    ModelPrs_ManipulatorHandler aManipulator;
+    const ModelPrs_TouchEvent aTouch;
+    for (ModelPrs_MouseGestureHandler* aHandler : std::vector<ModelPrs_MouseGestureHandler*> { &aCube, &aManipulator }) {
+        EXPECT_EQ (aHandler->TouchPriority(), -1);
+        EXPECT_FALSE (aHandler->TouchBeginEvent (aTouch) || aHandler->TouchUpdateEvent (aTouch) || aHandler->TouchEndEvent (aTouch));
+    }
 }
 
 }

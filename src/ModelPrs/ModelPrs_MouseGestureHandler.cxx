@@ -1,0 +1,9 @@
+#include <movri/ModelPrs_MouseGestureHandler.hxx>
+
+namespace movri {
+namespace internal {
+
+ModelPrs_MouseGestureHandler::~ModelPrs_MouseGestureHandler() = default;
+
+}
+}
