@@ -16,7 +16,7 @@ struct ModelPrs_OCCSceneDataToDisplay
     boost::intrusive_ptr<ModelPrs_SceneNodeData> Data;
     std::int32_t DisplayMode = 0;    //!< a ModelPrs_DisplayMode
     std::int32_t SelectionMode = 0;  //!< ModelPrs_SelectionMode bits
-    std::int32_t VisibilityMode = 0; //!< 0 normal, 1 ghost
+    std::int32_t VisibilityMode = 0; //!< ModelPrs_VM_Visible or ModelPrs_VM_Ghost
 };
 
 }

@@ -91,7 +91,7 @@ public:
     bool InitializeWindow (ModelPrs_ViewPortImplBackend* theViewPort);
 
     //! Applies one view-port event under the scene's mutex; false for codes not
-    //! applied here. theAnimate receives the event's animate flag for 13-15, 18, 19.
+    //! applied here. theAnimate receives the animate flag of the fits and camera requests.
     bool ProcessEvent (const ModelPrs_ViewPortEvent& theEvent, double theDevicePixelRatio, bool& theAnimate);
 
     //! Per-frame animation step; true while an animation runs.

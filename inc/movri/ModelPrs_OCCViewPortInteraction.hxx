@@ -23,16 +23,16 @@ namespace internal {
 class ModelPrs_OCCSceneBackend;
 
 //! The gesture side of an OCC view port: the effects of the pointer event
-//! codes (hover 1, unhighlight 2, pan 3-4, rotation 5-6, zoom 7-8, tap 11,
-//! touch/wheel 12, fit area 14, rubber band 28) on the view, the scene's
+//! codes (hover, unhighlight, pan, rotation and zoom starts and updates, tap,
+//! touch or wheel gesture, fit area, rubber band) on the view, the scene's
 //! context and the rubber band, the gesture anchor they share, and the
 //! view port's camera animations (animated fits, orientations and camera
 //! changes are queued here and stepped once per frame).
 //!
 //! Rendering thread only, with the scene backend's recursive mutex held.
 //! Window points are logical pixels (origin top left) scaled by the device
-//! pixel ratio and truncated before they reach OCCT; the corners of 28 and the
-//! deltas of 12 are device pixels already.
+//! pixel ratio and truncated before they reach OCCT; the rubber band's corners
+//! and the touch gesture's deltas are device pixels already.
 class MOVRIVIEW_EXPORT ModelPrs_OCCViewPortInteraction
 {
 public:
@@ -43,12 +43,12 @@ public:
     ModelPrs_OCCViewPortInteraction& operator= (const ModelPrs_OCCViewPortInteraction&) = delete;
 
     //! Applies a pointer event code; false for every other code (nothing done).
-    //! theAnimate receives the animate flag of code 14.
+    //! theAnimate receives the animate flag of a fit area.
     bool Dispatch (const ModelPrs_ViewPortEvent& theEvent, const Handle(V3d_View)& theView,
                    const std::shared_ptr<ModelPrs_OCCSceneBackend>& theScene, double theRatio, bool& theAnimate);
 
     //! Whether Dispatch applies the code.
-    static bool IsGestureCode (int theCode) noexcept;
+    static bool IsGestureCode (ModelPrs_ViewPortEventCode theCode) noexcept;
 
     void PanView (const Handle(V3d_View)& theView, const ModelData_Point2d& theFrom, const ModelData_Point2d& theTo,
                   double theRatio, bool theStart);

@@ -121,11 +121,11 @@ public:
     void SetForceRedraw (bool theValue) noexcept { myForceRedraw = theValue; }
 
     const ModelPrs_Size& RequestedSize() const noexcept { return mySize; }
-    //! Posts 32 when the size changes.
+    //! Posts ViewPortEvent_Resize when the size changes.
     void Resize (const ModelPrs_Size& theSize);
 
     double DevicePixelRatio() const noexcept { return myDevicePixelRatio; }
-    //! Posts 34 when the ratio changes by 0.1 or more.
+    //! Posts ViewPortEvent_DevicePixelRatio when the ratio changes by 0.1 or more.
     void SetDevicePixelRatio (double theRatio);
 
     ModelPrs_AntialiasingMode AntialiasingMode() const noexcept { return myAntialiasingMode; }
@@ -136,16 +136,16 @@ public:
 
     //! A copy of the last style set (or the default gradient).
     const ModelPrs_BackgroundStyle& BackgroundStyle() const noexcept { return myBackgroundStyle; }
-    //! Copies the style and always posts 29 with the copy.
+    //! Copies the style and always posts ViewPortEvent_Background with the copy.
     void SetBackgroundStyle (const ModelPrs_BackgroundStyle& theStyle);
 
     const ModelPrs_ViewCubeStyle& ViewCubeStyle() const noexcept { return myViewCubeStyle; }
-    //! Copies the style and always posts 30 with the copy.
+    //! Copies the style and always posts ViewPortEvent_ViewCubeStyle with the copy.
     void SetViewCubeStyle (const ModelPrs_ViewCubeStyle& theStyle);
 
     //! The cube's rectangle as last applied by a frame.
     const ModelData_Box2d& ViewCubeGeometry() const;
-    //! Posts 31; the rectangle changes with the next frame. Throws
+    //! Posts ViewPortEvent_ViewCubeRectangle; the rectangle changes with the next frame. Throws
     //! Base_Exception for a rectangle that is not finite.
     void SetViewCubeGeometry (const ModelData_Box2d& theRectangle);
 
@@ -168,7 +168,7 @@ public:
     //! Nothing when unchanged; else the detector's flags and the cursor follow.
     void SetMouseMode (ModelPrs_MouseMode theMode);
 
-    // Camera requests (post 15, 13, 18, 9, 19). Refused with Base_Exception,
+    // Camera requests (post FitAll, FitBox, CameraPositionType, RotateToAngle, CameraView). Refused with Base_Exception,
     // before anything is posted, naming the front end's ClassName, the call
     // and the bad value: box corners that are not finite (the empty box is
     // accepted and changes nothing), a camera position type outside 0..25,
@@ -184,11 +184,12 @@ public:
                         const ModelData_Direction& theUp, bool theAnimate);
 
     //! Called by the renderer with the scene's box before every frame: when a
-    //! corner moved by more than 1e-7, stores it, forces a redraw and posts 33.
+    //! corner moved by more than 1e-7, stores it, forces a redraw and posts ViewPortEvent_SceneBox.
     void SetBoundingBox (const ModelData_Box& theBox);
     const ModelData_Box& LastSceneBox() const noexcept { return myLastSceneBox; }
 
-    //! Posts the current settings again as 17, 16, 30, 29, 21, 20, 34, 32.
+    //! Posts the current settings again: projection, antialiasing, view-cube style,
+    //! background, trihedron, grid plane, device pixel ratio, size, in that order.
     void SynchronizeSettings();
 
     //! The view port's own exploder and clipping manager (never null handles).
@@ -208,7 +209,7 @@ public:
     const std::shared_ptr<ModelPrs_ViewCubeRenderingData>& ViewCubeRenderingData() const noexcept { return myViewCubeData; }
 
     //! Appends an event and asks for a frame.
-    void PostEvent (int theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload);
+    void PostEvent (ModelPrs_ViewPortEventCode theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload);
 
     //! The number of queued events (for diagnostics and tests).
     std::size_t QueuedEventCount() const;

@@ -7,6 +7,7 @@
 #include <movri/ModelPrs_Macro.hxx>
 #include <movri/ModelPrs_MouseButton.hxx>
 #include <movri/ModelPrs_MouseMode.hxx>
+#include <movri/ModelPrs_ViewPortEventCode.hxx>
 
 #include <memory>
 
@@ -87,7 +88,7 @@ public:
     void OnSelection (ModelPrs_GestureState theState, const ModelData_Point2d& theFrom, const ModelData_Point2d& theTo) override;
 
 private:
-    void postPoint (int theCode, const ModelData_Point2d& thePoint);
+    void postPoint (ModelPrs_ViewPortEventCode theCode, const ModelData_Point2d& thePoint);
 
 private:
     ModelPrs_ViewPortImplBackend&             myBackend;

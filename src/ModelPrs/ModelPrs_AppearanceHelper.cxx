@@ -44,8 +44,10 @@ const double X3DUnitCoefficient = X3DBase_SceneGraph::UnitCoef();
 
 namespace {
 
-const Quantity_NameOfColor THE_DEFAULT_LINE_COLOR = static_cast<Quantity_NameOfColor> (207);
-const Quantity_NameOfColor THE_FACE_BOUNDARY_COLOR = static_cast<Quantity_NameOfColor> (137);
+constexpr Quantity_NameOfColor THE_DEFAULT_LINE_COLOR = Quantity_NOC_GRAY75;
+constexpr Quantity_NameOfColor THE_FACE_BOUNDARY_COLOR = Quantity_NOC_GRAY5;
+static_assert (THE_DEFAULT_LINE_COLOR == 207, "lines without a colour are drawn in OCCT colour 207");
+static_assert (THE_FACE_BOUNDARY_COLOR == 137, "face boundaries are drawn in OCCT colour 137");
 
 // OCCT throws for values outside 0..1; NaN becomes 0.
 float Clamp01 (float theValue)

@@ -17,7 +17,8 @@ namespace {
 Handle(Prs3d_Drawer) MakeHilightDrawer()
 {
     Handle(Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
-    aDrawer->SetColor (static_cast<Quantity_NameOfColor> (44));
+    static_assert (Quantity_NOC_CHARTREUSE3 == 44, "selected objects are drawn in OCCT colour 44");
+    aDrawer->SetColor (Quantity_NOC_CHARTREUSE3);
     aDrawer->SetZLayer (Graphic3d_ZLayerId_Default);
     aDrawer->SetMethod (Aspect_TOHM_COLOR);
     // Every presentation object wants this off; set it once here instead of
@@ -28,7 +29,8 @@ Handle(Prs3d_Drawer) MakeHilightDrawer()
 
 Handle(Prs3d_Drawer) MakeDynamicHilightDrawer()
 {
-    const Quantity_Color aColor (static_cast<Quantity_NameOfColor> (45));
+    static_assert (Quantity_NOC_CHARTREUSE4 == 45, "objects under the cursor are drawn in OCCT colour 45");
+    const Quantity_Color aColor (Quantity_NOC_CHARTREUSE4);
     Handle(Prs3d_Drawer) aDrawer = new Prs3d_Drawer();
     aDrawer->SetColor (aColor);
     aDrawer->SetZLayer (Graphic3d_ZLayerId_Default);

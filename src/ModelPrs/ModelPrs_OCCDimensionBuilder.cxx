@@ -159,7 +159,8 @@ void ModelPrs_OCCDimensionBuilder::ApplyAttributes (const Handle(PrsDim_Dimensio
             anAspect->ArrowAspect()->SetAspect (aCopy);
         }
     } else {
-        SetColor (anAspect, Quantity_Color (static_cast<Quantity_NameOfColor> (508)));
+        static_assert (Quantity_NOC_WHITE == 508, "a dimension without a colour is drawn in OCCT colour 508");
+        SetColor (anAspect, Quantity_Color (Quantity_NOC_WHITE));
     }
     anAspect->TextAspect()->Aspect()->SetFont ("ModelPrs_PMIFont");
     anAspect->MakeText3d (true);

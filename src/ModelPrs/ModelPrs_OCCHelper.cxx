@@ -45,15 +45,10 @@ public:
     }
 };
 
-Quantity_NameOfColor NamedColor (int theValue)
-{
-    return static_cast<Quantity_NameOfColor> (theValue);
-}
-
-Handle(Prs3d_Drawer) MakeHighlightStyle (int theColor)
+Handle(Prs3d_Drawer) MakeHighlightStyle (Quantity_NameOfColor theColor)
 {
     Handle(Prs3d_Drawer) aStyle = new Prs3d_Drawer();
-    aStyle->SetColor (NamedColor (theColor));
+    aStyle->SetColor (theColor);
     aStyle->SetZLayer (Graphic3d_ZLayerId_Top);
     aStyle->SetMethod (Aspect_TOHM_COLOR);
     return aStyle;
@@ -147,8 +142,10 @@ void CreateInteractiveContext (Handle(AIS_InteractiveContext)& theContext, const
 {
     theContext = new AIS_InteractiveContext (theViewer);
     theContext->SetAutomaticHilight (Standard_True);
-    theContext->SetHighlightStyle (Prs3d_TypeOfHighlight_Dynamic, MakeHighlightStyle (45));
-    theContext->SetSelectionStyle (MakeHighlightStyle (44));
+    static_assert (Quantity_NOC_CHARTREUSE4 == 45 && Quantity_NOC_CHARTREUSE3 == 44,
+                   "the context highlights in OCCT colour 45 and selects in 44");
+    theContext->SetHighlightStyle (Prs3d_TypeOfHighlight_Dynamic, MakeHighlightStyle (Quantity_NOC_CHARTREUSE4));
+    theContext->SetSelectionStyle (MakeHighlightStyle (Quantity_NOC_CHARTREUSE3));
 }
 
 Handle(AIS_InteractiveContext) CreateInteractiveContext (const Handle(V3d_Viewer)& theViewer)

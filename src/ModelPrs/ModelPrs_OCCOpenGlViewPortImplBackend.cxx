@@ -125,9 +125,9 @@ ModelPrs_ViewPortImplBackend::CameraValue ModelPrs_OCCOpenGlViewPortImplBackend:
 
 bool ModelPrs_OCCOpenGlViewPortImplBackend::ProcessEvent (const ModelPrs_ViewPortEvent& theEvent)
 {
-    if (theEvent.myCode == 32) {
-        if (!Renderer().IsNull() && theEvent.myPayload) {
-            Renderer().Resize (static_cast<const ModelPrs_OneValueEventImpl<ModelPrs_Size>*> (theEvent.myPayload.get())->Value());
+    if (theEvent.Code == ViewPortEvent_Resize) {
+        if (!Renderer().IsNull() && theEvent.Payload) {
+            Renderer().Resize (static_cast<const ModelPrs_OneValueEventImpl<ModelPrs_Size>*> (theEvent.Payload.get())->Value());
         }
         return true;
     }

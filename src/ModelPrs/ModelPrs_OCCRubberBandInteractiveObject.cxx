@@ -21,7 +21,8 @@ ModelPrs_OCCRubberBandInteractiveObject::ModelPrs_OCCRubberBandInteractiveObject
       myDrawOutline (true),
       myDrawFill (true)
 {
-    const Quantity_Color aColor (static_cast<Quantity_NameOfColor> (268));
+    static_assert (Quantity_NOC_LIGHTBLUE == 268, "the rubber band is drawn in OCCT colour 268");
+    const Quantity_Color aColor (Quantity_NOC_LIGHTBLUE);
 
     Handle(Prs3d_ShadingAspect) aShading = new Prs3d_ShadingAspect();
     aShading->SetMaterial (Graphic3d_MaterialAspect (Graphic3d_NameOfMaterial_Plastified));

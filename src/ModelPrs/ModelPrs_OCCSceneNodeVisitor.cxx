@@ -167,7 +167,9 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
     };
     const bool hasCandidate = hasGeometry || hasFlush;
 
-    const int aVisibility = myAttributes.VisibilityMode();
+    const ModelPrs_VisibilityMode aVisibility = myAttributes.VisibilityMode();
+    // Hidden nodes are not built; ghosts are, to be drawn as ghosts.
+    const bool isBuilt    = aVisibility == ModelPrs_VM_Visible || aVisibility == ModelPrs_VM_Ghost;
     const bool isFresh    = (aBits & (ModelPrs_SNS_Added | ModelPrs_SNS_ReAdded)) != 0;
     const int  aRebuild   = ModelPrs_SNS_FlushDataChanged | ModelPrs_SNS_GeometryChanged;
 
@@ -189,13 +191,13 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
         aHeld->Remove();
         aNode->SetData (boost::intrusive_ptr<ModelPrs_SceneNodeData>());
         myRemoveList.push_back (ModelPrs_OCCSceneData {aHeld});
-        if (hasCandidate && (aVisibility == 0 || aVisibility == 1)) {
+        if (hasCandidate && isBuilt) {
             myDisplayerData.push_back (makeCandidate());
         }
         return true;
     }
 
-    if (hasCandidate && (aVisibility == 0 || aVisibility == 1)
+    if (hasCandidate && isBuilt
      && ((aBits & aRebuild) != 0 || ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 && !aData))) {
         myDisplayerData.push_back (makeCandidate());
         return true;
@@ -220,19 +222,20 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
         isTransformed = true;
     }
     switch (aVisibility) {
-        case 0:
+        case ModelPrs_VM_Visible:
             if ((aBits & (ModelPrs_SNS_DisplayModeChanged | ModelPrs_SNS_SelectionModeChanged | ModelPrs_SNS_VisibilityModeChanged)) != 0
              || isTransformed || isAppearanceQueued) {
                 myDisplayList.push_back (ModelPrs_OCCSceneDataToDisplay {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData),
-                                                                         myAttributes.DisplayMode(), myAttributes.SelectionMode(), 0});
+                                                                         myAttributes.DisplayMode(), myAttributes.SelectionMode(),
+                                                                         ModelPrs_VM_Visible});
             }
             break;
-        case 1:
+        case ModelPrs_VM_Ghost:
             if ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 || isTransformed) {
                 myGhostList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
             }
             break;
-        case 2:
+        case ModelPrs_VM_Hidden:
             if ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0) {
                 myEraseList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
             }

@@ -39,7 +39,7 @@ const double THE_FIT_MARGIN = 0.01;
 template <typename T>
 const T& Payload (const ModelPrs_ViewPortEvent& theEvent)
 {
-    return *static_cast<const T*> (theEvent.myPayload.get());
+    return *static_cast<const T*> (theEvent.Payload.get());
 }
 
 template <typename T>
@@ -252,7 +252,7 @@ bool ModelPrs_OCCViewPortImplBackend::ProcessEvent (const ModelPrs_ViewPortEvent
                                                     double theDevicePixelRatio, bool& theAnimate)
 {
     const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = myScene.lock();
-    if (!aScene || myView.IsNull() || !theEvent.myPayload) {
+    if (!aScene || myView.IsNull() || !theEvent.Payload) {
         return false;
     }
     std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
@@ -262,32 +262,32 @@ bool ModelPrs_OCCViewPortImplBackend::ProcessEvent (const ModelPrs_ViewPortEvent
 bool ModelPrs_OCCViewPortImplBackend::DispatchEvent (const ModelPrs_ViewPortEvent& theEvent,
                                                      double theDevicePixelRatio, bool& theAnimate)
 {
-    if (ModelPrs_OCCViewPortInteraction::IsGestureCode (theEvent.myCode)) {
+    if (ModelPrs_OCCViewPortInteraction::IsGestureCode (theEvent.Code)) {
         return myInteraction->Dispatch (theEvent, myView, myScene.lock(), theDevicePixelRatio, theAnimate);
     }
-    switch (theEvent.myCode) {
-        case 9: {
+    switch (theEvent.Code) {
+        case ViewPortEvent_RotateToAngle: {
             const auto& aRotate = Payload<ModelPrs_RotateToAngleEventImpl> (theEvent);
             myView->Rotate (static_cast<V3d_TypeOfAxe> (aRotate.myAxis), aRotate.myAngle, Standard_True);
             return true;
         }
-        case 10: {
+        case ViewPortEvent_ContinuedRotation: {
             const auto& aRotate = Payload<ModelPrs_RotateToAngleEventImpl> (theEvent);
             myView->Rotate (static_cast<V3d_TypeOfAxe> (aRotate.myAxis), aRotate.myAngle, Standard_False);
             return true;
         }
-        case 13: {
+        case ViewPortEvent_FitBox: {
             const auto& aFit = Payload<ModelPrs_FitBoxEventImpl> (theEvent);
             theAnimate = aFit.myAnimate;
             StartFitBox (aFit.Value(), aFit.myAnimate);
             return true;
         }
-        case 15: {
+        case ViewPortEvent_FitAll: {
             theAnimate = OneValue<bool> (theEvent);
             StartFitAll (theAnimate);
             return true;
         }
-        case 16: {
+        case ViewPortEvent_Antialiasing: {
             int aSamples = 0;
             switch (OneValue<ModelPrs_AntialiasingMode> (theEvent)) {
                 case ModelPrs_AM_MSAA2: aSamples = 2; break;
@@ -298,25 +298,25 @@ bool ModelPrs_OCCViewPortImplBackend::DispatchEvent (const ModelPrs_ViewPortEven
             myView->ChangeRenderingParams().NbMsaaSamples = aSamples;
             return true;
         }
-        case 17: {
+        case ViewPortEvent_Projection: {
             myView->Camera()->SetProjectionType (OneValue<ModelPrs_CameraProjectionType> (theEvent) == ModelPrs_CPT_Orthographic
                                                      ? Graphic3d_Camera::Projection_Orthographic
                                                      : Graphic3d_Camera::Projection_Perspective);
             return true;
         }
-        case 18: {
+        case ViewPortEvent_CameraPositionType: {
             const auto& aType = Payload<ModelPrs_ChangeCameraPositionTypeEventImpl> (theEvent);
             theAnimate = aType.myAnimate;
             StartRotation (aType.Value(), aType.myAnimate);
             return true;
         }
-        case 19: {
+        case ViewPortEvent_CameraView: {
             const auto& aView = Payload<ModelPrs_ChangeCameraViewEventImpl> (theEvent);
             theAnimate = aView.myAnimate;
             StartChangeCamera (aView.myEye, aView.myTarget, aView.myUp, aView.myAnimate);
             return true;
         }
-        case 20: {
+        case ViewPortEvent_GridPlane: {
             const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = myScene.lock();
             if (!aScene) {
                 return true;
@@ -332,27 +332,28 @@ bool ModelPrs_OCCViewPortImplBackend::DispatchEvent (const ModelPrs_ViewPortEven
             }
             return true;
         }
-        case 21: {
+        case ViewPortEvent_Trihedron: {
+            static_assert (Quantity_NOC_WHITE == 508, "the trihedron is drawn in OCCT colour 508");
             if (OneValue<bool> (theEvent)) {
-                myView->TriedronDisplay (Aspect_TOTP_CENTER, Quantity_Color (static_cast<Quantity_NameOfColor> (508)),
+                myView->TriedronDisplay (Aspect_TOTP_CENTER, Quantity_Color (Quantity_NOC_WHITE),
                                          0.3, V3d_WIREFRAME);
             } else {
                 myView->TriedronErase();
             }
             return true;
         }
-        case 29:
+        case ViewPortEvent_Background:
             ApplyBackgroundStyle (OneValue<ModelPrs_BackgroundStyle> (theEvent));
             return true;
-        case 30:
+        case ViewPortEvent_ViewCubeStyle:
             if (const std::shared_ptr<ModelPrs_ViewCube> aCube = ViewCube()) {
                 aCube->SetStyle (OneValue<ModelPrs_ViewCubeStyle> (theEvent));
             }
             return true;
-        case 33:
+        case ViewPortEvent_SceneBox:
             ApplyBoundingBox (OneValue<ModelData_Box> (theEvent));
             return true;
-        case 34: {
+        case ViewPortEvent_DevicePixelRatio: {
             Handle(ModelPrs_OCCView) anOCCView = Handle(ModelPrs_OCCView)::DownCast (myView->View());
             if (!anOCCView.IsNull() && anOCCView->RenderingData()) {
                 anOCCView->RenderingData()->myDevicePixelRatio = OneValue<double> (theEvent);

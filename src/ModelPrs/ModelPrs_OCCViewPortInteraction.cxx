@@ -27,7 +27,7 @@ namespace {
 template <typename T>
 const T& Payload (const ModelPrs_ViewPortEvent& theEvent)
 {
-    return *static_cast<const T*> (theEvent.myPayload.get());
+    return *static_cast<const T*> (theEvent.Payload.get());
 }
 
 const ModelData_Point2d& PointOf (const ModelPrs_ViewPortEvent& theEvent)
@@ -96,28 +96,44 @@ ModelPrs_OCCViewPortInteraction::ModelPrs_OCCViewPortInteraction()
 
 ModelPrs_OCCViewPortInteraction::~ModelPrs_OCCViewPortInteraction() = default;
 
-bool ModelPrs_OCCViewPortInteraction::IsGestureCode (int theCode) noexcept
+bool ModelPrs_OCCViewPortInteraction::IsGestureCode (ModelPrs_ViewPortEventCode theCode) noexcept
 {
-    return (theCode >= 1 && theCode <= 8) || theCode == 11 || theCode == 12 || theCode == 14 || theCode == 28;
+    switch (theCode) {
+        case ViewPortEvent_HoverMove:
+        case ViewPortEvent_Unhighlight:
+        case ViewPortEvent_PanStart:
+        case ViewPortEvent_PanUpdate:
+        case ViewPortEvent_RotationStart:
+        case ViewPortEvent_RotationUpdate:
+        case ViewPortEvent_ZoomStart:
+        case ViewPortEvent_ZoomUpdate:
+        case ViewPortEvent_Tap:
+        case ViewPortEvent_TouchGesture:
+        case ViewPortEvent_FitArea:
+        case ViewPortEvent_Rectangle:
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool ModelPrs_OCCViewPortInteraction::Dispatch (const ModelPrs_ViewPortEvent& theEvent, const Handle(V3d_View)& theView,
                                                 const std::shared_ptr<ModelPrs_OCCSceneBackend>& theScene,
                                                 double theRatio, bool& theAnimate)
 {
-    if (!IsGestureCode (theEvent.myCode) || theView.IsNull() || !theEvent.myPayload) {
+    if (!IsGestureCode (theEvent.Code) || theView.IsNull() || !theEvent.Payload) {
         return false;
     }
     const Handle(AIS_InteractiveContext) aContext = theScene ? theScene->Context() : Handle(AIS_InteractiveContext)();
-    switch (theEvent.myCode) {
-        case 1: {
+    switch (theEvent.Code) {
+        case ViewPortEvent_HoverMove: {
             if (!aContext.IsNull()) {
                 const ModelData_Point2d& aPoint = PointOf (theEvent);
                 aContext->MoveTo (Scaled (aPoint.X(), theRatio), Scaled (aPoint.Y(), theRatio), theView, Standard_False);
             }
             return true;
         }
-        case 2: {
+        case ViewPortEvent_Unhighlight: {
             // A gizmo part keeps its own highlight; the gizmo is not part of this
             // build, so every detected owner is cleared.
             if (!aContext.IsNull()) {
@@ -125,52 +141,52 @@ bool ModelPrs_OCCViewPortInteraction::Dispatch (const ModelPrs_ViewPortEvent& th
             }
             return true;
         }
-        case 3:
+        case ViewPortEvent_PanStart:
             myAnchor = PointOf (theEvent);
             PanView (theView, myAnchor, myAnchor, theRatio, true);
             return true;
-        case 4:
+        case ViewPortEvent_PanUpdate:
             PanView (theView, myAnchor, PointOf (theEvent), theRatio, false);
             return true;
-        case 5: {
+        case ViewPortEvent_RotationStart: {
             myAnchor = PointOf (theEvent);
             theView->StartRotation (Scaled (myAnchor.X(), theRatio), Scaled (myAnchor.Y(), theRatio), 0.0);
             return true;
         }
-        case 6: {
+        case ViewPortEvent_RotationUpdate: {
             const ModelData_Point2d& aPoint = PointOf (theEvent);
             theView->Rotation (Scaled (aPoint.X(), theRatio), Scaled (aPoint.Y(), theRatio));
             return true;
         }
-        case 7:
+        case ViewPortEvent_ZoomStart:
             myAnchor = PointOf (theEvent);
             ZoomView (theView, myAnchor, myAnchor, theRatio, true);
             return true;
-        case 8: {
+        case ViewPortEvent_ZoomUpdate: {
             const ModelData_Point2d aPoint = PointOf (theEvent);
             ZoomView (theView, myAnchor, aPoint, theRatio, false);
             myAnchor = aPoint;
             return true;
         }
-        case 11: {
+        case ViewPortEvent_Tap: {
             const ModelPrs_TapEventImpl& aTap = Payload<ModelPrs_TapEventImpl> (theEvent);
             SelectAtPoint (theView, theScene, aTap.Value(), theRatio, aTap.myModifiers == ModelPrs_KM_ControlModifier);
             return true;
         }
-        case 12: {
+        case ViewPortEvent_TouchGesture: {
             const ModelPrs_TouchGestureEventImpl& aGesture = Payload<ModelPrs_TouchGestureEventImpl> (theEvent);
             theView->Pan (static_cast<int> (aGesture.myDelta.X()), static_cast<int> (aGesture.myDelta.Y()),
                           aGesture.myZoomFactor, Standard_True);
             theView->Turn (0.0, 0.0, -aGesture.myAngle * M_PI / 180.0, Standard_True);
             return true;
         }
-        case 14: {
+        case ViewPortEvent_FitArea: {
             const ModelPrs_FitAreaEventImpl& aFit = Payload<ModelPrs_FitAreaEventImpl> (theEvent);
             theAnimate = aFit.myAnimate;
             StartFitArea (theView, aContext, aFit.myFirst, aFit.mySecond, aFit.myAnimate, theRatio);
             return true;
         }
-        case 28: {
+        case ViewPortEvent_Rectangle: {
             const ModelPrs_TwoPointEventImpl& aCorners = Payload<ModelPrs_TwoPointEventImpl> (theEvent);
             myRubberBand->SetCorners (aCorners.myFirst.X(), aCorners.myFirst.Y(), aCorners.mySecond.X(), aCorners.mySecond.Y());
             myRubberBand->SetToUpdate();

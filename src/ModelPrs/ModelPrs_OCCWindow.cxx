@@ -15,11 +15,18 @@ namespace internal {
 
 IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCWindow, Xw_Window)
 
+namespace {
+
+constexpr Quantity_NameOfColor THE_WINDOW_BACKGROUND = Quantity_NOC_MATRAGRAY;
+static_assert (THE_WINDOW_BACKGROUND == 2, "a view port's window is cleared to OCCT colour 2");
+
+}
+
 ModelPrs_OCCWindow::ModelPrs_OCCWindow (const Handle(Aspect_DisplayConnection)& theDisplay,
                                         Aspect_Drawable theNativeHandle)
     : Xw_Window (theDisplay, theNativeHandle)
 {
-    SetBackground (Quantity_Color (static_cast<Quantity_NameOfColor> (2)));
+    SetBackground (Quantity_Color (THE_WINDOW_BACKGROUND));
 }
 
 ModelPrs_OCCWindow::ModelPrs_OCCWindow (const Handle(Aspect_DisplayConnection)& theDisplay,
@@ -29,7 +36,7 @@ ModelPrs_OCCWindow::ModelPrs_OCCWindow (const Handle(Aspect_DisplayConnection)& 
     : Xw_Window (theDisplay, theTitle, theX, theY, theWidth, theHeight),
       myDrawingAreaSize (static_cast<std::uint32_t> (theWidth), static_cast<std::uint32_t> (theHeight))
 {
-    SetBackground (Quantity_Color (static_cast<Quantity_NameOfColor> (2)));
+    SetBackground (Quantity_Color (THE_WINDOW_BACKGROUND));
     if (theClassName != nullptr && theDisplay->GetDisplayAspect() != nullptr) {
         std::vector<char> aName (theClassName, theClassName + std::char_traits<char>::length (theClassName) + 1);
         XClassHint aHint;

@@ -240,7 +240,7 @@ void ModelPrs_ViewPortImplBackend::Resize (const ModelPrs_Size& theSize)
         return;
     }
     mySize = theSize;
-    PostEvent (32, OneValue (theSize));
+    PostEvent (ViewPortEvent_Resize, OneValue (theSize));
 }
 
 void ModelPrs_ViewPortImplBackend::SetDevicePixelRatio (double theRatio)
@@ -249,7 +249,7 @@ void ModelPrs_ViewPortImplBackend::SetDevicePixelRatio (double theRatio)
         return;
     }
     myDevicePixelRatio = theRatio;
-    PostEvent (34, OneValue (theRatio));
+    PostEvent (ViewPortEvent_DevicePixelRatio, OneValue (theRatio));
 }
 
 void ModelPrs_ViewPortImplBackend::SetAntialiasingMode (ModelPrs_AntialiasingMode theMode)
@@ -258,7 +258,7 @@ void ModelPrs_ViewPortImplBackend::SetAntialiasingMode (ModelPrs_AntialiasingMod
         return;
     }
     myAntialiasingMode = theMode;
-    PostEvent (16, OneValue (theMode));
+    PostEvent (ViewPortEvent_Antialiasing, OneValue (theMode));
 }
 
 void ModelPrs_ViewPortImplBackend::SetCameraProjectionType (ModelPrs_CameraProjectionType theType)
@@ -267,7 +267,7 @@ void ModelPrs_ViewPortImplBackend::SetCameraProjectionType (ModelPrs_CameraProje
         return;
     }
     myProjectionType = theType;
-    PostEvent (17, OneValue (theType));
+    PostEvent (ViewPortEvent_Projection, OneValue (theType));
 }
 
 void ModelPrs_ViewPortImplBackend::SetBackgroundStyle (const ModelPrs_BackgroundStyle& theStyle)
@@ -278,7 +278,7 @@ void ModelPrs_ViewPortImplBackend::SetBackgroundStyle (const ModelPrs_Background
     // A copy, so that a later change through the caller's handle cannot alter
     // a posted payload.
     myBackgroundStyle = ModelPrs_BackgroundStyle (theStyle.TopColor(), theStyle.BottomColor());
-    PostEvent (29, OneValue (ModelPrs_BackgroundStyle (theStyle.TopColor(), theStyle.BottomColor())));
+    PostEvent (ViewPortEvent_Background, OneValue (ModelPrs_BackgroundStyle (theStyle.TopColor(), theStyle.BottomColor())));
 }
 
 void ModelPrs_ViewPortImplBackend::SetViewCubeStyle (const ModelPrs_ViewCubeStyle& theStyle)
@@ -287,7 +287,7 @@ void ModelPrs_ViewPortImplBackend::SetViewCubeStyle (const ModelPrs_ViewCubeStyl
         return;
     }
     myViewCubeStyle = theStyle.Copy();
-    PostEvent (30, OneValue (theStyle.Copy()));
+    PostEvent (ViewPortEvent_ViewCubeStyle, OneValue (theStyle.Copy()));
 }
 
 const ModelData_Box2d& ModelPrs_ViewPortImplBackend::ViewCubeGeometry() const
@@ -303,7 +303,7 @@ void ModelPrs_ViewPortImplBackend::SetViewCubeGeometry (const ModelData_Box2d& t
         Refuse (myParent, "SetViewCubeGeometry", "the rectangle must be finite (min " + Text (theRectangle.XMin(), theRectangle.YMin())
                                                      + ", max " + Text (theRectangle.XMax(), theRectangle.YMax()) + ")");
     }
-    PostEvent (31, OneValue (theRectangle));
+    PostEvent (ViewPortEvent_ViewCubeRectangle, OneValue (theRectangle));
 }
 
 bool ModelPrs_ViewPortImplBackend::ViewCubeEnabled() const
@@ -328,7 +328,7 @@ void ModelPrs_ViewPortImplBackend::SetTrihedronEnabled (bool theValue)
         return;
     }
     myTrihedronEnabled = theValue;
-    PostEvent (21, OneValue (theValue));
+    PostEvent (ViewPortEvent_Trihedron, OneValue (theValue));
 }
 
 void ModelPrs_ViewPortImplBackend::SetGridPlaneEnabled (bool theValue)
@@ -337,12 +337,12 @@ void ModelPrs_ViewPortImplBackend::SetGridPlaneEnabled (bool theValue)
         return;
     }
     myGridPlaneEnabled = theValue;
-    PostEvent (20, OneValue (theValue));
+    PostEvent (ViewPortEvent_GridPlane, OneValue (theValue));
 }
 
 void ModelPrs_ViewPortImplBackend::FitAll (bool theAnimate)
 {
-    PostEvent (15, OneValue (theAnimate));
+    PostEvent (ViewPortEvent_FitAll, OneValue (theAnimate));
 }
 
 void ModelPrs_ViewPortImplBackend::FitBox (const ModelData_Box& theBox, bool theAnimate)
@@ -352,7 +352,7 @@ void ModelPrs_ViewPortImplBackend::FitBox (const ModelData_Box& theBox, bool the
         Refuse (myParent, "FitBox", "the box corners must be finite (min " + Text (theBox.MinCorner())
                                         + ", max " + Text (theBox.MaxCorner()) + ")");
     }
-    PostEvent (13, std::make_shared<ModelPrs_FitBoxEventImpl> (theBox, theAnimate));
+    PostEvent (ViewPortEvent_FitBox, std::make_shared<ModelPrs_FitBoxEventImpl> (theBox, theAnimate));
 }
 
 void ModelPrs_ViewPortImplBackend::SetCameraPositionType (ModelPrs_CameraPositionType theType, bool theAnimate)
@@ -362,7 +362,7 @@ void ModelPrs_ViewPortImplBackend::SetCameraPositionType (ModelPrs_CameraPositio
     if (aType < 0 || aType > 25) {
         Refuse (myParent, "SetCameraPositionType", "camera position type " + std::to_string (aType) + " is out of range 0..25");
     }
-    PostEvent (18, std::make_shared<ModelPrs_ChangeCameraPositionTypeEventImpl> (theType, theAnimate));
+    PostEvent (ViewPortEvent_CameraPositionType, std::make_shared<ModelPrs_ChangeCameraPositionTypeEventImpl> (theType, theAnimate));
 }
 
 void ModelPrs_ViewPortImplBackend::RotateToAngle (ModelPrs_AxisType theAxis, double theAngle)
@@ -374,7 +374,7 @@ void ModelPrs_ViewPortImplBackend::RotateToAngle (ModelPrs_AxisType theAxis, dou
     if (!std::isfinite (theAngle)) {
         Refuse (myParent, "RotateToAngle", "the angle must be finite (angle " + Text (theAngle) + ")");
     }
-    PostEvent (9, std::make_shared<ModelPrs_RotateToAngleEventImpl> (theAxis, theAngle));
+    PostEvent (ViewPortEvent_RotateToAngle, std::make_shared<ModelPrs_RotateToAngleEventImpl> (theAxis, theAngle));
 }
 
 void ModelPrs_ViewPortImplBackend::SetCameraView (const ModelData_Point& theEye, const ModelData_Point& theTarget,
@@ -394,7 +394,7 @@ void ModelPrs_ViewPortImplBackend::SetCameraView (const ModelData_Point& theEye,
                                                + Text (theUp.X(), theUp.Y(), theUp.Z()) + ", eye " + Text (theEye)
                                                + ", target " + Text (theTarget) + ")");
     }
-    PostEvent (19, std::make_shared<ModelPrs_ChangeCameraViewEventImpl> (theEye, theTarget, theUp, theAnimate));
+    PostEvent (ViewPortEvent_CameraView, std::make_shared<ModelPrs_ChangeCameraViewEventImpl> (theEye, theTarget, theUp, theAnimate));
 }
 
 void ModelPrs_ViewPortImplBackend::SetBoundingBox (const ModelData_Box& theBox)
@@ -410,22 +410,22 @@ void ModelPrs_ViewPortImplBackend::SetBoundingBox (const ModelData_Box& theBox)
     myForceRedraw = true;
     Invalidate();
     DoUpdate();
-    PostEvent (33, OneValue (theBox));
+    PostEvent (ViewPortEvent_SceneBox, OneValue (theBox));
 }
 
 void ModelPrs_ViewPortImplBackend::SynchronizeSettings()
 {
-    PostEvent (17, OneValue (myProjectionType));
-    PostEvent (16, OneValue (myAntialiasingMode));
-    PostEvent (30, OneValue (myViewCubeStyle.Copy()));
-    PostEvent (29, OneValue (ModelPrs_BackgroundStyle (myBackgroundStyle.TopColor(), myBackgroundStyle.BottomColor())));
-    PostEvent (21, OneValue (myTrihedronEnabled));
-    PostEvent (20, OneValue (myGridPlaneEnabled));
-    PostEvent (34, OneValue (myDevicePixelRatio));
-    PostEvent (32, OneValue (mySize));
+    PostEvent (ViewPortEvent_Projection, OneValue (myProjectionType));
+    PostEvent (ViewPortEvent_Antialiasing, OneValue (myAntialiasingMode));
+    PostEvent (ViewPortEvent_ViewCubeStyle, OneValue (myViewCubeStyle.Copy()));
+    PostEvent (ViewPortEvent_Background, OneValue (ModelPrs_BackgroundStyle (myBackgroundStyle.TopColor(), myBackgroundStyle.BottomColor())));
+    PostEvent (ViewPortEvent_Trihedron, OneValue (myTrihedronEnabled));
+    PostEvent (ViewPortEvent_GridPlane, OneValue (myGridPlaneEnabled));
+    PostEvent (ViewPortEvent_DevicePixelRatio, OneValue (myDevicePixelRatio));
+    PostEvent (ViewPortEvent_Resize, OneValue (mySize));
 }
 
-void ModelPrs_ViewPortImplBackend::PostEvent (int theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload)
+void ModelPrs_ViewPortImplBackend::PostEvent (ModelPrs_ViewPortEventCode theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload)
 {
     {
         std::lock_guard<ModelPrs_SpinLock> aLock (myQueueLock);
@@ -453,85 +453,85 @@ bool ModelPrs_ViewPortImplBackend::ProcessEvents (bool theIsAnimating)
     }
 
     bool isApplied = false;
-    auto aPass = [&] (int theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload) {
+    auto aPass = [&] (ModelPrs_ViewPortEventCode theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload) {
         isApplied = ProcessEvent (ModelPrs_ViewPortEvent { theCode, thePayload }) || isApplied;
     };
-    auto aPassSlot = [&] (PendingSlot& theSlot, int theCode) {
+    auto aPassSlot = [&] (PendingSlot& theSlot, ModelPrs_ViewPortEventCode theCode) {
         if (theSlot.isSet) {
             aPass (theCode, theSlot.payload);
             theSlot.Reset();
         }
     };
     auto aFlush = [&]() {
-        aPassSlot (aPan, 4);
-        aPassSlot (aRotation, 6);
+        aPassSlot (aPan, ViewPortEvent_PanUpdate);
+        aPassSlot (aRotation, ViewPortEvent_RotationUpdate);
         if (aRotateToAngle.isSet) {
             const auto* aRotate = static_cast<const ModelPrs_RotateToAngleEventImpl*> (aRotateToAngle.payload.get());
             if (aRotate->myAngle != 0.0) {
-                aPass (10, aRotateToAngle.payload);
+                aPass (ViewPortEvent_ContinuedRotation, aRotateToAngle.payload);
             }
             aRotateToAngle.Reset();
         }
-        aPassSlot (aZoom, 8);
-        aPassSlot (aRectangle, 28);
+        aPassSlot (aZoom, ViewPortEvent_ZoomUpdate);
+        aPassSlot (aRectangle, ViewPortEvent_Rectangle);
     };
 
     for (const ModelPrs_ViewPortEvent& anEvent : anEvents) {
-        switch (anEvent.myCode) {
-            case 1:  if (!theIsAnimating) { aHover.Set (anEvent.myPayload); } break;
-            case 2:  if (!theIsAnimating) { aHover.Reset(); } break;
-            case 3:
-            case 5:
-            case 7:  if (!theIsAnimating) { aFlush(); aPass (anEvent.myCode, anEvent.myPayload); } break;
-            case 4:  if (!theIsAnimating) { aPan.Set (anEvent.myPayload); } break;
-            case 6:  if (!theIsAnimating) { aRotation.Set (anEvent.myPayload); } break;
-            case 8:  if (!theIsAnimating) { aZoom.Set (anEvent.myPayload); } break;
-            case 9:
+        switch (anEvent.Code) {
+            case ViewPortEvent_HoverMove:  if (!theIsAnimating) { aHover.Set (anEvent.Payload); } break;
+            case ViewPortEvent_Unhighlight:  if (!theIsAnimating) { aHover.Reset(); } break;
+            case ViewPortEvent_PanStart:
+            case ViewPortEvent_RotationStart:
+            case ViewPortEvent_ZoomStart:  if (!theIsAnimating) { aFlush(); aPass (anEvent.Code, anEvent.Payload); } break;
+            case ViewPortEvent_PanUpdate:  if (!theIsAnimating) { aPan.Set (anEvent.Payload); } break;
+            case ViewPortEvent_RotationUpdate:  if (!theIsAnimating) { aRotation.Set (anEvent.Payload); } break;
+            case ViewPortEvent_ZoomUpdate:  if (!theIsAnimating) { aZoom.Set (anEvent.Payload); } break;
+            case ViewPortEvent_RotateToAngle:
                 if (!theIsAnimating) {
                     aFlush();
-                    aPass (9, anEvent.myPayload);
-                    aRememberedAxis = static_cast<const ModelPrs_RotateToAngleEventImpl*> (anEvent.myPayload.get())->myAxis;
+                    aPass (ViewPortEvent_RotateToAngle, anEvent.Payload);
+                    aRememberedAxis = static_cast<const ModelPrs_RotateToAngleEventImpl*> (anEvent.Payload.get())->myAxis;
                 }
                 break;
-            case 10:
+            case ViewPortEvent_ContinuedRotation:
                 if (!theIsAnimating) {
-                    const int anAxis = static_cast<const ModelPrs_RotateToAngleEventImpl*> (anEvent.myPayload.get())->myAxis;
+                    const int anAxis = static_cast<const ModelPrs_RotateToAngleEventImpl*> (anEvent.Payload.get())->myAxis;
                     if (anAxis == aRememberedAxis) {
-                        aRotateToAngle.Set (anEvent.myPayload);
+                        aRotateToAngle.Set (anEvent.Payload);
                     } else {
                         aFlush();
-                        aPass (10, anEvent.myPayload);
+                        aPass (ViewPortEvent_ContinuedRotation, anEvent.Payload);
                         aRememberedAxis = anAxis;
                     }
                 }
                 break;
-            case 11:
-            case 12:
-            case 13:
-            case 15: if (!theIsAnimating) { aPass (anEvent.myCode, anEvent.myPayload); } break;
-            case 14: aFlush(); if (!theIsAnimating) { aPass (14, anEvent.myPayload); } break;
-            case 19: aFlush(); aPass (19, anEvent.myPayload); break;
-            case 28: aRectangle.Set (anEvent.myPayload); break;
-            case 31: {
-                const auto* aRect = static_cast<const ModelPrs_OneValueEventImpl<ModelData_Box2d>*> (anEvent.myPayload.get());
+            case ViewPortEvent_Tap:
+            case ViewPortEvent_TouchGesture:
+            case ViewPortEvent_FitBox:
+            case ViewPortEvent_FitAll: if (!theIsAnimating) { aPass (anEvent.Code, anEvent.Payload); } break;
+            case ViewPortEvent_FitArea: aFlush(); if (!theIsAnimating) { aPass (ViewPortEvent_FitArea, anEvent.Payload); } break;
+            case ViewPortEvent_CameraView: aFlush(); aPass (ViewPortEvent_CameraView, anEvent.Payload); break;
+            case ViewPortEvent_Rectangle: aRectangle.Set (anEvent.Payload); break;
+            case ViewPortEvent_ViewCubeRectangle: {
+                const auto* aRect = static_cast<const ModelPrs_OneValueEventImpl<ModelData_Box2d>*> (anEvent.Payload.get());
                 myViewCubeData->myRectangle = aRect->Value();
                 myViewCubeData->myIsDirty = true;
                 break;
             }
-            default: aPass (anEvent.myCode, anEvent.myPayload); break;
+            default: aPass (anEvent.Code, anEvent.Payload); break;
         }
     }
 
-    aPassSlot (aHover, 1);
-    aPassSlot (aPan, 4);
-    aPassSlot (aRotation, 6);
+    aPassSlot (aHover, ViewPortEvent_HoverMove);
+    aPassSlot (aPan, ViewPortEvent_PanUpdate);
+    aPassSlot (aRotation, ViewPortEvent_RotationUpdate);
     // A continued rotation still pending is applied too rather than lost.
     if (aRotateToAngle.isSet
         && static_cast<const ModelPrs_RotateToAngleEventImpl*> (aRotateToAngle.payload.get())->myAngle != 0.0) {
-        aPass (10, aRotateToAngle.payload);
+        aPass (ViewPortEvent_ContinuedRotation, aRotateToAngle.payload);
     }
-    aPassSlot (aZoom, 8);
-    aPassSlot (aRectangle, 28);
+    aPassSlot (aZoom, ViewPortEvent_ZoomUpdate);
+    aPassSlot (aRectangle, ViewPortEvent_Rectangle);
     return theIsAnimating || isApplied;
 }
 

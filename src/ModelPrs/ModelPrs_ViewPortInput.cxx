@@ -157,7 +157,7 @@ void ModelPrs_ViewPortInput::DoShowContextMenu (const ModelData_Point2d& thePoin
     }
 }
 
-void ModelPrs_ViewPortInput::postPoint (int theCode, const ModelData_Point2d& thePoint)
+void ModelPrs_ViewPortInput::postPoint (ModelPrs_ViewPortEventCode theCode, const ModelData_Point2d& thePoint)
 {
     myBackend.PostEvent (theCode, std::make_shared<ModelPrs_OneValueEventImpl<ModelData_Point2d>> (thePoint));
 }
@@ -165,14 +165,14 @@ void ModelPrs_ViewPortInput::postPoint (int theCode, const ModelData_Point2d& th
 void ModelPrs_ViewPortInput::OnMoveTo (ModelPrs_GestureState, const ModelData_Point2d& thePoint)
 {
     if (myBackend.SelectionEnabled() && myBackend.HighlightEnabled()) {
-        postPoint (1, thePoint);
+        postPoint (ViewPortEvent_HoverMove, thePoint);
     }
 }
 
 void ModelPrs_ViewPortInput::OnUnhighlight (const ModelData_Point2d& thePoint)
 {
     if (myBackend.SelectionEnabled() && myBackend.HighlightEnabled()) {
-        postPoint (2, thePoint);
+        postPoint (ViewPortEvent_Unhighlight, thePoint);
     }
 }
 
@@ -182,14 +182,14 @@ void ModelPrs_ViewPortInput::OnPan (ModelPrs_GestureState theState, const ModelD
     switch (theState) {
         case ModelPrs_GS_Start:
             DoSetCursor (ModelPrs_CT_ClosedHand);
-            postPoint (3, theFrom);
+            postPoint (ViewPortEvent_PanStart, theFrom);
             break;
         case ModelPrs_GS_Update:
-            postPoint (4, theTo);
+            postPoint (ViewPortEvent_PanUpdate, theTo);
             break;
         case ModelPrs_GS_Finish:
             DoSetCursor (ModelPrs_CT_Default);
-            postPoint (4, theTo);
+            postPoint (ViewPortEvent_PanUpdate, theTo);
             break;
     }
 }
@@ -200,10 +200,10 @@ void ModelPrs_ViewPortInput::OnRotate (ModelPrs_GestureState theState, const Mod
     switch (theState) {
         case ModelPrs_GS_Start:
             DoSetCursor (ModelPrs_CT_Rotation);
-            postPoint (5, theFrom);
+            postPoint (ViewPortEvent_RotationStart, theFrom);
             break;
         case ModelPrs_GS_Update:
-            postPoint (6, theTo);
+            postPoint (ViewPortEvent_RotationUpdate, theTo);
             break;
         case ModelPrs_GS_Finish:
             // The rotation already stands at the last update.
@@ -218,37 +218,37 @@ void ModelPrs_ViewPortInput::OnZoom (ModelPrs_GestureState theState, const Model
     switch (theState) {
         case ModelPrs_GS_Start:
             DoSetCursor (ModelPrs_CT_Zoom);
-            postPoint (7, theFrom);
+            postPoint (ViewPortEvent_ZoomStart, theFrom);
             break;
         case ModelPrs_GS_Update:
-            postPoint (8, theTo);
+            postPoint (ViewPortEvent_ZoomUpdate, theTo);
             break;
         case ModelPrs_GS_Finish:
             DoSetCursor (ModelPrs_CT_Default);
-            postPoint (8, theTo);
+            postPoint (ViewPortEvent_ZoomUpdate, theTo);
             break;
     }
 }
 
 void ModelPrs_ViewPortInput::OnZoomAtPoint (ModelPrs_GestureState, const ModelData_Point2d&, double theFactor)
 {
-    myBackend.PostEvent (12, std::make_shared<ModelPrs_TouchGestureEventImpl> (ModelData_Point2d (0.0, 0.0), theFactor, 0.0));
+    myBackend.PostEvent (ViewPortEvent_TouchGesture, std::make_shared<ModelPrs_TouchGestureEventImpl> (ModelData_Point2d (0.0, 0.0), theFactor, 0.0));
 }
 
 void ModelPrs_ViewPortInput::OnTurn (ModelPrs_GestureState, const ModelData_Point2d&, double theAngle)
 {
-    myBackend.PostEvent (12, std::make_shared<ModelPrs_TouchGestureEventImpl> (ModelData_Point2d (0.0, 0.0), 1.0, theAngle));
+    myBackend.PostEvent (ViewPortEvent_TouchGesture, std::make_shared<ModelPrs_TouchGestureEventImpl> (ModelData_Point2d (0.0, 0.0), 1.0, theAngle));
 }
 
 void ModelPrs_ViewPortInput::OnGesture (const ModelData_Point2d& theDelta, double theFactor, double theAngle)
 {
-    myBackend.PostEvent (12, std::make_shared<ModelPrs_TouchGestureEventImpl> (theDelta, theFactor, theAngle));
+    myBackend.PostEvent (ViewPortEvent_TouchGesture, std::make_shared<ModelPrs_TouchGestureEventImpl> (theDelta, theFactor, theAngle));
 }
 
 void ModelPrs_ViewPortInput::OnTap (const ModelData_Point2d& thePoint, int theModifiers)
 {
     if (myBackend.SelectionEnabled()) {
-        myBackend.PostEvent (11, std::make_shared<ModelPrs_TapEventImpl> (thePoint, theModifiers));
+        myBackend.PostEvent (ViewPortEvent_Tap, std::make_shared<ModelPrs_TapEventImpl> (thePoint, theModifiers));
     }
 }
 
@@ -263,7 +263,7 @@ void ModelPrs_ViewPortInput::OnSelection (ModelPrs_GestureState theState, const 
                                           const ModelData_Point2d& theTo)
 {
     if (theState == ModelPrs_GS_Finish && myBackend.CurrentMouseMode() == ModelPrs_MOM_RubberBand) {
-        myBackend.PostEvent (14, std::make_shared<ModelPrs_FitAreaEventImpl> (theFrom, theTo, true));
+        myBackend.PostEvent (ViewPortEvent_FitArea, std::make_shared<ModelPrs_FitAreaEventImpl> (theFrom, theTo, true));
         return;
     }
     // The rubber band is drawn in device pixels from the bottom left.
@@ -271,7 +271,7 @@ void ModelPrs_ViewPortInput::OnSelection (ModelPrs_GestureState theState, const 
     const double aHeight = static_cast<double> (myBackend.Size().Height());
     const ModelData_Point2d aFirst (aRatio * theFrom.X(), aHeight - aRatio * theFrom.Y());
     const ModelData_Point2d aSecond (aRatio * theTo.X(), aHeight - aRatio * theTo.Y());
-    myBackend.PostEvent (28, std::make_shared<ModelPrs_TwoPointEventImpl> (aFirst, aSecond));
+    myBackend.PostEvent (ViewPortEvent_Rectangle, std::make_shared<ModelPrs_TwoPointEventImpl> (aFirst, aSecond));
 }
 
 }

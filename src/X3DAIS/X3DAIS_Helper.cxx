@@ -30,7 +30,8 @@ namespace internal {
 
 namespace {
 
-const Quantity_NameOfColor THE_X3D_LINE_COLOR = static_cast<Quantity_NameOfColor> (207);
+constexpr Quantity_NameOfColor THE_X3D_LINE_COLOR = Quantity_NOC_GRAY75;
+static_assert (THE_X3D_LINE_COLOR == 207, "lines without a colour are drawn in OCCT colour 207");
 
 float Clamp01 (float theValue)
 {

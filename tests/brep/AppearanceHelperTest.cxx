@@ -160,8 +160,8 @@ TEST (AppearanceHelperTest, HasSameColorComparesLinearValues)
 TEST (AppearanceHelperTest, SetupInstallsDefaults)
 {
     const Handle(Prs3d_Drawer) aDrawer = SetUpDrawer();
-    const Quantity_Color aDefault (static_cast<Quantity_NameOfColor> (207));
-    const Quantity_Color aBoundary (static_cast<Quantity_NameOfColor> (137));
+    const Quantity_Color aDefault (Quantity_NOC_GRAY75);
+    const Quantity_Color aBoundary (Quantity_NOC_GRAY5);
 
     const Graphic3d_MaterialAspect& aFront = aDrawer->ShadingAspect()->Aspect()->FrontMaterial();
     EXPECT_NEAR (aFront.SpecularColor().Red(), SRGBToLinear (0.4), 1e-5);
@@ -293,7 +293,7 @@ TEST (AppearanceHelperTest, SaverRestoresEveryAspectAnAppearanceChanges)
         EXPECT_EQ (anAfter[anIndex], aBefore[anIndex]) << "aspect " << anIndex;
     }
     // the originals were never written
-    EXPECT_TRUE (aDrawer->FreeBoundaryAspect()->Aspect()->Color().IsEqual (Quantity_Color (static_cast<Quantity_NameOfColor> (207))));
+    EXPECT_TRUE (aDrawer->FreeBoundaryAspect()->Aspect()->Color().IsEqual (Quantity_Color (Quantity_NOC_GRAY75)));
     DrawerAspectsSaver aNullSaver ((Handle(Prs3d_Drawer)()));
 }
 

@@ -407,11 +407,11 @@ TEST (HighlightDrawerTest, SharedDrawersAreCompleteFromTheFirstCall)
     for (std::size_t anIndex = 0; anIndex < aSeen.size(); ++anIndex) {
         EXPECT_EQ (aSeen[anIndex], anIndex % 2 ? aHilight : aDynamic);
     }
-    EXPECT_TRUE (aHilight->Color().IsEqual (Quantity_Color (static_cast<Quantity_NameOfColor> (44))));
+    EXPECT_TRUE (aHilight->Color().IsEqual (Quantity_Color (Quantity_NOC_CHARTREUSE3)));
     EXPECT_EQ (aHilight->ZLayer(), Graphic3d_ZLayerId_Default);
     EXPECT_EQ (aHilight->Method(), Aspect_TOHM_COLOR);
     EXPECT_FALSE (aHilight->IsAutoTriangulation());
-    const Quantity_Color aHover (static_cast<Quantity_NameOfColor> (45));
+    const Quantity_Color aHover (Quantity_NOC_CHARTREUSE4);
     EXPECT_TRUE (aDynamic->Color().IsEqual (aHover));
     EXPECT_EQ (aDynamic->WireAspect(), aDynamic->FreeBoundaryAspect());
     EXPECT_FLOAT_EQ (aDynamic->WireAspect()->Aspect()->LineWidth(), 2.f);

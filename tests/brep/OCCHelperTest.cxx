@@ -138,8 +138,8 @@ TEST_F (OCCHelperContextTest, CreateInteractiveContextSetsHighlightStyles)
     EXPECT_TRUE (aContext->AutomaticHilight());
     const Handle(Prs3d_Drawer)& aHover = aContext->HighlightStyle (Prs3d_TypeOfHighlight_Dynamic);
     const Handle(Prs3d_Drawer)& aSelected = aContext->SelectionStyle();
-    EXPECT_TRUE (aHover->Color().IsEqual (Quantity_Color (static_cast<Quantity_NameOfColor> (45))));
-    EXPECT_TRUE (aSelected->Color().IsEqual (Quantity_Color (static_cast<Quantity_NameOfColor> (44))));
+    EXPECT_TRUE (aHover->Color().IsEqual (Quantity_Color (Quantity_NOC_CHARTREUSE4)));
+    EXPECT_TRUE (aSelected->Color().IsEqual (Quantity_Color (Quantity_NOC_CHARTREUSE3)));
     EXPECT_EQ (aHover->ZLayer(), Graphic3d_ZLayerId_Top);
     EXPECT_EQ (aSelected->Method(), Aspect_TOHM_COLOR);
 }

@@ -125,7 +125,7 @@ protected:
         return std::dynamic_pointer_cast<ModelPrs_OCCSceneBackend> (myScene.Impl()->Backend());
     }
     //! Applies one event as the frame does: under the scene's lock.
-    bool dispatch (int theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload)
+    bool dispatch (ModelPrs_ViewPortEventCode theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload)
     {
         std::lock_guard<std::recursive_mutex> aLock (scene()->Mutex());
         bool isAnimated = false;
@@ -146,7 +146,7 @@ protected:
 TEST_F (InteractGl, RubberBandDrawsItsRectangleInPixelsFromTheLowerLeft)
 {
     const ModelData_PixMap aBefore = grab();
-    ASSERT_TRUE (dispatch (28, std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (110, 60), ModelData_Point2d (10, 10))));
+    ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (110, 60), ModelData_Point2d (10, 10))));
     const ModelData_PixMap anAfter = grab();
     ASSERT_EQ (anAfter.Height(), 150u);
     // The outline's bottom edge lies 10 pixels above the bottom row, from x 10 to 110.
@@ -172,7 +172,7 @@ TEST_F (InteractGl, RubberBandDrawsItsRectangleInPixelsFromTheLowerLeft)
     // With both parts switched off the presentation is empty.
     myInteraction.RubberBand()->SetDrawOutline (false);
     myInteraction.RubberBand()->SetDrawFill (false);
-    ASSERT_TRUE (dispatch (28, std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (110, 60), ModelData_Point2d (10, 10))));
+    ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (110, 60), ModelData_Point2d (10, 10))));
     const ModelData_PixMap anEmpty = grab();
     EXPECT_EQ (test::ForegroundExtent (anEmpty).XMin, test::ForegroundExtent (aBefore).XMin);
     for (std::size_t x = 15; x <= 105; x += 10) {
@@ -182,13 +182,13 @@ TEST_F (InteractGl, RubberBandDrawsItsRectangleInPixelsFromTheLowerLeft)
 
 TEST_F (InteractGl, FitAreaWithCoincidentCornersChangesNothingElseZoomsAndErasesTheBand)
 {
-    ASSERT_TRUE (dispatch (28, std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (10, 10), ModelData_Point2d (60, 60))));
+    ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (10, 10), ModelData_Point2d (60, 60))));
     const double aScale = occ()->View()->Camera()->Scale();
-    ASSERT_TRUE (dispatch (14, std::make_shared<ModelPrs_FitAreaEventImpl> (ModelData_Point2d (50, 50), ModelData_Point2d (50, 50), false)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_FitArea, std::make_shared<ModelPrs_FitAreaEventImpl> (ModelData_Point2d (50, 50), ModelData_Point2d (50, 50), false)));
     EXPECT_DOUBLE_EQ (occ()->View()->Camera()->Scale(), aScale);
     EXPECT_TRUE (scene()->Context()->IsDisplayed (myInteraction.RubberBand()));
 
-    ASSERT_TRUE (dispatch (14, std::make_shared<ModelPrs_FitAreaEventImpl> (ModelData_Point2d (80, 55), ModelData_Point2d (120, 95), false)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_FitArea, std::make_shared<ModelPrs_FitAreaEventImpl> (ModelData_Point2d (80, 55), ModelData_Point2d (120, 95), false)));
     EXPECT_LT (occ()->View()->Camera()->Scale(), aScale * 0.5);
     EXPECT_FALSE (scene()->Context()->IsDisplayed (myInteraction.RubberBand()));
 }
@@ -198,20 +198,20 @@ TEST_F (InteractGl, PanPassesOffsetsFromTheStartAndZoomFollowsThePointer)
     const gp_Pnt aCentre0 = occ()->View()->Camera()->Center();
     const double aScale0 = occ()->View()->Camera()->Scale();
     auto aPoint = [] (double x, double y) { return std::make_shared<ModelPrs_OneValueEventImpl<ModelData_Point2d>> (ModelData_Point2d (x, y)); };
-    ASSERT_TRUE (dispatch (3, aPoint (10, 10)));
-    ASSERT_TRUE (dispatch (4, aPoint (20, 10)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_PanStart, aPoint (10, 10)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_PanUpdate, aPoint (20, 10)));
     const gp_Pnt aCentre1 = occ()->View()->Camera()->Center();
-    ASSERT_TRUE (dispatch (4, aPoint (30, 10)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_PanUpdate, aPoint (30, 10)));
     const gp_Pnt aCentre2 = occ()->View()->Camera()->Center();
     // Offsets are measured from the start: the second moves twice as far.
     EXPECT_NEAR (aCentre2.Distance (aCentre0), 2.0 * aCentre1.Distance (aCentre0), 1e-6);
     EXPECT_GT (aCentre1.Distance (aCentre0), 1e-3);
 
-    ASSERT_TRUE (dispatch (7, aPoint (100, 100)));
-    ASSERT_TRUE (dispatch (8, aPoint (150, 100)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_ZoomStart, aPoint (100, 100)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_ZoomUpdate, aPoint (150, 100)));
     const double aScale1 = occ()->View()->Camera()->Scale();
     EXPECT_NEAR (aScale0 / aScale1, 1.5, 1e-6);
-    ASSERT_TRUE (dispatch (8, aPoint (100, 100)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_ZoomUpdate, aPoint (100, 100)));
     EXPECT_NEAR (occ()->View()->Camera()->Scale(), aScale0, 1e-6 * aScale0);
 }
 
@@ -222,7 +222,7 @@ TEST_F (InteractGl, TapCallsTheObserverWithTheNodeAfterTheLockAndControlToggles)
     myScene.SelectionManager().Register (anObserver);
     {
         ModelPrs_HostCallbackScope aFrame;
-        ASSERT_TRUE (dispatch (11, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (100, 75), 0)));
+        ASSERT_TRUE (dispatch (ViewPortEvent_Tap, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (100, 75), 0)));
         // Held back while the frame runs.
         EXPECT_TRUE (anObserver.myCurrent.empty());
     }
@@ -233,13 +233,13 @@ TEST_F (InteractGl, TapCallsTheObserverWithTheNodeAfterTheLockAndControlToggles)
     EXPECT_TRUE (anObserver.mySelected[0][0].IsSame (myBox));
 
     // Control toggles the picked node out again.
-    ASSERT_TRUE (dispatch (11, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (100, 75), ModelPrs_KM_ControlModifier)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_Tap, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (100, 75), ModelPrs_KM_ControlModifier)));
     ASSERT_EQ (anObserver.myCurrent.size(), 2u);
     EXPECT_EQ (anObserver.myCurrent[1], 0u);
 
     // A tap beside the model with Control and Shift replaces (clears) the selection.
-    ASSERT_TRUE (dispatch (11, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (100, 75), 0)));
-    ASSERT_TRUE (dispatch (11, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (100, 75),
+    ASSERT_TRUE (dispatch (ViewPortEvent_Tap, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (100, 75), 0)));
+    ASSERT_TRUE (dispatch (ViewPortEvent_Tap, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (100, 75),
                                                                         ModelPrs_KM_ControlModifier | ModelPrs_KM_ShiftModifier)));
     ASSERT_EQ (anObserver.myCurrent.size(), 4u);
     EXPECT_EQ (anObserver.myCurrent[3], 1u);

@@ -83,7 +83,7 @@ protected:
     {
         std::vector<int> aCodes;
         for (const ModelPrs_ViewPortEvent& anEvent : drain()) {
-            aCodes.push_back (anEvent.myCode);
+            aCodes.push_back (anEvent.Code);
         }
         return aCodes;
     }
@@ -95,7 +95,7 @@ protected:
     }
     static ModelData_Point2d PointOf (const ModelPrs_ViewPortEvent& theEvent)
     {
-        return static_cast<const ModelPrs_OneValueEventImpl<ModelData_Point2d>&> (*theEvent.myPayload).Value();
+        return static_cast<const ModelPrs_OneValueEventImpl<ModelData_Point2d>&> (*theEvent.Payload).Value();
     }
     void mouse (int theKind, double x, double y, int theModifiers = 0)
     {
@@ -124,7 +124,7 @@ TEST_F (ViewPortInput, RotationDragEndsWithDefaultCursorAndNoFinalEvent)
 {
     mouse (0, 10, 10);
     mouse (1, 30, 10);
-    EXPECT_EQ (codes(), (std::vector<int> { 5, 6 }));
+    EXPECT_EQ (codes(), (std::vector<int> { ViewPortEvent_RotationStart, ViewPortEvent_RotationUpdate }));
     mouse (2, 40, 10);
     EXPECT_TRUE (codes().empty());
     EXPECT_EQ (myNotifyer.myCursors, (std::vector<int> { 5, 0 }));
@@ -138,8 +138,8 @@ TEST_F (ViewPortInput, PanAndZoomDragsApplyTheirFinalPosition)
     mouse (2, 40, 10, ModelPrs_KM_ControlModifier);
     std::vector<ModelPrs_ViewPortEvent> anEvents = drain();
     ASSERT_EQ (anEvents.size(), 2u);
-    EXPECT_EQ (anEvents[0].myCode, 3);
-    EXPECT_EQ (anEvents[1].myCode, 4);
+    EXPECT_EQ (anEvents[0].Code, ViewPortEvent_PanStart);
+    EXPECT_EQ (anEvents[1].Code, ViewPortEvent_PanUpdate);
     EXPECT_EQ (PointOf (anEvents[1]).X(), 40.0);
 
     mouse (0, 10, 10, ModelPrs_KM_ShiftModifier);
@@ -147,7 +147,7 @@ TEST_F (ViewPortInput, PanAndZoomDragsApplyTheirFinalPosition)
     mouse (2, 45, 10, ModelPrs_KM_ShiftModifier);
     anEvents = drain();
     ASSERT_EQ (anEvents.size(), 2u);
-    EXPECT_EQ (anEvents[0].myCode, 7);
+    EXPECT_EQ (anEvents[0].Code, ViewPortEvent_ZoomStart);
     EXPECT_EQ (PointOf (anEvents[1]).X(), 45.0);
     EXPECT_EQ (myNotifyer.myCursors, (std::vector<int> { 3, 0, 1, 0 }));
     EXPECT_EQ (myNotifyer.myResources[0], "cursors/cursor_closed_hand.cur");
@@ -185,8 +185,8 @@ TEST_F (ViewPortInput, ZoomAtPointIgnoresThePosition)
     const std::vector<ModelPrs_ViewPortEvent> anEvents = drain();
     ASSERT_EQ (anEvents.size(), 2u);
     for (const ModelPrs_ViewPortEvent& anEvent : anEvents) {
-        const auto& aGesture = static_cast<const ModelPrs_TouchGestureEventImpl&> (*anEvent.myPayload);
-        EXPECT_EQ (anEvent.myCode, 12);
+        const auto& aGesture = static_cast<const ModelPrs_TouchGestureEventImpl&> (*anEvent.Payload);
+        EXPECT_EQ (anEvent.Code, ViewPortEvent_TouchGesture);
         EXPECT_EQ (aGesture.myDelta.X(), 0.0);
         EXPECT_EQ (aGesture.myDelta.Y(), 0.0);
         EXPECT_NEAR (aGesture.myZoomFactor, ModelPrs_GestureDetector::WheelFactor (120), 1e-12);
@@ -195,8 +195,8 @@ TEST_F (ViewPortInput, ZoomAtPointIgnoresThePosition)
     myInput.OnTurn (ModelPrs_GS_Update, ModelData_Point2d (9, 9), 15.0);
     const std::vector<ModelPrs_ViewPortEvent> aTurn = drain();
     ASSERT_EQ (aTurn.size(), 1u);
-    EXPECT_EQ (static_cast<const ModelPrs_TouchGestureEventImpl&> (*aTurn[0].myPayload).myZoomFactor, 1.0);
-    EXPECT_EQ (static_cast<const ModelPrs_TouchGestureEventImpl&> (*aTurn[0].myPayload).myAngle, 15.0);
+    EXPECT_EQ (static_cast<const ModelPrs_TouchGestureEventImpl&> (*aTurn[0].Payload).myZoomFactor, 1.0);
+    EXPECT_EQ (static_cast<const ModelPrs_TouchGestureEventImpl&> (*aTurn[0].Payload).myAngle, 15.0);
 }
 
 TEST_F (ViewPortInput, SelectionAndHighlightSwitchesGateTapsAndHovers)
@@ -208,12 +208,12 @@ TEST_F (ViewPortInput, SelectionAndHighlightSwitchesGateTapsAndHovers)
     mouse (2, 10, 10, ModelPrs_KM_ControlModifier);
     std::vector<ModelPrs_ViewPortEvent> anEvents = drain();
     ASSERT_EQ (anEvents.size(), 1u);
-    EXPECT_EQ (anEvents[0].myCode, 11);
-    EXPECT_EQ (static_cast<const ModelPrs_TapEventImpl&> (*anEvents[0].myPayload).myModifiers, ModelPrs_KM_ControlModifier);
+    EXPECT_EQ (anEvents[0].Code, ViewPortEvent_Tap);
+    EXPECT_EQ (static_cast<const ModelPrs_TapEventImpl&> (*anEvents[0].Payload).myModifiers, ModelPrs_KM_ControlModifier);
 
     myBackend.SetHighlightEnabled (true);
     myInput.HoverMoveEvent (aHover);
-    EXPECT_EQ (codes(), (std::vector<int> { 1 }));
+    EXPECT_EQ (codes(), (std::vector<int> { ViewPortEvent_HoverMove }));
 
     myBackend.SetSelectionEnabled (false);
     myInput.HoverMoveEvent (aHover);
@@ -232,8 +232,8 @@ TEST_F (ViewPortInput, RubberBandAtRatioTwoPostsDevicePixelRectanglesThenAFitAre
     mouse (1, 110, 70);
     std::vector<ModelPrs_ViewPortEvent> anEvents = drain();
     ASSERT_EQ (anEvents.size(), 1u);
-    ASSERT_EQ (anEvents[0].myCode, 28);
-    const auto& aRect = static_cast<const ModelPrs_TwoPointEventImpl&> (*anEvents[0].myPayload);
+    ASSERT_EQ (anEvents[0].Code, ViewPortEvent_Rectangle);
+    const auto& aRect = static_cast<const ModelPrs_TwoPointEventImpl&> (*anEvents[0].Payload);
     EXPECT_EQ (aRect.myFirst.X(), 20.0);
     EXPECT_EQ (aRect.myFirst.Y(), 560.0);
     EXPECT_EQ (aRect.mySecond.X(), 220.0);
@@ -242,8 +242,8 @@ TEST_F (ViewPortInput, RubberBandAtRatioTwoPostsDevicePixelRectanglesThenAFitAre
     mouse (2, 110, 70);
     anEvents = drain();
     ASSERT_EQ (anEvents.size(), 1u);
-    ASSERT_EQ (anEvents[0].myCode, 14);
-    const auto& aFit = static_cast<const ModelPrs_FitAreaEventImpl&> (*anEvents[0].myPayload);
+    ASSERT_EQ (anEvents[0].Code, ViewPortEvent_FitArea);
+    const auto& aFit = static_cast<const ModelPrs_FitAreaEventImpl&> (*anEvents[0].Payload);
     EXPECT_EQ (aFit.myFirst.X(), 10.0);
     EXPECT_EQ (aFit.myFirst.Y(), 20.0);
     EXPECT_EQ (aFit.mySecond.X(), 110.0);
@@ -266,7 +266,7 @@ TEST_F (ViewPortInput, WithoutNotifyerEventsAreStillPosted)
     mouse (0, 10, 10);
     mouse (1, 40, 10);
     mouse (2, 40, 10);
-    EXPECT_EQ (codes(), (std::vector<int> { 5, 6 }));
+    EXPECT_EQ (codes(), (std::vector<int> { ViewPortEvent_RotationStart, ViewPortEvent_RotationUpdate }));
     EXPECT_TRUE (myNotifyer.myCursors.empty());
 }
 

@@ -55,7 +55,7 @@ TEST (X3DAppearance, SetupInstallsTheX3DDefaults)
     X3DAIS_Helper::Setup (aDrawer);
     EXPECT_EQ (aDrawer->PointAspect()->Aspect()->Type(), Aspect_TOM_POINT);
     EXPECT_FLOAT_EQ (aDrawer->PointAspect()->Aspect()->Scale(), 2.0f);
-    EXPECT_TRUE (aDrawer->PointAspect()->Aspect()->Color().IsEqual (Quantity_Color (static_cast<Quantity_NameOfColor> (207))));
+    EXPECT_TRUE (aDrawer->PointAspect()->Aspect()->Color().IsEqual (Quantity_Color (Quantity_NOC_GRAY75)));
     EXPECT_EQ (aDrawer->LineAspect()->Aspect()->Type(), Aspect_TOL_SOLID);
     EXPECT_FLOAT_EQ (aDrawer->LineAspect()->Aspect()->Width(), 1.0f);
     const Handle(Graphic3d_AspectFillArea3d)& aFill = aDrawer->ShadingAspect()->Aspect();

@@ -46,13 +46,13 @@ public:
     {
         std::vector<int> aCodes;
         for (const ModelPrs_ViewPortEvent& anEvent : myApplied) {
-            aCodes.push_back (anEvent.myCode);
+            aCodes.push_back (anEvent.Code);
         }
         return aCodes;
     }
     ModelData_Point2d PointOf (std::size_t theIndex) const
     {
-        return static_cast<const ModelPrs_OneValueEventImpl<ModelData_Point2d>&> (*myApplied.at (theIndex).myPayload).Value();
+        return static_cast<const ModelPrs_OneValueEventImpl<ModelData_Point2d>&> (*myApplied.at (theIndex).Payload).Value();
     }
 
     std::vector<ModelPrs_ViewPortEvent> myApplied;
@@ -74,7 +74,7 @@ TEST (ModelPrs_ViewPortEventQueue, SynchronizeSettingsPostsTheSettingsInOrder)
     RecordingBackend aBackend;
     aBackend.SynchronizeSettings();
     EXPECT_TRUE (aBackend.ProcessEvents (false));
-    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 17, 16, 30, 29, 21, 20, 34, 32 }));
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { ViewPortEvent_Projection, ViewPortEvent_Antialiasing, ViewPortEvent_ViewCubeStyle, ViewPortEvent_Background, ViewPortEvent_Trihedron, ViewPortEvent_GridPlane, ViewPortEvent_DevicePixelRatio, ViewPortEvent_Resize }));
     EXPECT_EQ (aBackend.myInvalidations, 8);
 }
 
@@ -94,7 +94,7 @@ TEST (ModelPrs_ViewPortEventQueue, SettersPostOnlyChanges)
     aBackend.SetBackgroundStyle (aStyle);
     aBackend.SetBackgroundStyle (aStyle);
     aBackend.ProcessEvents (false);
-    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 32, 34, 16, 17, 20, 29, 29 }));
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { ViewPortEvent_Resize, ViewPortEvent_DevicePixelRatio, ViewPortEvent_Antialiasing, ViewPortEvent_Projection, ViewPortEvent_GridPlane, ViewPortEvent_Background, ViewPortEvent_Background }));
 }
 
 TEST (ModelPrs_ViewPortEventQueue, PostedStylesAreCopies)
@@ -105,7 +105,7 @@ TEST (ModelPrs_ViewPortEventQueue, PostedStylesAreCopies)
     aStyle.SetTopColor (ModelData_Color (0.f, 0.f, 1.f, 1.f));
     aBackend.ProcessEvents (false);
     ASSERT_EQ (aBackend.myApplied.size(), 1u);
-    const auto& aPosted = static_cast<const ModelPrs_OneValueEventImpl<ModelPrs_BackgroundStyle>&> (*aBackend.myApplied[0].myPayload).Value();
+    const auto& aPosted = static_cast<const ModelPrs_OneValueEventImpl<ModelPrs_BackgroundStyle>&> (*aBackend.myApplied[0].Payload).Value();
     EXPECT_FLOAT_EQ (aPosted.TopColor().R(), 1.f);
     EXPECT_FLOAT_EQ (aBackend.BackgroundStyle().TopColor().R(), 1.f);
 }
@@ -113,14 +113,14 @@ TEST (ModelPrs_ViewPortEventQueue, PostedStylesAreCopies)
 TEST (ModelPrs_ViewPortEventQueue, PointerStreamsCollapseToTheirLastPosition)
 {
     RecordingBackend aBackend;
-    aBackend.PostEvent (3, Point (10, 10));
-    aBackend.PostEvent (4, Point (20, 10));
-    aBackend.PostEvent (4, Point (30, 10));
-    aBackend.PostEvent (5, Point (1, 1));  // a new start flushes the pending pan first
-    aBackend.PostEvent (6, Point (2, 2));
-    aBackend.PostEvent (6, Point (3, 3));
+    aBackend.PostEvent (ViewPortEvent_PanStart, Point (10, 10));
+    aBackend.PostEvent (ViewPortEvent_PanUpdate, Point (20, 10));
+    aBackend.PostEvent (ViewPortEvent_PanUpdate, Point (30, 10));
+    aBackend.PostEvent (ViewPortEvent_RotationStart, Point (1, 1));  // a new start flushes the pending pan first
+    aBackend.PostEvent (ViewPortEvent_RotationUpdate, Point (2, 2));
+    aBackend.PostEvent (ViewPortEvent_RotationUpdate, Point (3, 3));
     aBackend.ProcessEvents (false);
-    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 3, 4, 5, 6 }));
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { ViewPortEvent_PanStart, ViewPortEvent_PanUpdate, ViewPortEvent_RotationStart, ViewPortEvent_RotationUpdate }));
     EXPECT_DOUBLE_EQ (aBackend.PointOf (1).X(), 30.);
     EXPECT_DOUBLE_EQ (aBackend.PointOf (3).X(), 3.);
 }
@@ -128,18 +128,18 @@ TEST (ModelPrs_ViewPortEventQueue, PointerStreamsCollapseToTheirLastPosition)
 TEST (ModelPrs_ViewPortEventQueue, PointerAtWindowOriginIsARealPosition)
 {
     RecordingBackend aBackend;
-    aBackend.PostEvent (7, Point (5, 5));
-    aBackend.PostEvent (8, Point (0, 0));
+    aBackend.PostEvent (ViewPortEvent_ZoomStart, Point (5, 5));
+    aBackend.PostEvent (ViewPortEvent_ZoomUpdate, Point (0, 0));
     aBackend.ProcessEvents (false);
-    ASSERT_EQ (aBackend.Codes(), (std::vector<int> { 7, 8 }));
+    ASSERT_EQ (aBackend.Codes(), (std::vector<int> { ViewPortEvent_ZoomStart, ViewPortEvent_ZoomUpdate }));
     EXPECT_DOUBLE_EQ (aBackend.PointOf (1).X(), 0.);
 }
 
 TEST (ModelPrs_ViewPortEventQueue, UnhighlightCancelsThePendingHover)
 {
     RecordingBackend aBackend;
-    aBackend.PostEvent (1, Point (4, 4));
-    aBackend.PostEvent (2, Point (4, 4));
+    aBackend.PostEvent (ViewPortEvent_HoverMove, Point (4, 4));
+    aBackend.PostEvent (ViewPortEvent_Unhighlight, Point (4, 4));
     aBackend.ProcessEvents (false);
     EXPECT_TRUE (aBackend.Codes().empty());
 }
@@ -147,13 +147,13 @@ TEST (ModelPrs_ViewPortEventQueue, UnhighlightCancelsThePendingHover)
 TEST (ModelPrs_ViewPortEventQueue, AnimationLetsOnlySettingsThrough)
 {
     RecordingBackend aBackend;
-    aBackend.PostEvent (11, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (1, 1), 0));
+    aBackend.PostEvent (ViewPortEvent_Tap, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (1, 1), 0));
     aBackend.FitAll (false);
-    aBackend.PostEvent (3, Point (1, 1));
+    aBackend.PostEvent (ViewPortEvent_PanStart, Point (1, 1));
     aBackend.SetCameraPositionType (ModelPrs_CMT_Top, true);
     aBackend.SetTrihedronEnabled (true);
     EXPECT_TRUE (aBackend.ProcessEvents (true));
-    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 18, 21 }));
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { ViewPortEvent_CameraPositionType, ViewPortEvent_Trihedron }));
     // Dropped, not deferred.
     aBackend.myApplied.clear();
     EXPECT_FALSE (aBackend.ProcessEvents (false));
@@ -184,7 +184,7 @@ TEST (ModelPrs_ViewPortEventQueue, SceneBoxPostsOnlyRealMoves)
     EXPECT_FALSE (aBackend.ForceRedraw());
     aBackend.SetBoundingBox (ModelData_Box (ModelData_Point (0., 0., 0.), ModelData_Point (2., 1., 1.)));
     aBackend.ProcessEvents (false);
-    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { 33, 33 }));
+    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { ViewPortEvent_SceneBox, ViewPortEvent_SceneBox }));
 }
 
 TEST (ModelPrs_ViewPortEventQueue, ViewCubeEnabledActsWithoutEvent)
