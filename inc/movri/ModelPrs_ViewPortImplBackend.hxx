@@ -202,7 +202,21 @@ public:
     virtual bool SetClippingManager (const ModelPrs_ClippingManager& theManager);
 
     //! Drains the queue on the rendering thread; true when animating or
-    //! any event was applied.
+    //! any event was applied. Each code is treated as its row of
+    //! ModelPrs_ViewPortEventPolicy says:
+    //! - only the latest value is kept, and handed on later: hover moves, pan,
+    //!   rotation and zoom updates, continued rotations about the last axis,
+    //!   rubber-band rectangles (an unhighlight drops the pending hover);
+    //! - pending values are handed on first (pan, rotation, continued
+    //!   rotation, zoom, rectangle), then the event: gesture starts, rotate to
+    //!   angle, fit area, camera view;
+    //! - handed on at their place, nothing accumulates: taps, touch gestures,
+    //!   fit box, fit all and every setting;
+    //! - applied here: the view-cube rectangle.
+    //! While animating, pointer input, taps and fits (but not fit area's
+    //! flush) are dropped; settings, orientations, camera views and the
+    //! rectangle get through. At the end the pending hover, then the pending
+    //! values in flush order, are handed on.
     bool ProcessEvents (bool theIsAnimating);
 
     //! The record shared with the OCCT view (never empty).
@@ -216,6 +230,10 @@ public:
 
 protected:
     void DoUpdate();
+
+private:
+    //! The codes the queue applies itself (the view-cube rectangle).
+    void ApplyHere (const ModelPrs_ViewPortEvent& theEvent);
 
 private:
     bool                                             myForceRedraw;

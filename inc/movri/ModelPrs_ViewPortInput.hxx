@@ -87,8 +87,13 @@ public:
     void OnGesture (const ModelData_Point2d& theDelta, double theFactor, double theAngle) override;
     void OnSelection (ModelPrs_GestureState theState, const ModelData_Point2d& theFrom, const ModelData_Point2d& theTo) override;
 
+    //! The events and cursors of one drag gesture (pan, rotation, zoom).
+    struct DragGesture;
+
 private:
     void postPoint (ModelPrs_ViewPortEventCode theCode, const ModelData_Point2d& thePoint);
+    void onDrag (const DragGesture& theGesture, ModelPrs_GestureState theState,
+                 const ModelData_Point2d& theFrom, const ModelData_Point2d& theTo);
 
 private:
     ModelPrs_ViewPortImplBackend&             myBackend;

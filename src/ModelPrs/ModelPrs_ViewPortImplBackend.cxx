@@ -13,6 +13,7 @@
 #include <movri/ModelPrs_Renderer.hxx>
 #include <movri/ModelPrs_RotateToAngleEventImpl.hxx>
 #include <movri/ModelPrs_ViewCubeRenderingData.hxx>
+#include <movri/ModelPrs_ViewPortEventPolicy.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_ViewPortNotifyer.hxx>
 
@@ -107,6 +108,16 @@ struct PendingSlot
     void Set (const std::shared_ptr<ModelPrs_EventImpl>& thePayload) { isSet = true; payload = thePayload; }
     void Reset() { isSet = false; payload.reset(); }
 };
+
+int AxisOf (const std::shared_ptr<ModelPrs_EventImpl>& thePayload)
+{
+    return thePayload ? static_cast<const ModelPrs_RotateToAngleEventImpl&> (*thePayload).myAxis : ModelPrs_AT_X;
+}
+
+double AngleOf (const std::shared_ptr<ModelPrs_EventImpl>& thePayload)
+{
+    return thePayload ? static_cast<const ModelPrs_RotateToAngleEventImpl&> (*thePayload).myAngle : 0.0;
+}
 
 }
 
@@ -429,7 +440,7 @@ void ModelPrs_ViewPortImplBackend::PostEvent (ModelPrs_ViewPortEventCode theCode
 {
     {
         std::lock_guard<ModelPrs_SpinLock> aLock (myQueueLock);
-        myQueue.push_back (ModelPrs_ViewPortEvent { theCode, thePayload });
+        myQueue.push_back (ModelPrs_ViewPortEvent (theCode, thePayload));
     }
     Invalidate();
     DoUpdate();
@@ -443,96 +454,86 @@ std::size_t ModelPrs_ViewPortImplBackend::QueuedEventCount() const
 
 bool ModelPrs_ViewPortImplBackend::ProcessEvents (bool theIsAnimating)
 {
-    PendingSlot aHover, aPan, aRotation, aZoom, aRectangle, aRotateToAngle;
-    int aRememberedAxis = 0;
+    typedef ModelPrs_ViewPortEventPolicy Policy;
 
+    // The one point where the host's side is handed to the rendering side.
     std::list<ModelPrs_ViewPortEvent> anEvents;
     {
         std::lock_guard<ModelPrs_SpinLock> aLock (myQueueLock);
         anEvents.swap (myQueue);
     }
 
+    PendingSlot aSlots[Policy::NbSlots];
+    int aRememberedAxis = ModelPrs_AT_X;
     bool isApplied = false;
+
     auto aPass = [&] (ModelPrs_ViewPortEventCode theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload) {
-        isApplied = ProcessEvent (ModelPrs_ViewPortEvent { theCode, thePayload }) || isApplied;
+        isApplied = ProcessEvent (ModelPrs_ViewPortEvent (theCode, thePayload)) || isApplied;
     };
-    auto aPassSlot = [&] (PendingSlot& theSlot, ModelPrs_ViewPortEventCode theCode) {
-        if (theSlot.isSet) {
-            aPass (theCode, theSlot.payload);
-            theSlot.Reset();
+    auto aPassSlot = [&] (Policy::Slot theSlot) {
+        PendingSlot& aSlot = aSlots[theSlot];
+        // A continued rotation by no angle changes nothing.
+        if (aSlot.isSet && (theSlot != Policy::ContinuedRotationSlot || AngleOf (aSlot.payload) != 0.0)) {
+            aPass (Policy::CodeOf (theSlot), aSlot.payload);
         }
+        aSlot.Reset();
     };
     auto aFlush = [&]() {
-        aPassSlot (aPan, ViewPortEvent_PanUpdate);
-        aPassSlot (aRotation, ViewPortEvent_RotationUpdate);
-        if (aRotateToAngle.isSet) {
-            const auto* aRotate = static_cast<const ModelPrs_RotateToAngleEventImpl*> (aRotateToAngle.payload.get());
-            if (aRotate->myAngle != 0.0) {
-                aPass (ViewPortEvent_ContinuedRotation, aRotateToAngle.payload);
-            }
-            aRotateToAngle.Reset();
+        for (Policy::Slot aSlot : Policy::FlushOrder) {
+            aPassSlot (aSlot);
         }
-        aPassSlot (aZoom, ViewPortEvent_ZoomUpdate);
-        aPassSlot (aRectangle, ViewPortEvent_Rectangle);
     };
 
     for (const ModelPrs_ViewPortEvent& anEvent : anEvents) {
-        switch (anEvent.Code) {
-            case ViewPortEvent_HoverMove:  if (!theIsAnimating) { aHover.Set (anEvent.Payload); } break;
-            case ViewPortEvent_Unhighlight:  if (!theIsAnimating) { aHover.Reset(); } break;
-            case ViewPortEvent_PanStart:
-            case ViewPortEvent_RotationStart:
-            case ViewPortEvent_ZoomStart:  if (!theIsAnimating) { aFlush(); aPass (anEvent.Code, anEvent.Payload); } break;
-            case ViewPortEvent_PanUpdate:  if (!theIsAnimating) { aPan.Set (anEvent.Payload); } break;
-            case ViewPortEvent_RotationUpdate:  if (!theIsAnimating) { aRotation.Set (anEvent.Payload); } break;
-            case ViewPortEvent_ZoomUpdate:  if (!theIsAnimating) { aZoom.Set (anEvent.Payload); } break;
-            case ViewPortEvent_RotateToAngle:
-                if (!theIsAnimating) {
-                    aFlush();
-                    aPass (ViewPortEvent_RotateToAngle, anEvent.Payload);
-                    aRememberedAxis = static_cast<const ModelPrs_RotateToAngleEventImpl*> (anEvent.Payload.get())->myAxis;
+        const Policy aPolicy = Policy::Of (anEvent.Code);
+        if (theIsAnimating && aPolicy.myWhileAnimating == Policy::Dropped) {
+            continue;
+        }
+        Policy::Action anAction = aPolicy.myAction;
+        if (anAction == Policy::ContinueRotation) {
+            anAction = AxisOf (anEvent.Payload) == aRememberedAxis ? Policy::KeepLatest : Policy::FlushThenPass;
+        }
+        switch (anAction) {
+            case Policy::KeepLatest:
+                aSlots[aPolicy.mySlot].Set (anEvent.Payload);
+                break;
+            case Policy::CancelSlot:
+                aSlots[aPolicy.mySlot].Reset();
+                break;
+            case Policy::FlushThenPass:
+                aFlush();
+                if (theIsAnimating && aPolicy.myWhileAnimating == Policy::FlushOnly) {
+                    break;
+                }
+                aPass (anEvent.Code, anEvent.Payload);
+                if (aPolicy.myRemembersAxis) {
+                    aRememberedAxis = AxisOf (anEvent.Payload);
                 }
                 break;
-            case ViewPortEvent_ContinuedRotation:
-                if (!theIsAnimating) {
-                    const int anAxis = static_cast<const ModelPrs_RotateToAngleEventImpl*> (anEvent.Payload.get())->myAxis;
-                    if (anAxis == aRememberedAxis) {
-                        aRotateToAngle.Set (anEvent.Payload);
-                    } else {
-                        aFlush();
-                        aPass (ViewPortEvent_ContinuedRotation, anEvent.Payload);
-                        aRememberedAxis = anAxis;
-                    }
-                }
+            case Policy::ApplyHere:
+                ApplyHere (anEvent);
                 break;
-            case ViewPortEvent_Tap:
-            case ViewPortEvent_TouchGesture:
-            case ViewPortEvent_FitBox:
-            case ViewPortEvent_FitAll: if (!theIsAnimating) { aPass (anEvent.Code, anEvent.Payload); } break;
-            case ViewPortEvent_FitArea: aFlush(); if (!theIsAnimating) { aPass (ViewPortEvent_FitArea, anEvent.Payload); } break;
-            case ViewPortEvent_CameraView: aFlush(); aPass (ViewPortEvent_CameraView, anEvent.Payload); break;
-            case ViewPortEvent_Rectangle: aRectangle.Set (anEvent.Payload); break;
-            case ViewPortEvent_ViewCubeRectangle: {
-                const auto* aRect = static_cast<const ModelPrs_OneValueEventImpl<ModelData_Box2d>*> (anEvent.Payload.get());
-                myViewCubeData->myRectangle = aRect->Value();
-                myViewCubeData->myIsDirty = true;
+            case Policy::PassOn:
+            case Policy::ContinueRotation:
+                aPass (anEvent.Code, anEvent.Payload);
                 break;
-            }
-            default: aPass (anEvent.Code, anEvent.Payload); break;
         }
     }
 
-    aPassSlot (aHover, ViewPortEvent_HoverMove);
-    aPassSlot (aPan, ViewPortEvent_PanUpdate);
-    aPassSlot (aRotation, ViewPortEvent_RotationUpdate);
-    // A continued rotation still pending is applied too rather than lost.
-    if (aRotateToAngle.isSet
-        && static_cast<const ModelPrs_RotateToAngleEventImpl*> (aRotateToAngle.payload.get())->myAngle != 0.0) {
-        aPass (ViewPortEvent_ContinuedRotation, aRotateToAngle.payload);
-    }
-    aPassSlot (aZoom, ViewPortEvent_ZoomUpdate);
-    aPassSlot (aRectangle, ViewPortEvent_Rectangle);
+    // Whatever is still pending stands for the end of the frame; a continued
+    // rotation is applied too rather than lost.
+    aPassSlot (Policy::HoverSlot);
+    aFlush();
     return theIsAnimating || isApplied;
+}
+
+void ModelPrs_ViewPortImplBackend::ApplyHere (const ModelPrs_ViewPortEvent& theEvent)
+{
+    if (theEvent.Code == ViewPortEvent_ViewCubeRectangle && theEvent.Payload) {
+        const auto* aRect = static_cast<const ModelPrs_OneValueEventImpl<ModelData_Box2d>*> (theEvent.Payload.get());
+        myViewCubeData->myRectangle = aRect->Value();
+        myViewCubeData->myIsDirty = true;
+    }
 }
 
 }

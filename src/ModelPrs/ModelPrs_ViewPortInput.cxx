@@ -176,58 +176,65 @@ void ModelPrs_ViewPortInput::OnUnhighlight (const ModelData_Point2d& thePoint)
     }
 }
 
-void ModelPrs_ViewPortInput::OnPan (ModelPrs_GestureState theState, const ModelData_Point2d& theFrom,
-                                    const ModelData_Point2d& theTo)
+//! A drag gesture as events and cursors: the start shows the gesture's cursor
+//! and posts the start code at the first point; each update posts the update
+//! code at the current point; the finish brings the default cursor back and,
+//! when the gesture wants it, posts the update code at the last point.
+struct ModelPrs_ViewPortInput::DragGesture
+{
+    ModelPrs_CursorType        myCursor;
+    ModelPrs_ViewPortEventCode myStart;
+    ModelPrs_ViewPortEventCode myUpdate;
+    bool                       myFinishPosts;
+};
+
+namespace {
+
+typedef ModelPrs_ViewPortInput::DragGesture DragGesture;
+
+constexpr DragGesture THE_PAN      { ModelPrs_CT_ClosedHand, ViewPortEvent_PanStart,      ViewPortEvent_PanUpdate,      true };
+// The rotation already stands at the last update.
+constexpr DragGesture THE_ROTATION { ModelPrs_CT_Rotation,   ViewPortEvent_RotationStart, ViewPortEvent_RotationUpdate, false };
+constexpr DragGesture THE_ZOOM     { ModelPrs_CT_Zoom,       ViewPortEvent_ZoomStart,     ViewPortEvent_ZoomUpdate,     true };
+
+}
+
+void ModelPrs_ViewPortInput::onDrag (const DragGesture& theGesture, ModelPrs_GestureState theState,
+                                     const ModelData_Point2d& theFrom, const ModelData_Point2d& theTo)
 {
     switch (theState) {
         case ModelPrs_GS_Start:
-            DoSetCursor (ModelPrs_CT_ClosedHand);
-            postPoint (ViewPortEvent_PanStart, theFrom);
+            DoSetCursor (theGesture.myCursor);
+            postPoint (theGesture.myStart, theFrom);
             break;
         case ModelPrs_GS_Update:
-            postPoint (ViewPortEvent_PanUpdate, theTo);
+            postPoint (theGesture.myUpdate, theTo);
             break;
         case ModelPrs_GS_Finish:
             DoSetCursor (ModelPrs_CT_Default);
-            postPoint (ViewPortEvent_PanUpdate, theTo);
+            if (theGesture.myFinishPosts) {
+                postPoint (theGesture.myUpdate, theTo);
+            }
             break;
     }
+}
+
+void ModelPrs_ViewPortInput::OnPan (ModelPrs_GestureState theState, const ModelData_Point2d& theFrom,
+                                    const ModelData_Point2d& theTo)
+{
+    onDrag (THE_PAN, theState, theFrom, theTo);
 }
 
 void ModelPrs_ViewPortInput::OnRotate (ModelPrs_GestureState theState, const ModelData_Point2d& theFrom,
                                        const ModelData_Point2d& theTo)
 {
-    switch (theState) {
-        case ModelPrs_GS_Start:
-            DoSetCursor (ModelPrs_CT_Rotation);
-            postPoint (ViewPortEvent_RotationStart, theFrom);
-            break;
-        case ModelPrs_GS_Update:
-            postPoint (ViewPortEvent_RotationUpdate, theTo);
-            break;
-        case ModelPrs_GS_Finish:
-            // The rotation already stands at the last update.
-            DoSetCursor (ModelPrs_CT_Default);
-            break;
-    }
+    onDrag (THE_ROTATION, theState, theFrom, theTo);
 }
 
 void ModelPrs_ViewPortInput::OnZoom (ModelPrs_GestureState theState, const ModelData_Point2d& theFrom,
                                      const ModelData_Point2d& theTo)
 {
-    switch (theState) {
-        case ModelPrs_GS_Start:
-            DoSetCursor (ModelPrs_CT_Zoom);
-            postPoint (ViewPortEvent_ZoomStart, theFrom);
-            break;
-        case ModelPrs_GS_Update:
-            postPoint (ViewPortEvent_ZoomUpdate, theTo);
-            break;
-        case ModelPrs_GS_Finish:
-            DoSetCursor (ModelPrs_CT_Default);
-            postPoint (ViewPortEvent_ZoomUpdate, theTo);
-            break;
-    }
+    onDrag (THE_ZOOM, theState, theFrom, theTo);
 }
 
 void ModelPrs_ViewPortInput::OnZoomAtPoint (ModelPrs_GestureState, const ModelData_Point2d&, double theFactor)

@@ -5,7 +5,10 @@
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_OneValueEventImpl.hxx>
 #include <movri/ModelPrs_Renderer.hxx>
+#include <movri/ModelPrs_FitAreaEventImpl.hxx>
+#include <movri/ModelPrs_RotateToAngleEventImpl.hxx>
 #include <movri/ModelPrs_TapEventImpl.hxx>
+#include <movri/ModelPrs_TwoPointEventImpl.hxx>
 #include <movri/ModelPrs_ViewCubeRenderingData.hxx>
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
 #include <movri/core/ModelData_Point2d.hxx>
@@ -135,29 +138,123 @@ TEST (ModelPrs_ViewPortEventQueue, PointerAtWindowOriginIsARealPosition)
     EXPECT_DOUBLE_EQ (aBackend.PointOf (1).X(), 0.);
 }
 
-TEST (ModelPrs_ViewPortEventQueue, UnhighlightCancelsThePendingHover)
+namespace {
+
+//! One queued event of a coalescing case: pointer codes carry a point,
+//! rotations an axis and an angle, the others a payload of their kind.
+struct Input
 {
-    RecordingBackend aBackend;
-    aBackend.PostEvent (ViewPortEvent_HoverMove, Point (4, 4));
-    aBackend.PostEvent (ViewPortEvent_Unhighlight, Point (4, 4));
-    aBackend.ProcessEvents (false);
-    EXPECT_TRUE (aBackend.Codes().empty());
+    ModelPrs_ViewPortEventCode myCode;
+    int                        myAxis  = ModelPrs_AT_X;
+    double                     myAngle = 0.5;
+};
+
+std::shared_ptr<ModelPrs_EventImpl> PayloadOf (const Input& theInput)
+{
+    switch (theInput.myCode) {
+        case ViewPortEvent_RotateToAngle:
+        case ViewPortEvent_ContinuedRotation:
+            return std::make_shared<ModelPrs_RotateToAngleEventImpl> (static_cast<ModelPrs_AxisType> (theInput.myAxis), theInput.myAngle);
+        case ViewPortEvent_Tap:
+            return std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (1, 1), 0);
+        case ViewPortEvent_FitArea:
+            return std::make_shared<ModelPrs_FitAreaEventImpl> (ModelData_Point2d (1, 1), ModelData_Point2d (5, 5), true);
+        case ViewPortEvent_Rectangle:
+            return std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (1, 1), ModelData_Point2d (5, 5));
+        case ViewPortEvent_ViewCubeRectangle:
+            return std::make_shared<ModelPrs_OneValueEventImpl<ModelData_Box2d>> (
+                ModelData_Box2d (ModelData_Point2d (0, 0), ModelData_Point2d (50, 50)));
+        default:
+            return Point (3, 4);
+    }
 }
 
-TEST (ModelPrs_ViewPortEventQueue, AnimationLetsOnlySettingsThrough)
+struct CoalescingCase
 {
-    RecordingBackend aBackend;
-    aBackend.PostEvent (ViewPortEvent_Tap, std::make_shared<ModelPrs_TapEventImpl> (ModelData_Point2d (1, 1), 0));
-    aBackend.FitAll (false);
-    aBackend.PostEvent (ViewPortEvent_PanStart, Point (1, 1));
-    aBackend.SetCameraPositionType (ModelPrs_CMT_Top, true);
-    aBackend.SetTrihedronEnabled (true);
-    EXPECT_TRUE (aBackend.ProcessEvents (true));
-    EXPECT_EQ (aBackend.Codes(), (std::vector<int> { ViewPortEvent_CameraPositionType, ViewPortEvent_Trihedron }));
-    // Dropped, not deferred.
-    aBackend.myApplied.clear();
-    EXPECT_FALSE (aBackend.ProcessEvents (false));
-    EXPECT_TRUE (aBackend.Codes().empty());
+    const char*                             myName;
+    bool                                    myIsAnimating;
+    std::vector<Input>                      myInputs;
+    std::vector<ModelPrs_ViewPortEventCode> myOutputs;
+};
+
+}
+
+TEST (ModelPrs_ViewPortEventQueue, CodesInAgainstCodesOut)
+{
+    const Input X0 { ViewPortEvent_ContinuedRotation, ModelPrs_AT_X };
+    const Input Y0 { ViewPortEvent_ContinuedRotation, ModelPrs_AT_Y };
+    const Input X0NoAngle { ViewPortEvent_ContinuedRotation, ModelPrs_AT_X, 0.0 };
+    const CoalescingCase aCases[] = {
+        { "a start is applied before its updates, the updates collapse", false,
+          { {ViewPortEvent_PanStart}, {ViewPortEvent_PanUpdate}, {ViewPortEvent_PanUpdate},
+            {ViewPortEvent_RotationStart}, {ViewPortEvent_RotationUpdate}, {ViewPortEvent_RotationUpdate},
+            {ViewPortEvent_ZoomStart}, {ViewPortEvent_ZoomUpdate} },
+          { ViewPortEvent_PanStart, ViewPortEvent_PanUpdate, ViewPortEvent_RotationStart, ViewPortEvent_RotationUpdate,
+            ViewPortEvent_ZoomStart, ViewPortEvent_ZoomUpdate } },
+        { "taps, touch gestures and fits pass at their place, pending updates after them", false,
+          { {ViewPortEvent_PanStart}, {ViewPortEvent_PanUpdate}, {ViewPortEvent_Tap}, {ViewPortEvent_TouchGesture},
+            {ViewPortEvent_FitBox}, {ViewPortEvent_FitAll} },
+          { ViewPortEvent_PanStart, ViewPortEvent_Tap, ViewPortEvent_TouchGesture, ViewPortEvent_FitBox,
+            ViewPortEvent_FitAll, ViewPortEvent_PanUpdate } },
+        { "rotate to angle, fit area and camera view flush first", false,
+          { {ViewPortEvent_ZoomStart}, {ViewPortEvent_ZoomUpdate}, {ViewPortEvent_RotateToAngle},
+            {ViewPortEvent_Rectangle}, {ViewPortEvent_FitArea}, {ViewPortEvent_PanStart}, {ViewPortEvent_PanUpdate},
+            {ViewPortEvent_CameraView} },
+          { ViewPortEvent_ZoomStart, ViewPortEvent_ZoomUpdate, ViewPortEvent_RotateToAngle, ViewPortEvent_Rectangle,
+            ViewPortEvent_FitArea, ViewPortEvent_PanStart, ViewPortEvent_PanUpdate, ViewPortEvent_CameraView } },
+        { "the flush order is pan, rotation, continued rotation, zoom, rectangle", false,
+          { {ViewPortEvent_RotateToAngle}, {ViewPortEvent_Rectangle}, {ViewPortEvent_ZoomUpdate}, X0,
+            {ViewPortEvent_RotationUpdate}, {ViewPortEvent_PanUpdate}, {ViewPortEvent_CameraView} },
+          { ViewPortEvent_RotateToAngle, ViewPortEvent_PanUpdate, ViewPortEvent_RotationUpdate,
+            ViewPortEvent_ContinuedRotation, ViewPortEvent_ZoomUpdate, ViewPortEvent_Rectangle, ViewPortEvent_CameraView } },
+        { "the end of the frame hands on the hover first", false,
+          { {ViewPortEvent_Rectangle}, {ViewPortEvent_PanUpdate}, {ViewPortEvent_HoverMove}, {ViewPortEvent_HoverMove} },
+          { ViewPortEvent_HoverMove, ViewPortEvent_PanUpdate, ViewPortEvent_Rectangle } },
+        { "an unhighlight drops the pending hover and is not handed on", false,
+          { {ViewPortEvent_HoverMove}, {ViewPortEvent_Unhighlight} }, {} },
+        { "continued rotations about the remembered axis collapse", false,
+          { {ViewPortEvent_RotateToAngle}, X0, X0, {ViewPortEvent_Trihedron} },
+          { ViewPortEvent_RotateToAngle, ViewPortEvent_Trihedron, ViewPortEvent_ContinuedRotation } },
+        { "a continued rotation about another axis flushes, passes and is remembered", false,
+          { {ViewPortEvent_RotateToAngle}, X0, Y0, Y0 },
+          { ViewPortEvent_RotateToAngle, ViewPortEvent_ContinuedRotation, ViewPortEvent_ContinuedRotation,
+            ViewPortEvent_ContinuedRotation } },
+        { "a continued rotation by no angle is not handed on", false,
+          { {ViewPortEvent_RotateToAngle}, X0NoAngle }, { ViewPortEvent_RotateToAngle } },
+        { "the view-cube rectangle is applied here; unused and unknown codes pass on", false,
+          { {ViewPortEvent_ViewCubeRectangle}, {ViewPortEvent_FirstUnused}, {static_cast<ModelPrs_ViewPortEventCode> (99)} },
+          { ViewPortEvent_FirstUnused, static_cast<ModelPrs_ViewPortEventCode> (99) } },
+        { "animating: pointer input, taps and fits are dropped", true,
+          { {ViewPortEvent_HoverMove}, {ViewPortEvent_Unhighlight}, {ViewPortEvent_PanStart}, {ViewPortEvent_PanUpdate},
+            {ViewPortEvent_RotationStart}, {ViewPortEvent_RotationUpdate}, {ViewPortEvent_ZoomStart},
+            {ViewPortEvent_ZoomUpdate}, {ViewPortEvent_RotateToAngle}, X0, {ViewPortEvent_Tap},
+            {ViewPortEvent_TouchGesture}, {ViewPortEvent_FitBox}, {ViewPortEvent_FitAll} }, {} },
+        { "animating: settings, orientations, camera views and the rectangle get through", true,
+          { {ViewPortEvent_Antialiasing}, {ViewPortEvent_Projection}, {ViewPortEvent_CameraPositionType},
+            {ViewPortEvent_GridPlane}, {ViewPortEvent_Trihedron}, {ViewPortEvent_Rectangle}, {ViewPortEvent_CameraView},
+            {ViewPortEvent_Background}, {ViewPortEvent_ViewCubeStyle}, {ViewPortEvent_Resize}, {ViewPortEvent_SceneBox},
+            {ViewPortEvent_DevicePixelRatio} },
+          { ViewPortEvent_Antialiasing, ViewPortEvent_Projection, ViewPortEvent_CameraPositionType,
+            ViewPortEvent_GridPlane, ViewPortEvent_Trihedron, ViewPortEvent_Rectangle, ViewPortEvent_CameraView,
+            ViewPortEvent_Background, ViewPortEvent_ViewCubeStyle, ViewPortEvent_Resize, ViewPortEvent_SceneBox,
+            ViewPortEvent_DevicePixelRatio } },
+        { "animating: a fit area still flushes, but is dropped itself", true,
+          { {ViewPortEvent_Rectangle}, {ViewPortEvent_FitArea}, {ViewPortEvent_Trihedron} },
+          { ViewPortEvent_Rectangle, ViewPortEvent_Trihedron } },
+    };
+    for (const CoalescingCase& aCase : aCases) {
+        SCOPED_TRACE (aCase.myName);
+        RecordingBackend aBackend;
+        for (const Input& anInput : aCase.myInputs) {
+            aBackend.PostEvent (anInput.myCode, PayloadOf (anInput));
+        }
+        aBackend.ProcessEvents (aCase.myIsAnimating);
+        EXPECT_EQ (aBackend.Codes(), std::vector<int> (aCase.myOutputs.begin(), aCase.myOutputs.end()));
+        // Dropped, not deferred: the next frame has nothing left.
+        aBackend.myApplied.clear();
+        EXPECT_FALSE (aBackend.ProcessEvents (false));
+        EXPECT_TRUE (aBackend.Codes().empty());
+    }
 }
 
 TEST (ModelPrs_ViewPortEventQueue, ViewCubeGeometryChangesWithTheNextFrame)
