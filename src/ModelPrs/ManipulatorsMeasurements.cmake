@@ -10,3 +10,13 @@ list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AngleBetweenVertexesMeasurementImpl.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MeasurementFactory.cxx
 )
+
+# The stand-alone gizmo family for hosts that drive their own OCCT context.
+list(APPEND MOVRI_VIEW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AISManipulatorPlacement.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AISManipulatorObjectSequence.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AISManipulatorOwner.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AISManipulator.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AISManipulator_Axis.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AISManipulatorRuler.cxx
+)

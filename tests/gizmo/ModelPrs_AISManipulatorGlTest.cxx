@@ -1,0 +1,291 @@
+// Drags of the stand-alone gizmo in a plain OCCT context, through an
+// off-screen view under Xvfb.
+
+#include <movri/ModelPrs_AISManipulator.hxx>
+#include <movri/ModelPrs_AISManipulatorOwner.hxx>
+#include <movri/core/Base_Exception.hxx>
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_Shape.hxx>
+#include <Aspect_DisplayConnection.hxx>
+#include <Aspect_DisplayConnectionDefinitionError.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Graphic3d_Camera.hxx>
+#include <Image_AlienPixMap.hxx>
+#include <OpenGl_GraphicDriver.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <V3d_View.hxx>
+#include <V3d_Viewer.hxx>
+#include <Xw_Window.hxx>
+#include <gp.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace movri;
+using namespace movri::internal;
+
+namespace {
+
+constexpr int    THE_SIZE = 640;           // window width and height, pixels
+constexpr double THE_VIEW_WIDTH = 200.0;   // model units across the view
+
+//! A red box (-20, -20, 0)-(20, 20, 10) under a gizmo, seen from +Z in an
+//! orthographic 640 x 640 off-screen view 200 units wide.
+class AISManipulatorGlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        try {
+            myDisplay = new Aspect_DisplayConnection();
+        } catch (const Aspect_DisplayConnectionDefinitionError&) {
+            GTEST_SKIP() << "no X server (run under xvfb-run)";
+        }
+        Handle(OpenGl_GraphicDriver) aDriver = new OpenGl_GraphicDriver (myDisplay, true);
+        myViewer = new V3d_Viewer (aDriver);
+        myViewer->SetDefaultLights();
+        myViewer->SetLightOn();
+        myContext = new AIS_InteractiveContext (myViewer);
+        myView = myViewer->CreateView();
+        Handle(Xw_Window) aWindow = new Xw_Window (myDisplay, "gizmo", 0, 0, THE_SIZE, THE_SIZE);
+        aWindow->SetVirtual (Standard_True);
+        myView->SetWindow (aWindow);
+        myView->SetBackgroundColor (Quantity_NOC_BLACK);
+        myView->Camera()->SetProjectionType (Graphic3d_Camera::Projection_Orthographic);
+        myView->SetProj (V3d_Zpos);
+        myView->SetAt (0.0, 0.0, 0.0);
+        myView->SetEye (0.0, 0.0, 500.0);
+        myView->SetSize (THE_VIEW_WIDTH);
+
+        myBox = new AIS_Shape (BRepPrimAPI_MakeBox (gp_Pnt (-20.0, -20.0, 0.0), 40.0, 40.0, 10.0).Shape());
+        myBox->SetColor (Quantity_NOC_RED);
+        // unlit: a face seen straight on under the head light would show its specular white
+        myBox->Attributes()->ShadingAspect()->Aspect()->SetShadingModel (Graphic3d_TypeOfShadingModel_Unlit);
+        myContext->Display (myBox, AIS_Shaded, 0, Standard_False);
+        myGizmo = new ModelPrs_AISManipulator();
+        myGizmo->Attach (myBox, 3);
+        myView->Redraw();
+        myView->Convert (0.0, 0.0, 5.0, myCentreX, myCentreY);
+    }
+
+    void TearDown() override
+    {
+        if (!myContext.IsNull()) {
+            myContext->RemoveAll (Standard_False);
+            myView->Remove();
+        }
+    }
+
+    //! Hovers and selects the part under the pixel; true when it is the wanted part.
+    bool SelectPart (int theX, int theY, int theAxis, ModelPrs_AISManipulatorMode theMode)
+    {
+        myContext->MoveTo (theX, theY, myView, Standard_False);
+        if (!myContext->HasDetected()) {
+            return false;
+        }
+        const Handle(ModelPrs_AISManipulatorOwner) anOwner =
+            Handle(ModelPrs_AISManipulatorOwner)::DownCast (myContext->DetectedOwner());
+        if (anOwner.IsNull() || anOwner->Index() != theAxis || anOwner->Mode() != theMode) {
+            return false;
+        }
+        myContext->SelectDetected();
+        return myGizmo->ActiveMode() == theMode && myGizmo->ActiveAxisIndex() == theAxis;
+    }
+
+    //! The pixel at theDegrees on a circle of theRadius pixels about the centre (model Y is up).
+    void OnCircle (double theDegrees, double theRadius, int& theX, int& theY) const
+    {
+        theX = myCentreX + static_cast<int> (std::lround (theRadius * std::cos (theDegrees * M_PI / 180.0)));
+        theY = myCentreY - static_cast<int> (std::lround (theRadius * std::sin (theDegrees * M_PI / 180.0)));
+    }
+
+    //! The box's turn about Z, in degrees.
+    double BoxTurn() const
+    {
+        const gp_Vec anX = gp_Vec (gp::DX()).Transformed (myBox->LocalTransformation());
+        return std::atan2 (anX.Y(), anX.X()) * 180.0 / M_PI;
+    }
+
+    Quantity_Color PixelAtModel (const Image_AlienPixMap& theImage, double theX, double theY) const
+    {
+        int aPx = 0, aPy = 0;
+        myView->Convert (theX, theY, 10.0, aPx, aPy);
+        return theImage.PixelColor (aPx, aPy).GetRGB();
+    }
+
+    static bool IsRed (const Quantity_Color& theColor)
+    {
+        return theColor.Red() > 0.3 && theColor.Green() < 0.15 && theColor.Blue() < 0.15;
+    }
+
+    Handle(Aspect_DisplayConnection) myDisplay;
+    Handle(V3d_Viewer)               myViewer;
+    Handle(AIS_InteractiveContext)   myContext;
+    Handle(V3d_View)                 myView;
+    Handle(AIS_Shape)                myBox;
+    Handle(ModelPrs_AISManipulator)  myGizmo;
+    int                              myCentreX = 0;
+    int                              myCentreY = 0;
+};
+
+}
+
+TEST_F (AISManipulatorGlTest, DraggingAnArrowMovesTheBoxOnScreen)
+{
+    ASSERT_TRUE (SelectPart (myCentreX + 185, myCentreY, 0, ModelPrs_AMM_Translation));
+    Image_AlienPixMap aBefore;
+    ASSERT_TRUE (myView->ToPixMap (aBefore, THE_SIZE, THE_SIZE));
+    EXPECT_TRUE (IsRed (PixelAtModel (aBefore, -10.0, 10.0)));
+    EXPECT_FALSE (IsRed (PixelAtModel (aBefore, 30.0, 10.0)));
+
+    const int aPixels = 64; // 20 units
+    myGizmo->StartTransform (myCentreX + 185, myCentreY, myView);
+    EXPECT_TRUE (myGizmo->HasActiveTransformation());
+    EXPECT_TRUE (myGizmo->AxisAt (0).IsTranslationActive());
+    for (int aStep = 8; aStep <= aPixels; aStep += 8) {
+        const gp_Trsf aTrsf = myGizmo->Transform (myCentreX + 185 + aStep, myCentreY + 3, myView);
+        const gp_XYZ aShift = aTrsf.TranslationPart();
+        // snapped to tenths, along the axis only
+        EXPECT_NEAR (aShift.X() * 10.0, std::round (aShift.X() * 10.0), 1e-6);
+        EXPECT_EQ (aShift.Y(), 0.0);
+        EXPECT_EQ (aShift.Z(), 0.0);
+        EXPECT_NEAR (aShift.X(), aStep * THE_VIEW_WIDTH / THE_SIZE, 0.5);
+    }
+    myGizmo->StopTransform (true);
+    EXPECT_FALSE (myGizmo->HasActiveTransformation());
+    const double aMoved = myBox->LocalTransformation().TranslationPart().X();
+    EXPECT_NEAR (aMoved, 20.0, 0.5);
+    EXPECT_NEAR (myGizmo->Position().Location().X(), aMoved, 1e-9); // the gizmo follows
+
+    Image_AlienPixMap anAfter;
+    ASSERT_TRUE (myView->ToPixMap (anAfter, THE_SIZE, THE_SIZE));
+    EXPECT_FALSE (IsRed (PixelAtModel (anAfter, -10.0, 10.0)));
+    EXPECT_TRUE (IsRed (PixelAtModel (anAfter, 30.0, 10.0)));
+}
+
+TEST_F (AISManipulatorGlTest, CancelledDragPutsTheBoxAndTheGizmoBack)
+{
+    gp_Trsf aStart;
+    aStart.SetTranslation (gp_Vec (0.0, 0.0, 1.0));
+    myBox->SetLocalTransformation (aStart);
+    ASSERT_TRUE (SelectPart (myCentreX + 185, myCentreY, 0, ModelPrs_AMM_Translation));
+    const gp_Pnt aCentre = myGizmo->Position().Location();
+    myGizmo->StartTransform (myCentreX + 185, myCentreY, myView);
+    myGizmo->Transform (myCentreX + 250, myCentreY, myView);
+    EXPECT_GT (myBox->LocalTransformation().TranslationPart().X(), 10.0);
+    EXPECT_TRUE (myGizmo->StartTransformation().TranslationPart().IsEqual (gp_XYZ (0.0, 0.0, 1.0), 1e-12));
+    myGizmo->SetTranslationDistance (20.f, 0);
+    myGizmo->StopTransform (false);
+    EXPECT_TRUE (myBox->LocalTransformation().TranslationPart().IsEqual (gp_XYZ (0.0, 0.0, 1.0), 1e-12));
+    EXPECT_TRUE (myGizmo->Position().Location().IsEqual (aCentre, 1e-12));
+    EXPECT_FLOAT_EQ (myGizmo->AxisAt (0).TranslationValue(), 0.f);
+    EXPECT_FALSE (myGizmo->AxisAt (0).IsTranslationActive());
+
+    Image_AlienPixMap anImage;
+    ASSERT_TRUE (myView->ToPixMap (anImage, THE_SIZE, THE_SIZE));
+    EXPECT_TRUE (IsRed (PixelAtModel (anImage, -10.0, 10.0)));
+}
+
+TEST_F (AISManipulatorGlTest, RingDragTurnsByWholeDegreesAndUnwrapsAcrossTheStart)
+{
+    ASSERT_TRUE (SelectPart (myCentreX + 255, myCentreY, 2, ModelPrs_AMM_Rotation));
+    int aX = 0, aY = 0;
+    OnCircle (0.0, 255.0, aX, aY);
+    myGizmo->StartTransform (aX, aY, myView);
+    EXPECT_TRUE (myGizmo->AxisAt (2).IsRotationActive());
+
+    // down to -20 degrees, then back across the start direction to +20
+    for (double aDegrees : { -5.0, -10.0, -15.0, -20.0, -10.0, -3.0, 3.0, 10.0, 20.0 }) {
+        SCOPED_TRACE (aDegrees);
+        OnCircle (aDegrees, 255.0, aX, aY);
+        myGizmo->Transform (aX, aY, myView);
+        const double aTurn = BoxTurn();
+        EXPECT_NEAR (aTurn, std::round (aTurn), 1e-6);        // whole degrees
+        EXPECT_LE (std::fabs (aTurn), std::fabs (aDegrees) + 0.5); // truncated toward zero
+        EXPECT_NEAR (aTurn, aDegrees, 1.5);                   // never the mirror angle
+    }
+    // a full turn keeps tracking the pointer
+    for (double aDegrees = 45.0; aDegrees <= 405.0; aDegrees += 30.0) {
+        SCOPED_TRACE (aDegrees);
+        OnCircle (aDegrees, 255.0, aX, aY);
+        myGizmo->Transform (aX, aY, myView);
+        EXPECT_NEAR (std::remainder (BoxTurn() - aDegrees, 360.0), 0.0, 1.5);
+    }
+    // the gizmo turns with the box about its own centre
+    EXPECT_NEAR (myGizmo->Position().XDirection().Angle (gp_Dir (gp_Vec (gp::DX()).Transformed (myBox->LocalTransformation()))),
+                 0.0, 1e-9);
+    EXPECT_TRUE (myGizmo->Position().Location().IsEqual (gp_Pnt (0.0, 0.0, 5.0), 1e-3));
+    myGizmo->StopTransform (true);
+}
+
+TEST_F (AISManipulatorGlTest, BehaviorOnTransformDecidesWhetherTheGizmoFollows)
+{
+    struct Case
+    {
+        bool FollowTranslation;
+        bool FollowRotation;
+    };
+    for (const Case& aCase : { Case { false, true }, Case { true, false } }) {
+        SCOPED_TRACE (aCase.FollowTranslation);
+        myGizmo->ChangeTransformBehavior().FollowTranslation = aCase.FollowTranslation;
+        myGizmo->ChangeTransformBehavior().FollowRotation = aCase.FollowRotation;
+
+        const gp_Ax2 aStart = myGizmo->Position();
+        ASSERT_TRUE (SelectPart (myCentreX + 185, myCentreY, 0, ModelPrs_AMM_Translation));
+        myGizmo->StartTransform (myCentreX + 185, myCentreY, myView);
+        myGizmo->Transform (myCentreX + 217, myCentreY, myView);
+        myGizmo->StopTransform (true);
+        EXPECT_GT (myBox->LocalTransformation().TranslationPart().X(), 5.0);
+        EXPECT_EQ (myGizmo->Position().Location().IsEqual (aStart.Location(), 1e-9), !aCase.FollowTranslation);
+        myBox->SetLocalTransformation (gp_Trsf());
+        myGizmo->SetPosition (aStart);
+        myContext->ClearSelected (Standard_False);
+        myView->Redraw();
+
+        ASSERT_TRUE (SelectPart (myCentreX + 255, myCentreY, 2, ModelPrs_AMM_Rotation));
+        int aX = 0, aY = 0;
+        OnCircle (0.0, 255.0, aX, aY);
+        myGizmo->StartTransform (aX, aY, myView);
+        OnCircle (45.0, 255.0, aX, aY);
+        myGizmo->Transform (aX, aY, myView);
+        myGizmo->StopTransform (true);
+        EXPECT_NEAR (BoxTurn(), 45.0, 1.5);
+        EXPECT_EQ (myGizmo->Position().XDirection().IsEqual (gp::DX(), 1e-9), !aCase.FollowRotation);
+        myBox->SetLocalTransformation (gp_Trsf());
+        myGizmo->SetPosition (aStart);
+        myContext->ClearSelected (Standard_False);
+        myView->Redraw();
+    }
+}
+
+TEST_F (AISManipulatorGlTest, NonFiniteInputIsRefusedBeforeAnythingMoves)
+{
+    ASSERT_TRUE (SelectPart (myCentreX + 185, myCentreY, 0, ModelPrs_AMM_Translation));
+    EXPECT_THROW (myGizmo->StartTransform (myCentreX + 185, myCentreY, Handle(V3d_View)()), Base_Exception);
+    EXPECT_FALSE (myGizmo->HasActiveTransformation());
+
+    myGizmo->StartTransform (myCentreX + 185, myCentreY, myView);
+    myGizmo->Transform (myCentreX + 217, myCentreY, myView);
+    const gp_Trsf aMoved = myBox->LocalTransformation();
+    const gp_Ax2  aPosition = myGizmo->Position();
+
+    gp_Trsf aBad;
+    aBad.SetTranslation (gp_Vec (std::numeric_limits<double>::infinity(), 0.0, 0.0));
+    EXPECT_THROW (myGizmo->Transform (aBad), Base_Exception);
+    EXPECT_THROW (myGizmo->Transform (myCentreX + 230, myCentreY, Handle(V3d_View)()), Base_Exception);
+
+    // a camera that gives no finite pick ray
+    const Handle(Graphic3d_Camera) aCamera = new Graphic3d_Camera (myView->Camera());
+    myView->Camera()->SetScale (std::numeric_limits<double>::quiet_NaN());
+    EXPECT_THROW (myGizmo->Transform (myCentreX + 230, myCentreY, myView), Base_Exception);
+    myView->Camera()->Copy (aCamera);
+
+    EXPECT_TRUE (myBox->LocalTransformation().TranslationPart().IsEqual (aMoved.TranslationPart(), 1e-12));
+    EXPECT_TRUE (myGizmo->Position().Location().IsEqual (aPosition.Location(), 1e-12));
+    EXPECT_TRUE (myGizmo->HasActiveTransformation());
+    myGizmo->StopTransform (false);
+    EXPECT_TRUE (myBox->LocalTransformation().TranslationPart().IsEqual (gp_XYZ(), 1e-12));
+}
