@@ -9,7 +9,7 @@ PACKAGES="
   libocct-visualization-dev occt-misc
   libtbb-dev libboost-dev
   xvfb xauth libgl1-mesa-dri libgl-dev libx11-dev libfreetype-dev
-  ttf-bitstream-vera fonts-inconsolata
+  ttf-bitstream-vera fonts-inconsolata fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 "
 

@@ -18,6 +18,7 @@
 #include <movri/ModelPrs_ViewCubeRenderingData.hxx>
 #include <movri/ModelPrs_ViewCubeStyle.hxx>
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
+#include <movri/VisAlgo_PixMap.hxx>
 #include <movri/core/Base_Logger.hxx>
 
 #include <Graphic3d_Camera.hxx>
@@ -64,42 +65,6 @@ bool IsNear (const ModelData_Color& theA, const ModelData_Color& theB)
     return true;
 }
 
-//! RGBA, rows from the top, from an OCCT image of any 8-bit colour format.
-ModelData_PixMap ToRGBAPixMap (const Image_PixMap& theImage)
-{
-    const std::size_t aWidth = theImage.SizeX(), aHeight = theImage.SizeY();
-    ModelData_PixMap aPixMap (aWidth, aHeight, ModelData_PF_RGBA);
-    std::uint8_t* aData = aPixMap.ChangeData();
-    const std::size_t aRowSize = aPixMap.RowSize();
-    const Image_Format aFormat = theImage.Format();
-    for (std::size_t aRow = 0; aRow < aHeight; ++aRow) {
-        // Image_PixMap::Row counts from the top whatever the storage order.
-        const Standard_Byte* aSrc = theImage.Row (aRow);
-        std::uint8_t* aDst = aData + aRow * aRowSize;
-        for (std::size_t x = 0; x < aWidth; ++x, aDst += 4) {
-            switch (aFormat) {
-                case Image_Format_RGBA: case Image_Format_RGB32:
-                    aDst[0] = aSrc[4 * x]; aDst[1] = aSrc[4 * x + 1]; aDst[2] = aSrc[4 * x + 2];
-                    aDst[3] = aFormat == Image_Format_RGBA ? aSrc[4 * x + 3] : 255;
-                    break;
-                case Image_Format_BGRA: case Image_Format_BGR32:
-                    aDst[0] = aSrc[4 * x + 2]; aDst[1] = aSrc[4 * x + 1]; aDst[2] = aSrc[4 * x];
-                    aDst[3] = aFormat == Image_Format_BGRA ? aSrc[4 * x + 3] : 255;
-                    break;
-                case Image_Format_RGB:
-                    aDst[0] = aSrc[3 * x]; aDst[1] = aSrc[3 * x + 1]; aDst[2] = aSrc[3 * x + 2]; aDst[3] = 255;
-                    break;
-                case Image_Format_BGR:
-                    aDst[0] = aSrc[3 * x + 2]; aDst[1] = aSrc[3 * x + 1]; aDst[2] = aSrc[3 * x]; aDst[3] = 255;
-                    break;
-                default:
-                    aDst[0] = aDst[1] = aDst[2] = 0; aDst[3] = 255;
-                    break;
-            }
-        }
-    }
-    return aPixMap;
-}
 
 }
 
@@ -414,7 +379,7 @@ ModelData_PixMap ModelPrs_OCCViewPortImplBackend::GrabToPixMap (const ModelPrs_S
     if (!aScene || myView.IsNull()) {
         return ModelData_PixMap();
     }
-    Image_PixMap anImage;
+    Handle(Image_PixMap) anImage = new Image_PixMap();
     V3d_ImageDumpOptions anOptions;
     anOptions.Width = static_cast<Standard_Integer> (theSize.Width());
     anOptions.Height = static_cast<Standard_Integer> (theSize.Height());
@@ -426,14 +391,14 @@ ModelData_PixMap ModelPrs_OCCViewPortImplBackend::GrabToPixMap (const ModelPrs_S
     {
         std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
         ModelPrs_OCCHelper::logged_try_run ("GrabToPixMap", [&]() {
-            isRead = anOptions.Width > 0 && anOptions.Height > 0 && myView->ToPixMap (anImage, anOptions) == Standard_True;
+            isRead = anOptions.Width > 0 && anOptions.Height > 0 && myView->ToPixMap (*anImage, anOptions) == Standard_True;
         });
     }
     if (!isRead) {
         MOVRI_LOG (4, "GrabToPixMap failed. Requested size " << theSize.Width() << "x" << theSize.Height());
         return ModelData_PixMap();
     }
-    return ToRGBAPixMap (anImage);
+    return VisAlgo_PixMap::Convert (anImage);
 }
 
 void ModelPrs_OCCViewPortImplBackend::DisplayImmediately (const Handle(AIS_InteractiveObject)& theObject)
