@@ -1,0 +1,195 @@
+#include <movri/ModelPrs_OCCOpenGlRendererGroup.hxx>
+
+#include <movri/ModelPrs_OCCOpenGlBatchedProgram.hxx>
+#include <movri/ModelPrs_OCCOpenGlPrimitiveArray.hxx>
+#include <movri/ModelPrs_OCCOpenGlRendererArrayToken.hxx>
+#include <movri/ModelPrs_OCCOpenGlRendererMatrixToken.hxx>
+
+#include <OpenGl_Aspects.hxx>
+#include <OpenGl_GraphicDriver.hxx>
+#include <OpenGl_Structure.hxx>
+#include <OpenGl_Workspace.hxx>
+
+namespace movri {
+namespace internal {
+
+IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCOpenGlRendererGroup, OpenGl_Group)
+
+ModelPrs_OCCOpenGlRendererGroup::ModelPrs_OCCOpenGlRendererGroup (const Handle(Graphic3d_Structure)& theHost,
+                                                                  const ModelPrs_OCCOpenGlRendererGroupKey& theKey)
+    : OpenGl_Group (theHost),
+      myKind (theKey.Kind),
+      myIsHighlight (theKey.Highlight)
+{
+    SetClosed (theKey.Closed);
+    SetGroupPrimitivesAspect (theKey.Aspect);
+}
+
+ModelPrs_OCCOpenGlRendererGroup::~ModelPrs_OCCOpenGlRendererGroup()
+{
+    destroyEmptied (nullptr);
+}
+
+void ModelPrs_OCCOpenGlRendererGroup::destroyEmptied (OpenGl_Context* theCtx) const
+{
+    for (ModelPrs_OCCOpenGlPrimitiveArray* anArray : myEmptied) {
+        anArray->Release (theCtx);
+        delete anArray;
+        --myNbArrays;
+    }
+    myEmptied.clear();
+}
+
+ModelPrs_OCCOpenGlPrimitiveArray* ModelPrs_OCCOpenGlRendererGroup::AddArray (
+    const Handle(Graphic3d_Aspects)& theAspect, const Handle(ModelPrs_OCCOpenGlMatrixBuffer)& theMatrices,
+    Graphic3d_TypeOfPrimitiveArray theType, const Handle(Graphic3d_IndexBuffer)& theIndices,
+    const Handle(Graphic3d_Buffer)& theAttribs, int theNbIndices, int theNbVertices)
+{
+    (void) theIndices;
+    if (theAttribs.IsNull() || theMatrices.IsNull()) {
+        return nullptr;
+    }
+    if (myFirst == nullptr) {
+        SetPrimitivesAspect (Aspects());
+    }
+    OpenGl_ElementNode* anAspectNode = nullptr;
+    for (OpenGl_ElementNode* aNode = myFirst; aNode != nullptr; aNode = aNode->next) {
+        const OpenGl_Aspects* anAspects = dynamic_cast<const OpenGl_Aspects*> (aNode->elem);
+        if (anAspects != nullptr && !anAspects->Aspect().IsNull() && !theAspect.IsNull()
+            && anAspects->Aspect()->IsEqual (*theAspect)) {
+            anAspectNode = aNode;
+            break;
+        }
+    }
+    if (anAspectNode == nullptr) {
+        SetPrimitivesAspect (theAspect);
+        anAspectNode = myLast;
+    }
+    for (OpenGl_ElementNode* aNode = anAspectNode->next; aNode != nullptr; aNode = aNode->next) {
+        ModelPrs_OCCOpenGlPrimitiveArray* anArray = dynamic_cast<ModelPrs_OCCOpenGlPrimitiveArray*> (aNode->elem);
+        if (anArray != nullptr && anArray->IsCompatible (theType, theMatrices, theAttribs)
+            && anArray->FindFreeRange (theNbIndices, theNbVertices)) {
+            return anArray;
+        }
+    }
+
+    ModelPrs_OCCOpenGlPrimitiveArray* aTaken = nullptr;
+    for (auto anIter = myEmptied.rbegin(); anIter != myEmptied.rend(); ++anIter) {
+        if ((*anIter)->IsCompatible (theType, theMatrices, theAttribs)
+            && (*anIter)->FindFreeRange (theNbIndices, theNbVertices)) {
+            aTaken = *anIter;
+            myEmptied.erase (std::next (anIter).base());
+            break;
+        }
+    }
+    if (aTaken == nullptr) {
+        const OpenGl_GraphicDriver* aDriver = GlStruct() != nullptr ? GlStruct()->GlDriver() : nullptr;
+        const Handle(OpenGl_Context) aCtx = aDriver != nullptr ? aDriver->GetSharedContext() : Handle(OpenGl_Context)();
+        aTaken = new ModelPrs_OCCOpenGlPrimitiveArray (this, aDriver, aCtx, theType, theMatrices, theAttribs,
+                                                       theNbIndices, theNbVertices);
+        ++myNbArrays;
+    }
+    OpenGl_ElementNode* aNode = new OpenGl_ElementNode();
+    aNode->elem = aTaken;
+    aNode->next = anAspectNode->next;
+    anAspectNode->next = aNode;
+    if (myLast == anAspectNode) {
+        myLast = aNode;
+    }
+    return aTaken;
+}
+
+std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken> ModelPrs_OCCOpenGlRendererGroup::PlaceCopy (
+    const std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken>& theMatrix,
+    const std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>>& theSources)
+{
+    int aNbIndices = 0;
+    int aNbVertices = 0;
+    for (const std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>& aSource : theSources) {
+        aNbIndices  += aSource->NbIndices();
+        aNbVertices += aSource->NbVertices();
+    }
+    if (theSources.empty() || !theMatrix || theSources.front()->Array() == nullptr) {
+        return std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>();
+    }
+    const ModelPrs_OCCOpenGlPrimitiveArray* aShape = theSources.front()->Array();
+    ModelPrs_OCCOpenGlPrimitiveArray* anArray =
+        AddArray (Aspects(), theMatrix->Buffer(), aShape->PrimitiveType(), aShape->Indices(), aShape->Attributes(),
+                  aNbIndices, aNbVertices);
+    if (anArray == nullptr) {
+        return std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>();
+    }
+    std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken> aToken = anArray->PlaceArray (theMatrix, aNbIndices, aNbVertices);
+    if (aToken) {
+        aToken->FillFrom (theSources);
+    }
+    return aToken;
+}
+
+Handle(Graphic3d_Aspects) ModelPrs_OCCOpenGlRendererGroup::AspectOf (const ModelPrs_OCCOpenGlPrimitiveArray* theArray) const
+{
+    Handle(Graphic3d_Aspects) anAspect;
+    for (OpenGl_ElementNode* aNode = myFirst; aNode != nullptr; aNode = aNode->next) {
+        if (aNode->elem == theArray) {
+            break;
+        }
+        if (const OpenGl_Aspects* anAspects = dynamic_cast<const OpenGl_Aspects*> (aNode->elem)) {
+            anAspect = anAspects->Aspect();
+        }
+    }
+    return anAspect;
+}
+
+void ModelPrs_OCCOpenGlRendererGroup::MoveToEmptied (ModelPrs_OCCOpenGlPrimitiveArray* theArray)
+{
+    OpenGl_ElementNode* aPrev = nullptr;
+    for (OpenGl_ElementNode* aNode = myFirst; aNode != nullptr; aPrev = aNode, aNode = aNode->next) {
+        if (aNode->elem != theArray) {
+            continue;
+        }
+        (aPrev == nullptr ? myFirst : aPrev->next) = aNode->next;
+        if (myLast == aNode) {
+            myLast = aPrev;
+        }
+        delete aNode;
+        myEmptied.push_back (theArray);
+        return;
+    }
+}
+
+bool ModelPrs_OCCOpenGlRendererGroup::HasDrawnArrays() const
+{
+    for (OpenGl_ElementNode* aNode = myFirst; aNode != nullptr; aNode = aNode->next) {
+        const ModelPrs_OCCOpenGlPrimitiveArray* anArray = dynamic_cast<const ModelPrs_OCCOpenGlPrimitiveArray*> (aNode->elem);
+        if (anArray != nullptr && !anArray->IsEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ModelPrs_OCCOpenGlRendererGroup::Render (const Handle(OpenGl_Workspace)& theWorkspace) const
+{
+    destroyEmptied (theWorkspace->GetGlContext().get());
+    if (!HasDrawnArrays()) {
+        return;
+    }
+    ModelPrs_OCCOpenGlBatchedProgram::Scope aBatched (theWorkspace, *this);
+    OpenGl_Group::Render (theWorkspace);
+}
+
+void ModelPrs_OCCOpenGlRendererGroup::Clear (const Standard_Boolean theToUpdateStructureMgr)
+{
+    myNbArrays = static_cast<int> (myEmptied.size());
+    OpenGl_Group::Clear (theToUpdateStructureMgr);
+}
+
+void ModelPrs_OCCOpenGlRendererGroup::Release (const Handle(OpenGl_Context)& theCtx)
+{
+    destroyEmptied (theCtx.get());
+    myNbArrays = 0;
+    OpenGl_Group::Release (theCtx);
+}
+
+}
+}
