@@ -51,11 +51,14 @@ list(APPEND MOVRI_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_DrawingView.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_Instance.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_Model.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIData.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIGraphicalElement.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIGraphicalElementComponent.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIGraphicalElementComponentVisitor.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIOutlinedComponent.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIPlane.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMISavedView.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMITable.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMITextComponent.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMITriangulatedComponent.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_Part.cxx
