@@ -146,6 +146,9 @@ public:
 
 private:
     void dropFromRemovedLists (ModelPrs_SceneNodeImpl& theChild);
+    //! Marks a child that leaves this node's child list; true when it must wait
+    //! in this node's removed list (it was shown here at the last update).
+    static bool takeOut (ModelPrs_SceneNodeImpl& theChild) noexcept;
 
     //! Attribute kinds, numbered as the visitor slots (minus one).
     enum AttributeKind : unsigned char

@@ -189,6 +189,20 @@ bool ModelPrs_SceneNodeImpl::AddChildNode (ModelPrs_SceneNode& theChild)
     return true;
 }
 
+bool ModelPrs_SceneNodeImpl::takeOut (ModelPrs_SceneNodeImpl& theChild) noexcept
+{
+    if (theChild.myState & ModelPrs_SNS_Added) {
+        // Never shown: nothing to take down.
+        theChild.myState &= ~(ModelPrs_SNS_Added | ModelPrs_SNS_ReAdded);
+        return false;
+    }
+    const bool isWaiting = (theChild.myState & ModelPrs_SNS_ReAdded) != 0 && theChild.myRemovedHolds > 0;
+    theChild.myState = (theChild.myState & ~ModelPrs_SNS_ReAdded) | ModelPrs_SNS_Removed;
+    // A node shown before its last moves still waits in the removed list of
+    // the parent it was shown under, and the next update takes it down there.
+    return !isWaiting;
+}
+
 bool ModelPrs_SceneNodeImpl::RemoveChildNode (ModelPrs_SceneNode& theChild)
 {
     ModelPrs_SceneNodeImpl* aChild = theChild.Impl();
@@ -205,10 +219,7 @@ bool ModelPrs_SceneNodeImpl::RemoveChildNode (ModelPrs_SceneNode& theChild)
     ModelPrs_SceneNode aHolder (*anIt);
     myChildren.erase (anIt);
     aChild->myParent = nullptr;
-    if (aChild->myState & (ModelPrs_SNS_Added | ModelPrs_SNS_ReAdded)) {
-        aChild->myState &= ~(ModelPrs_SNS_Added | ModelPrs_SNS_ReAdded);
-    } else {
-        aChild->myState |= ModelPrs_SNS_Removed;
+    if (takeOut (*aChild)) {
         myRemovedChildren.push_back (aHolder);
         ++aChild->myRemovedHolds;
     }
@@ -235,10 +246,7 @@ void ModelPrs_SceneNodeImpl::RemoveChildrenNodes()
         if (aChild->myParent == this) {
             aChild->myParent = nullptr;
         }
-        if (aChild->myState & (ModelPrs_SNS_Added | ModelPrs_SNS_ReAdded)) {
-            aChild->myState &= ~(ModelPrs_SNS_Added | ModelPrs_SNS_ReAdded);
-        } else {
-            aChild->myState |= ModelPrs_SNS_Removed;
+        if (takeOut (*aChild)) {
             myRemovedChildren.push_back (aNode);
             ++aChild->myRemovedHolds;
         }

@@ -260,9 +260,16 @@ TEST (SceneNode, StructuralMoves)
         EXPECT_FALSE (aChild.Impl()->IsChanged (ModelPrs_SNS_Added));
         EXPECT_EQ (1u, aFirst.Impl()->RemovedChildren().size());
         EXPECT_EQ (aSecond.Impl(), aChild.Parent().Impl());
-        // Moving it again drops it from the second parent without a new removal.
+        // Removed again: it is taken down from the first removed list, where it
+        // still waits, and joins no other.
         ASSERT_TRUE (aSecond.RemoveChildNode (aChild));
         EXPECT_TRUE (aSecond.Impl()->RemovedChildren().empty());
+        EXPECT_EQ (1u, aFirst.Impl()->RemovedChildren().size());
+        EXPECT_EQ (ModelPrs_SNS_Removed, StateOf (aChild) & 0x700);
+        // And added to a third parent: re-added once more.
+        ModelPrs_SceneNode aThird = NewNode();
+        ASSERT_TRUE (aThird.AddChildNode (aChild));
+        EXPECT_EQ (ModelPrs_SNS_ReAdded, StateOf (aChild) & 0x700);
     }
     // RemoveChildrenNodes: new children dropped, shown ones wait, in child order.
     {
