@@ -51,6 +51,33 @@ struct ModelPrs_OCCSceneDisplayerHolder;
 //! Destruction stops the worker (every pending event is applied first), then
 //! releases the context and viewer. Never destroy a scene on its own worker
 //! thread (from a selection callback).
+//!
+//! Threads and locks
+//! -----------------
+//! OCCT's shared presentation state (the structure manager's identifiers, the
+//! OpenGL context's delayed releases) has no lock of its own: nothing of OCCT's
+//! is created in a presentation manager, displayed, erased or destroyed except
+//! under Mutex(), on whatever thread.
+//! - Host thread, Update: the walk runs under Mutex(); the node handles it lets
+//!   go (the removed lists) and the node data it detaches die there. The events
+//!   are posted after the lock is given back; the walk's lists move into them.
+//!   New objects are built outside Mutex() (also on oneTBB threads) without
+//!   presentations; DisplayObjects gives them presentations under Mutex().
+//! - Worker thread: each event is handled under Mutex(), and the handler takes
+//!   the node data (or the selection) out of the event's payload and lets it go
+//!   before the lock is given back. What an event releases (node data, their
+//!   interactive objects and presentations, prototypes the node-data manager
+//!   drops) is gone when OnEvent returns: before any later event, a Wait's
+//!   barrier included, is handled. The payload object that stays behind holds
+//!   nothing of OCCT's.
+//! - Any thread: node data lock Mutex() when they leave their node
+//!   (ModelPrs_SceneNodeData::Remove) and when they die, so a host that drops the
+//!   last handle to a removed node, or a building thread that drops a duplicate
+//!   prototype, releases the object under Mutex() too. The mutex is shared with
+//!   the node-data manager, so it outlives this backend for the node data that do.
+//! - Renderers and view ports lock Mutex() for each frame, event and grab.
+//! - Lock order: Mutex() before the node-data manager's spin lock; nothing is
+//!   released while that spin lock is held.
 class MOVRIVIEW_EXPORT ModelPrs_OCCSceneBackend : public ModelPrs_SceneBackend,
                                                   public ModelPrs_AsyncEventDispatcherListener
 {
@@ -117,7 +144,7 @@ public:
     const Handle(Prs3d_Drawer)&                                   GhostDrawer() const noexcept { return myGhostDrawer; }
 
     // Read under Mutex().
-    std::recursive_mutex&                  Mutex() const noexcept { return myMutex; }
+    std::recursive_mutex&                  Mutex() const noexcept { return *myMutex; }
     const Handle(AIS_InteractiveContext)&  Context() const noexcept { return myContext; }
     const Handle(V3d_Viewer)&              Viewer() const noexcept { return myViewer; }
     ModelPrs_SceneState&                   State() noexcept { return myState; }
@@ -145,7 +172,8 @@ private:
     ModelPrs_SpinLock                                      myViewerLock;
     Handle(V3d_Viewer)                                     myViewer;
     ModelPrs_SceneState                                    myState;
-    mutable std::recursive_mutex                           myMutex;
+    //! Shared with the node-data manager (see Threads and locks); never null.
+    std::shared_ptr<std::recursive_mutex>                  myMutex;
     Handle(AIS_InteractiveContext)                         myContext;
     ViewPortBackendList                                    myInitializedViewPorts;
     Handle(Graphic3d_Structure)                            myRendererStructure;

@@ -11,6 +11,9 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <memory>
+#include <mutex>
+
 namespace movri {
 namespace internal {
 
@@ -24,9 +27,12 @@ class ModelPrs_OCCSceneNodeDataManager;
 //! prototype's object at one node's transformation; nodes carry instances and
 //! the interactive context displays them.
 //!
-//! SetTransformation, Remove and Invalidate run on the scene's worker thread
-//! under the interactive-context mutex; CreateInstance on building threads
-//! under the manager's lock. The reference count is atomic; there is no lock.
+//! SetTransformation and Invalidate run on the scene's worker thread under the
+//! interactive-context mutex; CreateInstance on building threads under the
+//! manager's lock. Remove and the destructor may run on any thread (a node dies
+//! where its last handle goes): both lock the scene's mutex, taken from the
+//! manager (see ModelPrs_OCCSceneBackend, Threads and locks). The reference
+//! count is atomic.
 class MOVRIVIEW_EXPORT ModelPrs_OCCSceneNodeData : public ModelPrs_SceneNodeData
 {
 public:
@@ -71,6 +77,8 @@ private:
     ModelData_Appearance                                 myAppearance;
     ModelPrs_Geometry                                    myGeometry;
     boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager> myManager;
+    //! The scene's mutex, kept when the manager goes; null without one.
+    std::shared_ptr<std::recursive_mutex>                myDisplayMutex;
 };
 
 //! Prepares a built presentation before display so that display needs no

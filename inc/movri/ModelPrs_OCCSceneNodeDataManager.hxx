@@ -13,6 +13,8 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace movri {
@@ -65,6 +67,12 @@ public:
     //! Number of entries.
     std::size_t Size() const;
 
+    //! The scene backend's mutex, under which the node data of this manager let
+    //! their objects go (see ModelPrs_OCCSceneBackend, Threads and locks); null
+    //! when the manager serves no backend. Set before the first Create.
+    void SetDisplayMutex (const std::shared_ptr<std::recursive_mutex>& theMutex) { myDisplayMutex = theMutex; }
+    const std::shared_ptr<std::recursive_mutex>& DisplayMutex() const noexcept { return myDisplayMutex; }
+
 public:
     struct Key
     {
@@ -92,6 +100,7 @@ private:
 private:
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> myCache;
     mutable ModelPrs_SpinLock                         myLock;
+    std::shared_ptr<std::recursive_mutex>             myDisplayMutex;
 };
 
 }

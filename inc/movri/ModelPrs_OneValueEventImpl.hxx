@@ -18,6 +18,8 @@ public:
     explicit ModelPrs_OneValueEventImpl (T&& theValue) : myValue (std::move (theValue)) {}
 
     const T& Value() const noexcept { return myValue; }
+    //! For a handler that takes the value out (to let it go where it decides).
+    T&       ChangeValue() noexcept { return myValue; }
 
 private:
     T myValue;

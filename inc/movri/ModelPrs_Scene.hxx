@@ -25,6 +25,10 @@ class ModelPrs_SceneImpl;
 //! display mode 2, selection mode 0 and visibility mode 0, inherited by every node
 //! that sets none. Changes are recorded in the nodes and shown by Update once a
 //! view port has been attached and initialised. Call from one host thread at a time.
+//!
+//! Between Update and the end of the following Wait the scene's worker thread
+//! still reads and writes the nodes, so a host changes its trees (attributes,
+//! children, roots) only after Wait has returned.
 class MOVRIVIEW_EXPORT ModelPrs_Scene : public Base_PublicObject
 {
 public:

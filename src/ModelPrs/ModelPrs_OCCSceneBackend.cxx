@@ -103,23 +103,34 @@ bool IsDimension (const Handle(AIS_InteractiveObject)& theObject)
 
 //! Posts the list, when not empty, as the payload of one event; the payload
 //! takes the list over (the walk that made it has no further use for it).
-//! Returns the payload, or null.
+//! From the post on, the list belongs to the worker thread.
 template <typename E>
-std::shared_ptr<E> PostList (ModelPrs_AsyncEventDispatcher& theDispatcher, int theCode, typename E::ListType& theList)
+void PostList (ModelPrs_AsyncEventDispatcher& theDispatcher, int theCode, typename E::ListType& theList)
 {
     if (theList.empty()) {
-        return std::shared_ptr<E>();
+        return;
     }
     auto aPayload = std::make_shared<E> (std::move (theList));
     theList.clear();
-    theDispatcher.Post (DispatcherEvent (theCode, aPayload));
-    return aPayload;
+    theDispatcher.Post (DispatcherEvent (theCode, std::move (aPayload)));
+}
+
+//! Takes the list out of a scene event's payload. The handler calls it under
+//! the mutex, so the node data of the list (and what they hold of OCCT's) are
+//! let go there and not wherever the event's copies happen to die.
+template <typename E>
+typename E::ListType TakeList (const DispatcherEvent& theEvent)
+{
+    typename E::ListType aList;
+    aList.swap (std::static_pointer_cast<E> (theEvent.Payload)->ChangeList());
+    return aList;
 }
 
 }
 
 ModelPrs_OCCSceneBackend::ModelPrs_OCCSceneBackend()
-    : myConcurrency (true)
+    : myMutex (std::make_shared<std::recursive_mutex>()),
+      myConcurrency (true)
 {}
 
 std::shared_ptr<ModelPrs_OCCSceneBackend> ModelPrs_OCCSceneBackend::Create()
@@ -181,7 +192,7 @@ ModelPrs_OCCSceneBackend::~ModelPrs_OCCSceneBackend()
     myDispatcher.reset();
     UnregisterRendererStructure();
     {
-        std::lock_guard<std::recursive_mutex> aLock (myMutex);
+        std::lock_guard<std::recursive_mutex> aLock (Mutex());
         myRendererStructure.Nullify();
     }
     myInitializedViewPorts.clear();
@@ -195,6 +206,9 @@ ModelPrs_OCCSceneBackend::~ModelPrs_OCCSceneBackend()
 void ModelPrs_OCCSceneBackend::SetNodeDataManager (const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager>& theManager)
 {
     myNodeDataManager = theManager;
+    if (myNodeDataManager) {
+        myNodeDataManager->SetDisplayMutex (myMutex);
+    }
 }
 
 Handle(V3d_View) ModelPrs_OCCSceneBackend::attachView (const Handle(Graphic3d_GraphicDriver)& theDriver)
@@ -255,7 +269,7 @@ void ModelPrs_OCCSceneBackend::OnViewPortInitialized (ModelPrs_OCCViewPortImplBa
 
 void ModelPrs_OCCSceneBackend::UnregisterRendererStructure()
 {
-    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    std::lock_guard<std::recursive_mutex> aLock (Mutex());
     if (myRendererStructure.IsNull()) {
         return;
     }
@@ -264,7 +278,7 @@ void ModelPrs_OCCSceneBackend::UnregisterRendererStructure()
 
 void ModelPrs_OCCSceneBackend::AddInitializedViewPort (ModelPrs_OCCViewPortImplBackend* theViewPort)
 {
-    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    std::lock_guard<std::recursive_mutex> aLock (Mutex());
     for (ModelPrs_OCCViewPortImplBackend* aViewPort : myInitializedViewPorts) {
         if (aViewPort == theViewPort) {
             return;
@@ -275,7 +289,7 @@ void ModelPrs_OCCSceneBackend::AddInitializedViewPort (ModelPrs_OCCViewPortImplB
 
 void ModelPrs_OCCSceneBackend::RemoveInitializedViewPort (ModelPrs_OCCViewPortImplBackend* theViewPort)
 {
-    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    std::lock_guard<std::recursive_mutex> aLock (Mutex());
     myInitializedViewPorts.remove (theViewPort);
 }
 
@@ -315,7 +329,7 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
     {
         // The worker's box pass also writes node state words and boxes: never
         // let the two overlap.
-        std::lock_guard<std::recursive_mutex> aLock (myMutex);
+        std::lock_guard<std::recursive_mutex> aLock (Mutex());
         ModelPrs_SceneNode aRoot = Root();
         ModelPrs_SceneNodeImpl* aRootImpl = aRoot.Impl();
         // The walk passes over unchanged subtrees: what they would add is nothing.
@@ -341,22 +355,26 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
     const bool isChanged = !aWalk.RemoveList().empty() || !aWalk.EraseList().empty() || !aWalk.TransformList().empty()
                         || !aWalk.DisplayList().empty() || !aWalk.GhostList().empty() || !aWalk.DisplayerData().empty();
 
+    // The nodes posted for display are told after the post; the list itself is
+    // the worker's from then on.
+    std::vector<ModelPrs_SceneNodeImpl*> aDisplayedNodes;
+    aDisplayedNodes.reserve (aWalk.DisplayList().size());
+    for (const ModelPrs_OCCSceneDataToDisplay& anElement : aWalk.DisplayList()) {
+        aDisplayedNodes.push_back (anElement.Data->SceneNode());
+    }
+
     ModelPrs_AsyncEventDispatcher& aDispatcher = *myDispatcher;
     PostList<DataEvent>       (aDispatcher, SceneEventType_Remove,              aWalk.ChangeRemoveList());
     PostList<DataEvent>       (aDispatcher, SceneEventType_EraseAndUnhighlight, aWalk.ChangeEraseList());
     PostList<TransformEvent>  (aDispatcher, SceneEventType_Transform,           aWalk.ChangeTransformList());
     PostList<AppearanceEvent> (aDispatcher, SceneEventType_UpdateAppearance,    aWalk.ChangeAppearanceList());
     PostList<DataEvent>       (aDispatcher, SceneEventType_EraseAndGhost,       aWalk.ChangeGhostList());
-    const std::shared_ptr<DisplayEvent> aDisplayed =
-        PostList<DisplayEvent> (aDispatcher, SceneEventType_Display, aWalk.ChangeDisplayList());
-    if (aDisplayed) {
-        // The worker only reads the posted list. Each call takes the observer
-        // anew (one may leave meanwhile); the node is looked up only for one.
-        for (const ModelPrs_OCCSceneDataToDisplay& anElement : aDisplayed->List()) {
-            const auto aCell = ObserverSlot().Get();
-            if (aCell && *aCell) {
-                (*aCell)->NodeChanged (ModelPrs_SceneNode (anElement.Data->SceneNode()), 1);
-            }
+    PostList<DisplayEvent>    (aDispatcher, SceneEventType_Display,             aWalk.ChangeDisplayList());
+    for (ModelPrs_SceneNodeImpl* aNode : aDisplayedNodes) {
+        // Each call takes the observer anew: one may leave meanwhile.
+        const auto aCell = ObserverSlot().Get();
+        if (aCell && *aCell) {
+            (*aCell)->NodeChanged (ModelPrs_SceneNode (aNode), 1);
         }
     }
 
@@ -391,7 +409,7 @@ bool ModelPrs_OCCSceneBackend::OnEvent (const DispatcherEvent& theEvent)
     const DispatcherEvent anEvent = theEvent;
     bool isHandled = true;
     ModelPrs_OCCHelper::logged_try_run ("Scene events processing", [this, &anEvent, &isHandled]() {
-        std::lock_guard<std::recursive_mutex> aLock (myMutex);
+        std::lock_guard<std::recursive_mutex> aLock (Mutex());
         switch (anEvent.Code) {
             case SceneEventType_Display:
             case SceneEventType_EraseAndGhost:
@@ -418,14 +436,11 @@ bool ModelPrs_OCCSceneBackend::OnEvent (const DispatcherEvent& theEvent)
 bool ModelPrs_OCCSceneBackend::handle (const DispatcherEvent& theEvent)
 {
     switch (theEvent.Code) {
-        case SceneEventType_Display: {
-            const auto& aList = std::static_pointer_cast<DisplayEvent> (theEvent.Payload)->List();
-            DisplayList aCopy (aList.begin(), aList.end());
-            DisplayObjects (aCopy);
+        case SceneEventType_Display:
+            DisplayObjects (TakeList<DisplayEvent> (theEvent));
             return true;
-        }
         case SceneEventType_EraseAndGhost: {
-            for (const ModelPrs_OCCSceneData& anElement : std::static_pointer_cast<DataEvent> (theEvent.Payload)->List()) {
+            for (const ModelPrs_OCCSceneData& anElement : TakeList<DataEvent> (theEvent)) {
                 const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
                 if (anObject.IsNull()) {
                     continue;
@@ -436,7 +451,7 @@ bool ModelPrs_OCCSceneBackend::handle (const DispatcherEvent& theEvent)
             return true;
         }
         case SceneEventType_EraseAndUnhighlight: {
-            for (const ModelPrs_OCCSceneData& anElement : std::static_pointer_cast<DataEvent> (theEvent.Payload)->List()) {
+            for (const ModelPrs_OCCSceneData& anElement : TakeList<DataEvent> (theEvent)) {
                 const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
                 if (anObject.IsNull()) {
                     continue;
@@ -447,7 +462,7 @@ bool ModelPrs_OCCSceneBackend::handle (const DispatcherEvent& theEvent)
             return true;
         }
         case SceneEventType_Remove: {
-            for (const ModelPrs_OCCSceneData& anElement : std::static_pointer_cast<DataEvent> (theEvent.Payload)->List()) {
+            for (const ModelPrs_OCCSceneData& anElement : TakeList<DataEvent> (theEvent)) {
                 const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
                 if (anObject.IsNull()) {
                     continue;
@@ -459,7 +474,7 @@ bool ModelPrs_OCCSceneBackend::handle (const DispatcherEvent& theEvent)
             return true;
         }
         case SceneEventType_Transform: {
-            for (const ModelPrs_OCCSceneDataToTransform& anElement : std::static_pointer_cast<TransformEvent> (theEvent.Payload)->List()) {
+            for (const ModelPrs_OCCSceneDataToTransform& anElement : TakeList<TransformEvent> (theEvent)) {
                 ModelPrs_OCCSceneNodeData* aData = dynamic_cast<ModelPrs_OCCSceneNodeData*> (anElement.Data.get());
                 if (aData != nullptr) {
                     aData->SetTransformationField (anElement.Transformation);
@@ -471,7 +486,7 @@ bool ModelPrs_OCCSceneBackend::handle (const DispatcherEvent& theEvent)
             return true;
         }
         case SceneEventType_UpdateAppearance: {
-            for (const ModelPrs_OCCSceneDataToUpdateAppearance& anElement : std::static_pointer_cast<AppearanceEvent> (theEvent.Payload)->List()) {
+            for (const ModelPrs_OCCSceneDataToUpdateAppearance& anElement : TakeList<AppearanceEvent> (theEvent)) {
                 ModelPrs_OCCSceneNodeData* aData = dynamic_cast<ModelPrs_OCCSceneNodeData*> (anElement.Data.get());
                 if (aData == nullptr || aData->IsNull()) {
                     continue;
@@ -538,7 +553,7 @@ void ModelPrs_OCCSceneBackend::requeueUnshown (const std::vector<boost::intrusiv
     // The walk has cleared the change bits of every queued node: a node that a
     // cancelled Update did not show is marked again so that the next Update
     // builds it (and drops an instance that was built but never displayed).
-    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    std::lock_guard<std::recursive_mutex> aLock (Mutex());
     for (const auto& anItem : theItems) {
         ModelPrs_SceneNodeImpl* aNode = anItem ? anItem->Node().Impl() : nullptr;
         if (aNode == nullptr) {
@@ -556,7 +571,7 @@ void ModelPrs_OCCSceneBackend::requeueUnshown (const std::vector<boost::intrusiv
 
 void ModelPrs_OCCSceneBackend::DisplayObjects (const DisplayList& theList)
 {
-    std::lock_guard<std::recursive_mutex> aLock (myMutex);
+    std::lock_guard<std::recursive_mutex> aLock (Mutex());
     if (myContext.IsNull()) {
         return;
     }

@@ -10,6 +10,8 @@
 #include <AIS_MultipleConnectedInteractive.hxx>
 #include <PrsMgr_PresentableObject.hxx>
 
+#include <mutex>
+
 namespace movri {
 namespace internal {
 
@@ -37,11 +39,23 @@ ModelPrs_OCCSceneNodeData::ModelPrs_OCCSceneNodeData (const Handle(AIS_Interacti
       myObject (theObject)
 {}
 
-ModelPrs_OCCSceneNodeData::~ModelPrs_OCCSceneNodeData() = default;
+ModelPrs_OCCSceneNodeData::~ModelPrs_OCCSceneNodeData()
+{
+    // The last reference may go on any thread: the object, and with it a
+    // prototype and its presentations, goes under the scene's mutex.
+    if (myDisplayMutex) {
+        std::lock_guard<std::recursive_mutex> aLock (*myDisplayMutex);
+        myObject.Nullify();
+    }
+}
 
 void ModelPrs_OCCSceneNodeData::SetManager (const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager>& theManager)
 {
     myManager = theManager;
+    // Data that leave their manager still let their object go under its mutex.
+    if (myManager && myManager->DisplayMutex()) {
+        myDisplayMutex = myManager->DisplayMutex();
+    }
 }
 
 bool ModelPrs_OCCSceneNodeData::IsNull() const
@@ -82,8 +96,9 @@ boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeData::CreateIn
         anInstance = aConnected;
     }
     boost::intrusive_ptr<ModelPrs_OCCSceneNodeData> aData (new ModelPrs_OCCSceneNodeData (anInstance));
-    aData->myManager    = myManager;
-    aData->myGeometry   = myGeometry;
+    aData->myManager      = myManager;
+    aData->myDisplayMutex = myDisplayMutex;
+    aData->myGeometry     = myGeometry;
     aData->myAppearance = myAppearance;
     return aData;
 }
@@ -108,6 +123,11 @@ void ModelPrs_OCCSceneNodeData::Remove()
 {
     if (myObject.IsNull()) {
         return;
+    }
+    // A node may die on any thread; the manager may let the prototype go here.
+    std::unique_lock<std::recursive_mutex> aLock;
+    if (myDisplayMutex) {
+        aLock = std::unique_lock<std::recursive_mutex> (*myDisplayMutex);
     }
     myObject->SetOwner (Handle(Standard_Transient)());
     if (myManager) {

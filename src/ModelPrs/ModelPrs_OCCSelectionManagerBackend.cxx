@@ -237,14 +237,23 @@ bool ModelPrs_OCCSelectionManagerBackend::OnEvent (const DispatcherEvent& theEve
         return true;
     }
     switch (theEvent.Code) {
+        // The selections are taken out of the payload: nodes they hold the last
+        // handles of die here, under the mutex (see the scene backend's
+        // threads and locks).
         case SceneEventType_Select:
         case SceneEventType_Deselect: {
             SelectionVisitor aVisitor (theEvent.Code == SceneEventType_Select, aContext);
-            std::static_pointer_cast<SelectionEvent> (theEvent.Payload)->Value().Accept (aVisitor);
+            ModelPrs_Selection& aValue = std::static_pointer_cast<SelectionEvent> (theEvent.Payload)->ChangeValue();
+            const ModelPrs_Selection aSelection = aValue;
+            aValue.Nullify();
+            aSelection.Accept (aVisitor);
             break;
         }
         case SceneEventType_SetSelection: {
-            const auto& aPair = std::static_pointer_cast<SelectionPairEvent> (theEvent.Payload)->Value();
+            auto& aValue = std::static_pointer_cast<SelectionPairEvent> (theEvent.Payload)->ChangeValue();
+            const auto aPair = aValue;
+            aValue.first.Nullify();
+            aValue.second.Nullify();
             SelectionVisitor aDeselect (false, aContext);
             ModelPrs_SelectionImpl::Deselected (aPair.first, aPair.second).Accept (aDeselect);
             SelectionVisitor aSelect (true, aContext);

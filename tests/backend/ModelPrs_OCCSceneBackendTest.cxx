@@ -15,7 +15,9 @@
 
 #include <PrsMgr_PresentationManager.hxx>
 
+#include <atomic>
 #include <future>
+#include <thread>
 #include <stdexcept>
 
 using namespace backendtest;
@@ -95,7 +97,7 @@ TEST_F (SceneBackendTest, OneUpdatePostsTheEventsInTheirFixedOrder)
 
     // New presentations are displayed by the displayer directly, not as events.
     EXPECT_EQ (myRecorder.Codes(), (Codes {6, 4, 8, 9, 3, 1, 25, 18}));
-    EXPECT_EQ (myRecorder.ListSize<ModelPrs_OCCSceneDataToDisplay> (1), 2);  // moved and re-coloured
+    EXPECT_EQ (myRecorder.ListSize (1), 2);  // moved and re-coloured
     EXPECT_EQ (myObserver.Codes (aMoved), (Codes {1}));
     EXPECT_EQ (myObserver.Codes (aColored), (Codes {1}));
     EXPECT_EQ (myObserver.Codes (aNew), (Codes {0, 2, 3}));
@@ -171,8 +173,8 @@ TEST_F (SceneBackendTest, WalkRules)
     anAssembly.SetTransformation (Translation (0, 5, 0));
     UpdateAndWait();
     EXPECT_EQ (myRecorder.Codes(), (Codes {8, 1, 25, 18}));
-    EXPECT_EQ (myRecorder.ListSize<ModelPrs_OCCSceneDataToTransform> (8), 3);
-    EXPECT_EQ (myRecorder.ListSize<ModelPrs_OCCSceneDataToDisplay> (1), 3);
+    EXPECT_EQ (myRecorder.ListSize (8), 3);
+    EXPECT_EQ (myRecorder.ListSize (1), 3);
     EXPECT_TRUE (DataOf (aPart3)->Object()->LocalTransformation().TranslationPart().IsEqual (gp_XYZ (0, 5, 0), 1e-12));
 
     // Replacing a geometry removes the old object and builds a new one, even
@@ -194,10 +196,126 @@ TEST_F (SceneBackendTest, WalkRules)
     myRoot.RemoveChildNode (anAssembly);
     UpdateAndWait();
     EXPECT_EQ (myRecorder.Codes(), (Codes {6, 25, 18}));
-    EXPECT_EQ (myRecorder.ListSize<ModelPrs_OCCSceneData> (6), 3);
+    EXPECT_EQ (myRecorder.ListSize (6), 3);
     EXPECT_FALSE (Context()->IsDisplayed (aPart3Object));
     EXPECT_FALSE (IsDisplayed (aPart3));
     EXPECT_TRUE (IsDisplayed (aLater));
+}
+
+TEST_F (SceneBackendTest, AShownNodeIsTakenDownWhateverMovesItMadeSinceTheLastUpdate)
+{
+    Attach();
+    ModelPrs_SceneNode aFirst = AddGroup (myRoot), aSecond = AddGroup (myRoot), aThird = AddGroup (myRoot);
+    aThird.SetTransformation (Translation (0, 0, 9));
+    ModelPrs_SceneNode aShown = AddGeometryNode (aFirst, BoxGeometry (1.0));
+    ModelPrs_SceneNode aMoved = AddGeometryNode (aFirst, BoxGeometry (2.0));
+    UpdateAndWait();
+    ASSERT_TRUE (IsDisplayed (aShown) && IsDisplayed (aMoved));
+    const Handle(AIS_InteractiveObject) aShownObject = DataOf (aShown)->Object();
+
+    // Regrouped, then removed: taken down.
+    ASSERT_TRUE (aFirst.RemoveChildNode (aShown));
+    ASSERT_TRUE (aSecond.AddChildNode (aShown));
+    ASSERT_TRUE (aSecond.RemoveChildNode (aShown));
+    // Regrouped twice: shown once, at its last place.
+    ASSERT_TRUE (aMoved.Detach());
+    ASSERT_TRUE (aSecond.AddChildNode (aMoved));
+    ASSERT_TRUE (aMoved.Detach());
+    ASSERT_TRUE (aThird.AddChildNode (aMoved));
+    // Never shown, regrouped and removed: nothing to take down, nothing built.
+    ModelPrs_SceneNode aNew = AddGeometryNode (aFirst, BoxGeometry (3.0));
+    ASSERT_TRUE (aNew.Detach());
+    ASSERT_TRUE (aSecond.AddChildNode (aNew));
+    ASSERT_TRUE (aSecond.RemoveChildNode (aNew));
+    UpdateAndWait();
+
+    EXPECT_FALSE (Context()->IsDisplayed (aShownObject));
+    EXPECT_TRUE (IsDisplayed (aMoved));
+    EXPECT_TRUE (DataOf (aMoved)->Object()->LocalTransformation().TranslationPart().IsEqual (gp_XYZ (0, 0, 9), 1e-12));
+    EXPECT_EQ (DataOf (aNew), nullptr);
+    AIS_ListOfInteractive aDisplayed;
+    Context()->DisplayedObjects (aDisplayed);
+    EXPECT_EQ (aDisplayed.Size(), 1);
+}
+
+namespace {
+
+//! Where and how an interactive object died.
+struct ReleaseRecord
+{
+    std::atomic<bool> Destroyed {false};
+    std::atomic<bool> UnderMutex {false};
+    std::thread::id   Thread;
+};
+
+//! An object without presentation content that records its own release:
+//! whether the scene's mutex was held (by the releasing thread) at that moment.
+class ReleaseProbe : public AIS_InteractiveObject
+{
+public:
+    ReleaseProbe (const std::shared_ptr<std::recursive_mutex>& theMutex, const std::shared_ptr<ReleaseRecord>& theRecord)
+        : myMutex (theMutex), myRecord (theRecord) {}
+
+    ~ReleaseProbe() override
+    {
+        const bool isFree = std::async (std::launch::async, [this]() {
+            if (!myMutex->try_lock()) {
+                return false;
+            }
+            myMutex->unlock();
+            return true;
+        }).get();
+        myRecord->Thread = std::this_thread::get_id();
+        myRecord->UnderMutex = !isFree;
+        myRecord->Destroyed = true;
+    }
+
+    void Compute (const Handle(PrsMgr_PresentationManager)&, const Handle(Prs3d_Presentation)&, const Standard_Integer) override {}
+    void ComputeSelection (const Handle(SelectMgr_Selection)&, const Standard_Integer) override {}
+
+private:
+    std::shared_ptr<std::recursive_mutex> myMutex;
+    std::shared_ptr<ReleaseRecord>        myRecord;
+};
+
+}
+
+TEST_F (SceneBackendTest, ObjectsAreReleasedUnderTheMutexAndBeforeWaitReturns)
+{
+    Attach();
+    const std::shared_ptr<std::recursive_mutex> aMutex = myBackend->NodeDataManager()->DisplayMutex();
+    ASSERT_TRUE (aMutex);
+    auto makeProbeNode = [&] (const std::shared_ptr<ReleaseRecord>& theRecord) {
+        ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+        boost::intrusive_ptr<ModelPrs_OCCSceneNodeData> aData (new ModelPrs_OCCSceneNodeData (new ReleaseProbe (aMutex, theRecord)));
+        aData->SetManager (myBackend->NodeDataManager());
+        aNode.Impl()->SetData (aData);
+        aData->SetSceneNode (aNode);
+        myRoot.AddChildNode (aNode);
+        return aNode;
+    };
+    const auto aWorkerRecord = std::make_shared<ReleaseRecord>(), aHostRecord = std::make_shared<ReleaseRecord>();
+    ModelPrs_SceneNode aWorkerSide = makeProbeNode (aWorkerRecord), aHostSide = makeProbeNode (aHostRecord);
+    UpdateAndWait();
+    ASSERT_TRUE (IsDisplayed (aWorkerSide) && IsDisplayed (aHostSide));
+
+    // Removed and let go by the host: the remove event holds the last reference,
+    // and the worker lets it go while it handles the event.
+    myRoot.RemoveChildNode (aWorkerSide);
+    aWorkerSide.Nullify();
+    // Removed and still held: the node keeps its data.
+    myRoot.RemoveChildNode (aHostSide);
+    UpdateAndWait();
+    EXPECT_TRUE (aWorkerRecord->Destroyed);
+    EXPECT_TRUE (aWorkerRecord->UnderMutex);
+    EXPECT_NE (aWorkerRecord->Thread, std::this_thread::get_id());
+    EXPECT_FALSE (aHostRecord->Destroyed);
+
+    // The host lets the node go: its object goes under the mutex too.
+    aHostSide.Nullify();
+    EXPECT_TRUE (aHostRecord->Destroyed);
+    EXPECT_TRUE (aHostRecord->UnderMutex);
+    EXPECT_EQ (aHostRecord->Thread, std::this_thread::get_id());
 }
 
 TEST_F (SceneBackendTest, EqualGeometryAndAppearanceShareOnePrototype)

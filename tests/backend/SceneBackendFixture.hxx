@@ -55,14 +55,15 @@ inline const Handle(OpenGl_GraphicDriver)& Driver()
     return THE_DRIVER;
 }
 
-//! Offered every event before the scene backend; records it and passes it on.
+//! Offered every event before the scene backend; records each code, and the
+//! length of a scene list when it arrives (the backend empties the payloads).
 class EventRecorder : public ModelPrs_AsyncEventDispatcherListener
 {
 public:
     bool OnEvent (const DispatcherEvent& theEvent) override
     {
         std::lock_guard<std::mutex> aLock (myMutex);
-        myEvents.push_back (theEvent);
+        myEvents.push_back (Record {theEvent.Code, SizeOf (theEvent)});
         return false;
     }
 
@@ -70,7 +71,7 @@ public:
     {
         std::lock_guard<std::mutex> aLock (myMutex);
         std::vector<int> aCodes;
-        for (const DispatcherEvent& anEvent : myEvents) {
+        for (const Record& anEvent : myEvents) {
             if (anEvent.Code != SceneEventType_Barrier) {  // the test's own Wait
                 aCodes.push_back (anEvent.Code);
             }
@@ -79,13 +80,12 @@ public:
     }
 
     //! Number of list elements of the first event of a scene-list code; -1 when none.
-    template <typename E>
     int ListSize (int theCode) const
     {
         std::lock_guard<std::mutex> aLock (myMutex);
-        for (const DispatcherEvent& anEvent : myEvents) {
+        for (const Record& anEvent : myEvents) {
             if (anEvent.Code == theCode) {
-                return static_cast<int> (std::static_pointer_cast<ModelPrs_OCCSceneEventImpl<E>> (anEvent.Payload)->List().size());
+                return anEvent.Size;
             }
         }
         return -1;
@@ -98,8 +98,33 @@ public:
     }
 
 private:
-    mutable std::mutex           myMutex;
-    std::vector<DispatcherEvent> myEvents;
+    struct Record
+    {
+        int Code;
+        int Size;
+    };
+
+    template <typename E>
+    static int ListLength (const DispatcherEvent& theEvent)
+    {
+        return static_cast<int> (std::static_pointer_cast<ModelPrs_OCCSceneEventImpl<E>> (theEvent.Payload)->List().size());
+    }
+
+    static int SizeOf (const DispatcherEvent& theEvent)
+    {
+        switch (theEvent.Code) {
+            case SceneEventType_Display:             return ListLength<ModelPrs_OCCSceneDataToDisplay> (theEvent);
+            case SceneEventType_EraseAndGhost:
+            case SceneEventType_EraseAndUnhighlight:
+            case SceneEventType_Remove:              return ListLength<ModelPrs_OCCSceneData> (theEvent);
+            case SceneEventType_Transform:           return ListLength<ModelPrs_OCCSceneDataToTransform> (theEvent);
+            case SceneEventType_UpdateAppearance:    return ListLength<ModelPrs_OCCSceneDataToUpdateAppearance> (theEvent);
+            default:                                 return -1;
+        }
+    }
+
+    mutable std::mutex  myMutex;
+    std::vector<Record> myEvents;
 };
 
 //! Records node-change codes per node implementation (several threads).
