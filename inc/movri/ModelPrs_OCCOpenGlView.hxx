@@ -27,6 +27,9 @@ public:
     MOVRIVIEW_EXPORT void SetWindow (const Handle(Aspect_Window)& theWindow,
                                      const Aspect_RenderingContext theContext) override;
 
+    //! Gives back the framebuffer, then the cube's and the view's resources.
+    MOVRIVIEW_EXPORT void ReleaseGlResources (const Handle(OpenGl_Context)& theCtx) override;
+
     //! Resizes the view; reallocates the framebuffer when its size no longer
     //! matches the window's drawing area.
     MOVRIVIEW_EXPORT void Resized() override;
@@ -48,6 +51,7 @@ public:
 private:
     bool UpdateFBO();
     void ReleaseFBO();
+    void releaseFBO (const Handle(OpenGl_Context)& theCtx);
 };
 
 }

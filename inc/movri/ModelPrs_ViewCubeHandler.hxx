@@ -3,37 +3,63 @@
 
 #include <movri/ModelPrs_MouseGestureHandler.hxx>
 
+#include <movri/core/ModelData_Point2d.hxx>
+
 #include <memory>
 
 namespace movri {
 namespace internal {
 
 class ModelPrs_ViewCube;
+class ModelPrs_ViewCubeHandlerListener;
 
 //! The view cube's gesture handler, installed by every view port (hover and
-//! mouse priority 99, no touch or wheel). It holds a weak reference to the
-//! view's cube; picking of cube elements is not part of this build, so it
-//! consumes no event and every event goes on to the camera gestures.
+//! mouse priority 99, no touch or wheel). The element under the pointer is
+//! shown hovered, a plain left press on it pressed, and a release within 6
+//! event pixels of the press on each axis turns the camera, animated, to that
+//! element's orientation. Hovers and presses that miss the cube pass on to
+//! the other handlers. It keeps a weak reference to the view's cube and is
+//! enabled only while that cube lives; it reaches the view port through its
+//! context's backend. Host input thread, the one that renders the view port.
 class MOVRIVIEW_EXPORT ModelPrs_ViewCubeHandler : public ModelPrs_MouseGestureHandler
 {
 public:
     ModelPrs_ViewCubeHandler();
     ~ModelPrs_ViewCubeHandler() override;
 
-    void SetViewCube (const std::weak_ptr<ModelPrs_ViewCube>& theCube) { myViewCube = theCube; }
+    void SetViewCube (const std::shared_ptr<ModelPrs_ViewCube>& theCube) { myViewCube = theCube; }
     std::shared_ptr<ModelPrs_ViewCube> ViewCube() const { return myViewCube.lock(); }
 
+    //! The enabled flag, and a live cube.
+    bool IsEnabled() const override;
+
     int  HoverPriority() const override { return 99; }
-    bool HoverEnterEvent (const ModelPrs_HoverEvent&) override { return false; }
-    bool HoverMoveEvent (const ModelPrs_HoverEvent&) override { return false; }
-    bool HoverLeaveEvent (const ModelPrs_HoverEvent&) override { return false; }
+    bool HoverEnterEvent (const ModelPrs_HoverEvent& theEvent) override { return HoverMoveEvent (theEvent); }
+    bool HoverMoveEvent (const ModelPrs_HoverEvent& theEvent) override;
+    bool HoverLeaveEvent (const ModelPrs_HoverEvent& theEvent) override;
 
     int  MousePriority() const override { return 99; }
-    bool MousePressEvent (const ModelPrs_MouseEvent&) override { return false; }
-    bool MouseMoveEvent (const ModelPrs_MouseEvent&) override { return false; }
-    bool MouseReleaseEvent (const ModelPrs_MouseEvent&) override { return false; }
+    bool MousePressEvent (const ModelPrs_MouseEvent& theEvent) override;
+    bool MouseMoveEvent (const ModelPrs_MouseEvent& theEvent) override;
+    bool MouseReleaseEvent (const ModelPrs_MouseEvent& theEvent) override;
+
+    //! The element state the handler last set (0 normal, 1 hovered, 2 pressed).
+    int State() const noexcept { return myState; }
+    bool IsDragged() const noexcept { return myIsDragged; }
 
 private:
+    //! Whether the event's point hits a cube element (it becomes current);
+    //! a miss sets state 0.
+    bool hitTest (const ModelPrs_HoverEvent& theEvent);
+    //! Sets the current element's state, reports a click and asks for a redraw.
+    void setState (int theState);
+    void updateDragged (const ModelData_Point2d& thePosition);
+    ModelPrs_ViewCubeHandlerListener* listener() const;
+
+private:
+    int                              myState;
+    bool                             myIsDragged;
+    ModelData_Point2d                myPressPoint;
     std::weak_ptr<ModelPrs_ViewCube> myViewCube;
 };
 

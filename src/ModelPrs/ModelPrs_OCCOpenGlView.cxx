@@ -31,18 +31,26 @@ ModelPrs_OCCOpenGlView::ModelPrs_OCCOpenGlView (const Handle(Graphic3d_Structure
 {
 }
 
-ModelPrs_OCCOpenGlView::~ModelPrs_OCCOpenGlView()
+// The framebuffer is given back in ReleaseGlResources, with the context current.
+ModelPrs_OCCOpenGlView::~ModelPrs_OCCOpenGlView() = default;
+
+void ModelPrs_OCCOpenGlView::ReleaseGlResources (const Handle(OpenGl_Context)& theCtx)
 {
-    ReleaseFBO();
+    releaseFBO (theCtx);
+    ModelPrs_OCCView::ReleaseGlResources (theCtx);
 }
 
 void ModelPrs_OCCOpenGlView::ReleaseFBO()
 {
+    releaseFBO (myWorkspace.IsNull() ? Handle(OpenGl_Context)() : myWorkspace->GetGlContext());
+}
+
+void ModelPrs_OCCOpenGlView::releaseFBO (const Handle(OpenGl_Context)& theCtx)
+{
     if (myFBO.IsNull()) {
         return;
     }
-    const Handle(OpenGl_Context) aCtx = myWorkspace.IsNull() ? Handle(OpenGl_Context)() : myWorkspace->GetGlContext();
-    myFBO->Release (aCtx.get());
+    myFBO->Release (theCtx.get());
     myFBO.Nullify();
 }
 

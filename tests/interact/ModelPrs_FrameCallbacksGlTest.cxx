@@ -98,6 +98,8 @@ protected:
         myBox.SetSelectionMode (ModelPrs_SM_Node);
         myScene.AddRoot (myBox);
         myScene.SelectionManager().Register (myHost);
+        // The clicks here are meant for the scene, not for the cube in the corner.
+        myViewPort.SetViewCubeEnabled (false);
         ASSERT_TRUE (myViewPort.AttachToScene (myScene));
         ASSERT_TRUE (myViewPort.Initialize());
         myScene.Update();

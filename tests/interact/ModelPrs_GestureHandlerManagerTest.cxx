@@ -176,7 +176,9 @@ TEST (GestureHandlers, ViewPortHandlerPrioritiesAndOrder)
     EXPECT_EQ ((std::vector<int> { aManipulator.HoverPriority(), aManipulator.MousePriority(),
                                    aManipulator.TouchPriority(), aManipulator.WheelPriority() }),
                (std::vector<int> { 2, 3, -1, -1 }));
-    EXPECT_TRUE (aDetector.IsEnabled() && aCube.IsEnabled() && aManipulator.IsEnabled());
+    EXPECT_TRUE (aDetector.IsEnabled() && aManipulator.IsEnabled());
+    // The cube handler takes events only while it has a live cube.
+    EXPECT_FALSE (aCube.IsEnabled());
 }
 
 TEST (GestureHandlers, PointerHandlersDeclineEveryTouch)

@@ -8,6 +8,7 @@
 #include <movri/ModelPrs_TapEventImpl.hxx>
 #include <movri/ModelPrs_TouchGestureEventImpl.hxx>
 #include <movri/ModelPrs_TwoPointEventImpl.hxx>
+#include <movri/ModelPrs_ViewCube.hxx>
 #include <movri/ModelPrs_ViewCubeHandler.hxx>
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
 #include <movri/ModelPrs_ViewPortInput.hxx>
@@ -272,6 +273,19 @@ TEST_F (ViewPortInput, WithoutNotifyerEventsAreStillPosted)
 
 TEST_F (ViewPortInput, DisabledViewCubeHandlerIsSkipped)
 {
+    //! A cube that nothing hits.
+    class EmptyCube : public ModelPrs_ViewCube
+    {
+    public:
+        void SetStyle (const ModelPrs_ViewCubeStyle&) override {}
+        bool SetState (int) override { return false; }
+        bool Pick (const ModelData_Point2d&) override { return false; }
+        int CurrentElement() const override { return 0; }
+    };
+    const std::shared_ptr<ModelPrs_ViewCube> aCube = std::make_shared<EmptyCube>();
+    EXPECT_FALSE (myInput.ViewCubeHandler()->IsEnabled());
+    myInput.InitializeViewCubeHandler (aCube);
+    EXPECT_TRUE (myInput.ViewCubeHandler()->IsEnabled());
     myInput.SetViewCubeEnabled (false);
     EXPECT_FALSE (myInput.ViewCubeHandler()->IsEnabled());
     myInput.SetViewCubeEnabled (true);

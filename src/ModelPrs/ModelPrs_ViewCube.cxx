@@ -1,0 +1,9 @@
+#include <movri/ModelPrs_ViewCube.hxx>
+
+namespace movri {
+namespace internal {
+
+ModelPrs_ViewCube::~ModelPrs_ViewCube() = default;
+
+}
+}
