@@ -21,23 +21,23 @@ struct ModelPrs_ViewCubeRenderingData;
 //! buffers. The cube's OpenGL resources are made in the first frame that
 //! draws it and given back in ReleaseGlResources. Held by an OCCT handle;
 //! rendering thread.
-class ModelPrs_OCCView : public OpenGl_View
+class MOVRIVIEW_EXPORT ModelPrs_OCCView : public OpenGl_View
 {
     DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCView, OpenGl_View)
 
 public:
-    MOVRIVIEW_EXPORT ModelPrs_OCCView (const Handle(Graphic3d_StructureManager)& theMgr,
+    ModelPrs_OCCView (const Handle(Graphic3d_StructureManager)& theMgr,
                                        const Handle(OpenGl_GraphicDriver)& theDriver,
                                        const Handle(OpenGl_Caps)& theCaps,
                                        OpenGl_StateCounter* theCounter);
-    MOVRIVIEW_EXPORT ~ModelPrs_OCCView() override;
+    ~ModelPrs_OCCView() override;
 
     //! Resizes the view and marks the cube's layout dirty.
-    MOVRIVIEW_EXPORT void Resized() override;
+    void Resized() override;
 
     //! Gives back the cube's OpenGL resources (its elements are made again
     //! by the next frame that draws it), then the view's own.
-    MOVRIVIEW_EXPORT void ReleaseGlResources (const Handle(OpenGl_Context)& theCtx) override;
+    void ReleaseGlResources (const Handle(OpenGl_Context)& theCtx) override;
 
     //! The view's cube; never empty.
     const std::shared_ptr<ModelPrs_ViewCube>& ViewCube() const noexcept { return myViewCube; }
@@ -50,12 +50,12 @@ public:
     //! the view's context current, leaving every OpenGL state it changes as
     //! it found it (the depth buffer is cleared). Called by each frame after
     //! the scene; nothing while the cube has never been laid out.
-    MOVRIVIEW_EXPORT void DrawViewCube();
+    void DrawViewCube();
 
 protected:
     //! Draws the scene, then the cube (see DrawViewCube) while the rendering
     //! data is enabled.
-    MOVRIVIEW_EXPORT void renderScene (Graphic3d_Camera::Projection theProjection,
+    void renderScene (Graphic3d_Camera::Projection theProjection,
                                        OpenGl_FrameBuffer* theReadDrawFbo,
                                        OpenGl_FrameBuffer* theOitAccumFbo,
                                        const Standard_Boolean theToDrawImmediate) override;
