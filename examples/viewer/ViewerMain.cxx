@@ -2,7 +2,9 @@
 //
 // Shows a B-rep or STL file, or the demo assembly, in an X11 window.
 // Mouse: left drag rotates, Shift+drag zooms, Ctrl+drag pans, click selects
-// (Ctrl+click toggles), wheel zooms. Keys: f fit all, 0 isometric, 1-6 right,
+// (Ctrl+click toggles), wheel zooms; the navigation cube in the top left
+// corner lights up under the pointer and a click on one of its faces, edges
+// or corners turns the camera to look at it. Keys: f fit all, 0 isometric, 1-6 right,
 // back, top, left, front, bottom, c toggles a clipping plane through the
 // model's centre, r rubber-band zoom (one drag), p pan mode, o rotation mode,
 // q or Escape quits. With --glx the viewer renders through its own GLX
@@ -17,6 +19,7 @@
 #include <movri/ModelPrs_ClippingManager.hxx>
 #include <movri/ModelPrs_ClippingPlane.hxx>
 #include <movri/ModelPrs_Cursor.hxx>
+#include <movri/ModelPrs_HoverEvent.hxx>
 #include <movri/ModelPrs_KeyboardModifier.hxx>
 #include <movri/ModelPrs_MouseEvent.hxx>
 #include <movri/ModelPrs_OpenGlRenderer.hxx>
@@ -259,6 +262,15 @@ int main (int theArgc, char** theArgv)
                                 aViewPort.SetMouseMode (aViewPort.PreviousMouseMode());
                             }
                         }
+                        break;
+                    case EnterNotify:
+                        aViewPort.HoverEnterEvent (ModelPrs_HoverEvent (ModelData_Point2d (anEvent.xcrossing.x, anEvent.xcrossing.y),
+                                                                        ModifiersOf (anEvent.xcrossing.state)));
+                        break;
+                    case LeaveNotify:
+                        // The cube's hovered element goes back to normal.
+                        aViewPort.HoverLeaveEvent (ModelPrs_HoverEvent (ModelData_Point2d (anEvent.xcrossing.x, anEvent.xcrossing.y),
+                                                                        ModifiersOf (anEvent.xcrossing.state)));
                         break;
                     case MotionNotify: {
                         const ModelData_Point2d aPoint (anEvent.xmotion.x, anEvent.xmotion.y);

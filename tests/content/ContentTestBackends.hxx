@@ -14,6 +14,8 @@
 
 #include <movri/core/ModelData_PixMap.hxx>
 
+#include "common/StubViewPortBackend.hxx"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,28 +81,12 @@ public:
 };
 
 //! A view-port backend that only counts the redraw requests it receives.
-class CountingViewPortBackend : public ModelPrs_ViewPortImplBackend
+class CountingViewPortBackend : public test::StubViewPortBackend
 {
 public:
-    bool AttachToScene (const ModelPrs_Scene&) override { return false; }
-    bool IsAttachedToScene() const override { return false; }
-    void DetachFromScene() override {}
-    bool Initialize() override { return false; }
-    bool IsInitialized() const override { return false; }
-    bool GrabToImage (const Base_UTF16String&) override { return false; }
-    ModelData_PixMap GrabToPixMap() override { return ModelData_PixMap(); }
-    const ModelPrs_Renderer& Renderer() const override { return myRenderer; }
-    ModelPrs_Renderer& Renderer() override { return myRenderer; }
-    std::shared_ptr<ModelPrs_ViewCube> ViewCube() const override { return std::shared_ptr<ModelPrs_ViewCube>(); }
-    bool HasAnimation() const override { return false; }
-    CameraValue Camera() const override { return CameraValue(); }
-    bool ProcessEvent (const ModelPrs_ViewPortEvent&) override { return false; }
     void Invalidate() override { ++Invalidations; }
 
     int Invalidations = 0;
-
-private:
-    ModelPrs_Renderer myRenderer;
 };
 
 //! The backends the test factory made last (empty before the first request).

@@ -2,6 +2,7 @@
 // view port's input, a frame under the scene's lock, host callbacks after
 // it, and frame throttling by the frame clock.
 
+#include "HiddenWindowViewPort.hxx"
 #include "RenderTestScene.hxx"
 
 #include <api/ApiTestTools.hxx>
@@ -75,19 +76,6 @@ public:
     std::vector<int> myCursors;
 };
 
-//! An on-screen style view port over a hidden window of its own.
-class HiddenWindowViewPort : public ModelPrs_ViewPortImpl
-{
-public:
-    explicit HiddenWindowViewPort (ModelPrs_ViewPortNotifyer& theNotifyer) : ModelPrs_ViewPortImpl (theNotifyer) {}
-    void InitializeRenderer() override
-    {
-        ModelPrs_OpenGlRenderer aRenderer { ModelPrs_OpenGlRenderer::initialized() };
-        aRenderer.Initialize (ModelPrs_RT_Virtual);
-        Renderer() = aRenderer;
-    }
-};
-
 class FrameRoad : public testing::Test
 {
 protected:
@@ -124,7 +112,7 @@ protected:
     WaitingHost            myHost;
     ModelPrs_Scene         myScene;
     ModelPrs_SceneNode     myBox;
-    HiddenWindowViewPort   myViewPort { myHost };
+    test::HiddenWindowViewPort myViewPort { myHost };
     ModelPrs_ViewPortImpl& myInput = myViewPort;
 };
 

@@ -17,6 +17,8 @@
 
 #include <movri/core/ModelData_PixMap.hxx>
 
+#include "StubViewPortBackend.hxx"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,26 +30,12 @@ using namespace movri::internal;
 namespace {
 
 //! A view-port backend that records the events its queue hands on.
-class RecordingBackend : public ModelPrs_ViewPortImplBackend
+class RecordingBackend : public test::StubViewPortBackend
 {
 public:
-    bool AttachToScene (const ModelPrs_Scene&) override { return false; }
-    bool IsAttachedToScene() const override { return false; }
-    void DetachFromScene() override {}
-    bool Initialize() override { return false; }
-    bool IsInitialized() const override { return false; }
-    bool GrabToImage (const Base_UTF16String&) override { return false; }
-    ModelData_PixMap GrabToPixMap() override { return ModelData_PixMap(); }
-    const ModelPrs_Renderer& Renderer() const override { return myRenderer; }
-    ModelPrs_Renderer& Renderer() override { return myRenderer; }
-    std::shared_ptr<ModelPrs_ViewCube> ViewCube() const override { return std::shared_ptr<ModelPrs_ViewCube>(); }
-    bool HasAnimation() const override { return false; }
-    CameraValue Camera() const override { return CameraValue(); }
     bool ProcessEvent (const ModelPrs_ViewPortEvent& theEvent) override { myEvents.push_back (theEvent); return true; }
-    void Invalidate() override {}
     ModelPrs_Size Size() const override { return mySize; }
 
-    ModelPrs_Renderer                   myRenderer;
     ModelPrs_Size                       mySize { 800, 600 };
     std::vector<ModelPrs_ViewPortEvent> myEvents;
 };

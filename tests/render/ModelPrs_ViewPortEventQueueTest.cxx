@@ -13,6 +13,8 @@
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
 #include <movri/core/ModelData_Point2d.hxx>
 
+#include "common/StubViewPortBackend.hxx"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,20 +25,9 @@ using namespace movri::internal;
 
 namespace {
 
-class RecordingBackend : public ModelPrs_ViewPortImplBackend
+class RecordingBackend : public test::StubViewPortBackend
 {
 public:
-    bool AttachToScene (const ModelPrs_Scene&) override { return false; }
-    bool IsAttachedToScene() const override { return false; }
-    void DetachFromScene() override {}
-    bool Initialize() override { return false; }
-    bool IsInitialized() const override { return false; }
-    bool GrabToImage (const Base_UTF16String&) override { return false; }
-    ModelData_PixMap GrabToPixMap() override { return ModelData_PixMap(); }
-    const ModelPrs_Renderer& Renderer() const override { return myRenderer; }
-    ModelPrs_Renderer& Renderer() override { return myRenderer; }
-    std::shared_ptr<ModelPrs_ViewCube> ViewCube() const override { return nullptr; }
-    bool HasAnimation() const override { return false; }
     CameraValue Camera() const override { return CameraValue (ModelData_Point(), ModelData_Point(), ModelData_Direction (0., 0., 1.)); }
     bool ProcessEvent (const ModelPrs_ViewPortEvent& theEvent) override
     {
@@ -60,9 +51,6 @@ public:
 
     std::vector<ModelPrs_ViewPortEvent> myApplied;
     int myInvalidations = 0;
-
-private:
-    ModelPrs_Renderer myRenderer;
 };
 
 std::shared_ptr<ModelPrs_EventImpl> Point (double theX, double theY)

@@ -13,20 +13,14 @@
 #include <Graphic3d_Camera.hxx>
 #include <V3d_View.hxx>
 
+#include "ViewCubeDirections.hxx"
+
 #include <gtest/gtest.h>
 
 using namespace movri;
 using namespace movri::internal;
 
 namespace {
-
-const int THE_DIRECTIONS[26][3] = {
-    {  1,  0,  0 }, {  0,  1,  0 }, {  0,  0,  1 }, { -1,  0,  0 }, {  0, -1,  0 }, {  0,  0, -1 },
-    {  1,  1,  0 }, {  1,  0,  1 }, {  0,  1,  1 }, { -1, -1,  0 }, { -1,  1,  0 }, { -1,  0, -1 },
-    { -1,  0,  1 }, {  0, -1, -1 }, {  0, -1,  1 }, {  1, -1,  0 }, {  1,  0, -1 }, {  0,  1, -1 },
-    {  1,  1,  1 }, {  1, -1,  1 }, {  1,  1, -1 }, { -1,  1,  1 }, {  1, -1, -1 }, { -1,  1, -1 },
-    { -1, -1,  1 }, { -1, -1, -1 }
-};
 
 //! A cube laid out at (10, 390, 200, 200) whose last frame looked from the direction.
 class OCCViewCube : public testing::Test
@@ -76,7 +70,7 @@ TEST_F (OCCViewCube, TheViewportCentreHitsTheElementFacingTheCamera)
     // faces (a face's centre and a corner's tip are mesh vertices), and the
     // nearer of the elements it crosses wins.
     for (int anId = 0; anId < 26; ++anId) {
-        myCube.SetOrientation (LookingFrom (gp_Dir (THE_DIRECTIONS[anId][0], THE_DIRECTIONS[anId][1], THE_DIRECTIONS[anId][2])));
+        myCube.SetOrientation (LookingFrom (gp_Dir (test::THE_CUBE_DIRECTIONS[anId][0], test::THE_CUBE_DIRECTIONS[anId][1], test::THE_CUBE_DIRECTIONS[anId][2])));
         EXPECT_TRUE (pickCentre()) << anId;
         EXPECT_EQ (myCube.CurrentElement(), anId);
     }

@@ -2,6 +2,8 @@
 
 #include "ModelPrs_OCCViewCubeHelper.hxx"
 
+#include "ViewCubeDirections.hxx"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,18 +11,11 @@
 #include <string>
 #include <tuple>
 
+using namespace movri;
 using namespace movri::internal;
 namespace Helper = movri::internal::ModelPrs_OCCViewCubeHelper;
 
 namespace {
-
-const int THE_DIRECTIONS[26][3] = {
-    {  1,  0,  0 }, {  0,  1,  0 }, {  0,  0,  1 }, { -1,  0,  0 }, {  0, -1,  0 }, {  0,  0, -1 },
-    {  1,  1,  0 }, {  1,  0,  1 }, {  0,  1,  1 }, { -1, -1,  0 }, { -1,  1,  0 }, { -1,  0, -1 },
-    { -1,  0,  1 }, {  0, -1, -1 }, {  0, -1,  1 }, {  1, -1,  0 }, {  1,  0, -1 }, {  0,  1, -1 },
-    {  1,  1,  1 }, {  1, -1,  1 }, {  1,  1, -1 }, { -1,  1,  1 }, {  1, -1, -1 }, { -1,  1, -1 },
-    { -1, -1,  1 }, { -1, -1, -1 }
-};
 
 gp_XYZ VertexOf (const std::vector<double>& theValues, std::uint64_t theIndex)
 {
@@ -42,7 +37,7 @@ TEST (ViewCubeGeometry, EveryElementIsAWellFormedPatchOnItsSideOfTheCube)
         EXPECT_EQ (aRecord.NormalIndices, aRecord.CoordinateIndices);
         EXPECT_EQ (aRecord.Label, isFace ? std::string (aLabels[anId]) : std::string());
         for (int c = 0; c < 3; ++c) {
-            EXPECT_EQ (aRecord.LabelPosition[c], isFace ? 0.401 * THE_DIRECTIONS[anId][c] : 0.);
+            EXPECT_EQ (aRecord.LabelPosition[c], isFace ? 0.401 * test::THE_CUBE_DIRECTIONS[anId][c] : 0.);
         }
 
         gp_XYZ aMean (0., 0., 0.);
@@ -56,10 +51,10 @@ TEST (ViewCubeGeometry, EveryElementIsAWellFormedPatchOnItsSideOfTheCube)
         }
         for (int c = 0; c < 3; ++c) {
             // The mean lies towards the outward direction and nowhere else.
-            if (THE_DIRECTIONS[anId][c] == 0) {
+            if (test::THE_CUBE_DIRECTIONS[anId][c] == 0) {
                 EXPECT_NEAR (aMean.Coord (c + 1), 0., 1e-9);
             } else {
-                EXPECT_GT (aMean.Coord (c + 1) * THE_DIRECTIONS[anId][c], 0.2);
+                EXPECT_GT (aMean.Coord (c + 1) * test::THE_CUBE_DIRECTIONS[anId][c], 0.2);
             }
         }
 

@@ -7,6 +7,7 @@
 #include "ModelPrs_OCCViewCubeSide.hxx"
 #include "ModelPrs_OCCViewCubeTrihedron.hxx"
 #include "ModelPrs_PlaneText3d.hxx"
+#include "HiddenWindowViewPort.hxx"
 #include "RenderTestScene.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
@@ -49,19 +50,6 @@ public:
     void RequestUpdate() override {}
     void SetCursor (const ModelPrs_Cursor&) override {}
     void ShowContextMenu (const ModelData_Point2d&) override {}
-};
-
-//! An on-screen view port drawing into a hidden window of its own.
-class HiddenWindowViewPort : public ModelPrs_ViewPortImpl
-{
-public:
-    explicit HiddenWindowViewPort (ModelPrs_ViewPortNotifyer& theNotifyer) : ModelPrs_ViewPortImpl (theNotifyer) {}
-    void InitializeRenderer() override
-    {
-        ModelPrs_OpenGlRenderer aRenderer { ModelPrs_OpenGlRenderer::initialized() };
-        aRenderer.Initialize (ModelPrs_RT_Virtual);
-        Renderer() = aRenderer;
-    }
 };
 
 class ViewCubeGl : public testing::Test
@@ -135,7 +123,7 @@ protected:
     QuietHost            myHost;
     ModelPrs_Scene       myScene;
     ModelPrs_SceneNode   myBox;
-    HiddenWindowViewPort myViewPort { myHost };
+    test::HiddenWindowViewPort myViewPort { myHost };
 };
 
 TEST_F (ViewCubeGl, LaidOutFromTheRectangleTimesTheRatioWithYFromTheBottom)

@@ -3,16 +3,15 @@
 
 #include "ModelPrs_OCCViewCube.hxx"
 #include "ModelPrs_OCCViewCubeSide.hxx"
+#include "StubViewPortBackend.hxx"
 
 #include <movri/ModelPrs_HoverEvent.hxx>
 #include <movri/ModelPrs_MouseEvent.hxx>
-#include <movri/ModelPrs_Renderer.hxx>
 #include <movri/ModelPrs_ViewCubeHandler.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
 #include <movri/ModelPrs_ViewPortInput.hxx>
 #include <movri/ModelPrs_ViewPortNotifyer.hxx>
-#include <movri/core/ModelData_PixMap.hxx>
 
 #include <gtest/gtest.h>
 
@@ -25,24 +24,9 @@ using namespace movri::internal;
 namespace {
 
 //! A view port that records redraw requests and camera turns in one log.
-class RecordingBackend : public ModelPrs_ViewPortImplBackend
+class RecordingBackend : public test::StubViewPortBackend
 {
 public:
-    bool AttachToScene (const ModelPrs_Scene&) override { return false; }
-    bool IsAttachedToScene() const override { return false; }
-    void DetachFromScene() override {}
-    bool Initialize() override { return false; }
-    bool IsInitialized() const override { return false; }
-    bool GrabToImage (const Base_UTF16String&) override { return false; }
-    ModelData_PixMap GrabToPixMap() override { return ModelData_PixMap(); }
-    const ModelPrs_Renderer& Renderer() const override { return myRenderer; }
-    ModelPrs_Renderer& Renderer() override { return myRenderer; }
-    std::shared_ptr<ModelPrs_ViewCube> ViewCube() const override { return std::shared_ptr<ModelPrs_ViewCube>(); }
-    bool HasAnimation() const override { return false; }
-    CameraValue Camera() const override { return CameraValue(); }
-    bool ProcessEvent (const ModelPrs_ViewPortEvent&) override { return true; }
-    void Invalidate() override {}
-
     ModelPrs_Size Size() const override { return mySize; }
     void OnForceUpdate() override { myLog.push_back ("redraw"); }
     void OnOrientationChanged (ModelPrs_CameraPositionType theType) override
@@ -50,7 +34,6 @@ public:
         myLog.push_back ("turn " + std::to_string (static_cast<int> (theType)));
     }
 
-    ModelPrs_Renderer        myRenderer;
     ModelPrs_Size            mySize { 800, 600 };
     std::vector<std::string> myLog;
 };
