@@ -25,7 +25,10 @@ class ModelPrs_ViewPortImplBackend;
 //! contexts older than 2.1, and renders frames that apply the view port's
 //! queued events and immediate objects, redrawing only when something asks
 //! for it (changes that can wait are throttled to max(33 ms, last frame)).
-//! Frames run under the scene backend's recursive mutex. Host thread only.
+//! Frames run under the scene backend's recursive mutex, on the host's
+//! rendering thread (the one thread of the view port's input and Render);
+//! Initialize, AttachTo, Resize and Release on the host thread that owns the
+//! view port, never at the same time as Render.
 class MOVRIVIEW_EXPORT ModelPrs_OCCRendererBackend
 {
 public:

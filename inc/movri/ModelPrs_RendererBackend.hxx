@@ -13,7 +13,9 @@ class ModelPrs_ViewPortImplBackend;
 
 //! What draws one view port's frames into a drawing surface (a host window,
 //! a window of its own, or the host's OpenGL context). Held by std::shared_ptr;
-//! made by the backend factory. Called on the view port's rendering thread.
+//! made by the backend factory. Render is called on the host's rendering
+//! thread (the one thread of the view port's input and Render); the set-up
+//! calls on the host thread that owns the view port, never at the same time.
 class MOVRIVIEW_EXPORT ModelPrs_RendererBackend
 {
 public:

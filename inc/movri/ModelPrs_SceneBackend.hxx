@@ -70,7 +70,7 @@ public:
     //! Unregister empties it only for the observer it names.
     ModelPrs_ObserverSlot<ModelPrs_SceneNodeChangesObserver>& ObserverSlot() noexcept { return myObserver; }
     //! Calls the registered observer, if any; safe against concurrent (un)registration.
-    void NotifyNodeChanged (const ModelPrs_SceneNode& theNode, int theCode) const;
+    void NotifyNodeChanged (const ModelPrs_SceneNode& theNode, ModelPrs_NodeChangeCode theCode) const;
 
 private:
     ModelPrs_SceneNode                                        myRoot;

@@ -22,6 +22,7 @@
 #include <movri/core/ModelData_PixMap.hxx>
 #include <movri/core/ModelData_Point.hxx>
 #include <movri/helpers/ModelPrs_SpinLock.hxx>
+#include <movri/helpers/ModelPrs_ThreadCheck.hxx>
 
 #include <list>
 #include <memory>
@@ -228,6 +229,10 @@ public:
     //! The number of queued events (for diagnostics and tests).
     std::size_t QueuedEventCount() const;
 
+    //! The one thread of the view port's input (gesture callbacks) and of its
+    //! frames (ProcessEvents), recorded on first use and checked in debug builds.
+    const ModelPrs_ThreadAffinity& InputAndRenderThread() const noexcept { return myInputAndRenderThread; }
+
 protected:
     void DoUpdate();
 
@@ -254,6 +259,7 @@ private:
     ModelPrs_MouseButton                             myControlMouseButton;
     ModelPrs_MouseMode                               myMouseMode;
     mutable ModelPrs_SpinLock                        myQueueLock;
+    ModelPrs_ThreadAffinity                          myInputAndRenderThread;
     ModelPrs_Exploder                                myExploder;
     ModelPrs_ClippingManager                         myClippingManager;
     ModelPrs_ViewPortNotifyer*                       myNotifyer;

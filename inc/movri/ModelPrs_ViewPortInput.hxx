@@ -17,6 +17,7 @@ class ModelData_Point2d;
 
 namespace internal {
 
+class ModelPrs_EventImpl;
 class ModelPrs_GestureDetector;
 class ModelPrs_ManipulatorHandler;
 class ModelPrs_ViewCube;
@@ -33,7 +34,8 @@ class ModelPrs_ViewPortNotifyer;
 //!
 //! Owned by its view-port backend, which must outlive it; the notifyer is the
 //! host's (not owned, may be null: cursors and context menus are then
-//! skipped). Everything runs on the host's input thread.
+//! skipped). Everything runs on the host's input thread, which is the thread
+//! of the view port's frames too (checked in debug builds).
 class MOVRIVIEW_EXPORT ModelPrs_ViewPortInput : public ModelPrs_GestureDetectorListener,
                                                 public ModelPrs_GestureHandlerManager
 {
@@ -91,6 +93,8 @@ public:
     struct DragGesture;
 
 private:
+    //! Posts to the backend; every gesture's event goes through here.
+    void post (ModelPrs_ViewPortEventCode theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload);
     void postPoint (ModelPrs_ViewPortEventCode theCode, const ModelData_Point2d& thePoint);
     void onDrag (const DragGesture& theGesture, ModelPrs_GestureState theState,
                  const ModelData_Point2d& theFrom, const ModelData_Point2d& theTo);

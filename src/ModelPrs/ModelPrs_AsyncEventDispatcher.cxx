@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_AsyncEventDispatcher.hxx>
 
+#include <movri/helpers/ModelPrs_ThreadCheck.hxx>
+
 #include <movri/ModelPrs_NotifyListener.hxx>
 #include <movri/ModelPrs_OCCHelper.hxx>
 
@@ -46,6 +48,8 @@ ModelPrs_AsyncEventDispatcher::~ModelPrs_AsyncEventDispatcher()
 
 void ModelPrs_AsyncEventDispatcher::AddListener (ModelPrs_AsyncEventDispatcherListener* theListener)
 {
+    // The worker reads the listener list without a lock.
+    MOVRI_ASSERT_THREAD (!IsRunning(), "listeners are added before the worker thread starts");
     myState->Listeners.push_back (theListener);
 }
 

@@ -157,7 +157,7 @@ private:
 
     void reportCancel()
     {
-        myDisplayer->Backend()->NotifyNodeChanged (myItem->Node(), 5);
+        myDisplayer->Backend()->NotifyNodeChanged (myItem->Node(), NodeChange_Canceled);
     }
 
     void meshAll (const ModelData_BRepRepresentation& theRepresentation,
@@ -223,7 +223,7 @@ public:
                                                                   aBuilder.SelectionMode, aBuilder.VisibilityMode});
             return;
         }
-        myDisplayer->Backend()->NotifyNodeChanged (theItem.Node(), aBuilder.Ok ? 3 : 6);
+        myDisplayer->Backend()->NotifyNodeChanged (theItem.Node(), aBuilder.Ok ? NodeChange_Displayed : NodeChange_Failed);
     }
 
     void Visit (ModelPrs_OCCSceneFlushDisplayerData& theItem) override
@@ -231,7 +231,7 @@ public:
         std::pair<bool, ModelPrs_OCCSceneFlushDisplayerData::DataVector> aResult = theItem.Get (myProgress);
         const ModelPrs_OCCSceneFlushDisplayerData::DataVector& aChildren = aResult.second;
         if (aChildren.empty()) {
-            myDisplayer->Backend()->NotifyNodeChanged (theItem.Node(), aResult.first ? 4 : 6);
+            myDisplayer->Backend()->NotifyNodeChanged (theItem.Node(), aResult.first ? NodeChange_Computed : NodeChange_Failed);
             return;
         }
         Base_ProgressScope aScope (myProgress);
@@ -243,7 +243,7 @@ public:
                 return;  // nested flush requests wait for a later update
             }
             if (myProgress.WasCanceled()) {
-                myDisplayer->Backend()->NotifyNodeChanged (aGeometryItem->Node(), 5);
+                myDisplayer->Backend()->NotifyNodeChanged (aGeometryItem->Node(), NodeChange_Canceled);
                 return;
             }
             Visit (*aGeometryItem);

@@ -41,7 +41,7 @@ void ModelPrs_SceneBackend::UpdateViewPorts()
     }
 }
 
-void ModelPrs_SceneBackend::NotifyNodeChanged (const ModelPrs_SceneNode& theNode, int theCode) const
+void ModelPrs_SceneBackend::NotifyNodeChanged (const ModelPrs_SceneNode& theNode, ModelPrs_NodeChangeCode theCode) const
 {
     // The cell stays alive while we call, whatever another thread registers meanwhile.
     const auto aCell = myObserver.Get();

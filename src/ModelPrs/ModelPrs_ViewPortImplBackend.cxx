@@ -455,6 +455,7 @@ std::size_t ModelPrs_ViewPortImplBackend::QueuedEventCount() const
 bool ModelPrs_ViewPortImplBackend::ProcessEvents (bool theIsAnimating)
 {
     typedef ModelPrs_ViewPortEventPolicy Policy;
+    MOVRI_ASSERT_THREAD (myInputAndRenderThread.IsOwnThread(), "a view port's input and frames run on one thread");
 
     // The one point where the host's side is handed to the rendering side.
     std::list<ModelPrs_ViewPortEvent> anEvents;

@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_ViewPortInput.hxx>
 
+#include <movri/helpers/ModelPrs_ThreadCheck.hxx>
+
 #include <movri/ModelPrs_Cursor.hxx>
 #include <movri/ModelPrs_FitAreaEventImpl.hxx>
 #include <movri/ModelPrs_GestureDetector.hxx>
@@ -157,9 +159,15 @@ void ModelPrs_ViewPortInput::DoShowContextMenu (const ModelData_Point2d& thePoin
     }
 }
 
+void ModelPrs_ViewPortInput::post (ModelPrs_ViewPortEventCode theCode, const std::shared_ptr<ModelPrs_EventImpl>& thePayload)
+{
+    MOVRI_ASSERT_THREAD (myBackend.InputAndRenderThread().IsOwnThread(), "a view port's input and frames run on one thread");
+    myBackend.PostEvent (theCode, thePayload);
+}
+
 void ModelPrs_ViewPortInput::postPoint (ModelPrs_ViewPortEventCode theCode, const ModelData_Point2d& thePoint)
 {
-    myBackend.PostEvent (theCode, std::make_shared<ModelPrs_OneValueEventImpl<ModelData_Point2d>> (thePoint));
+    post (theCode, std::make_shared<ModelPrs_OneValueEventImpl<ModelData_Point2d>> (thePoint));
 }
 
 void ModelPrs_ViewPortInput::OnMoveTo (ModelPrs_GestureState, const ModelData_Point2d& thePoint)
@@ -239,23 +247,23 @@ void ModelPrs_ViewPortInput::OnZoom (ModelPrs_GestureState theState, const Model
 
 void ModelPrs_ViewPortInput::OnZoomAtPoint (ModelPrs_GestureState, const ModelData_Point2d&, double theFactor)
 {
-    myBackend.PostEvent (ViewPortEvent_TouchGesture, std::make_shared<ModelPrs_TouchGestureEventImpl> (ModelData_Point2d (0.0, 0.0), theFactor, 0.0));
+    post (ViewPortEvent_TouchGesture, std::make_shared<ModelPrs_TouchGestureEventImpl> (ModelData_Point2d (0.0, 0.0), theFactor, 0.0));
 }
 
 void ModelPrs_ViewPortInput::OnTurn (ModelPrs_GestureState, const ModelData_Point2d&, double theAngle)
 {
-    myBackend.PostEvent (ViewPortEvent_TouchGesture, std::make_shared<ModelPrs_TouchGestureEventImpl> (ModelData_Point2d (0.0, 0.0), 1.0, theAngle));
+    post (ViewPortEvent_TouchGesture, std::make_shared<ModelPrs_TouchGestureEventImpl> (ModelData_Point2d (0.0, 0.0), 1.0, theAngle));
 }
 
 void ModelPrs_ViewPortInput::OnGesture (const ModelData_Point2d& theDelta, double theFactor, double theAngle)
 {
-    myBackend.PostEvent (ViewPortEvent_TouchGesture, std::make_shared<ModelPrs_TouchGestureEventImpl> (theDelta, theFactor, theAngle));
+    post (ViewPortEvent_TouchGesture, std::make_shared<ModelPrs_TouchGestureEventImpl> (theDelta, theFactor, theAngle));
 }
 
 void ModelPrs_ViewPortInput::OnTap (const ModelData_Point2d& thePoint, int theModifiers)
 {
     if (myBackend.SelectionEnabled()) {
-        myBackend.PostEvent (ViewPortEvent_Tap, std::make_shared<ModelPrs_TapEventImpl> (thePoint, theModifiers));
+        post (ViewPortEvent_Tap, std::make_shared<ModelPrs_TapEventImpl> (thePoint, theModifiers));
     }
 }
 
@@ -270,7 +278,7 @@ void ModelPrs_ViewPortInput::OnSelection (ModelPrs_GestureState theState, const 
                                           const ModelData_Point2d& theTo)
 {
     if (theState == ModelPrs_GS_Finish && myBackend.CurrentMouseMode() == ModelPrs_MOM_RubberBand) {
-        myBackend.PostEvent (ViewPortEvent_FitArea, std::make_shared<ModelPrs_FitAreaEventImpl> (theFrom, theTo, true));
+        post (ViewPortEvent_FitArea, std::make_shared<ModelPrs_FitAreaEventImpl> (theFrom, theTo, true));
         return;
     }
     // The rubber band is drawn in device pixels from the bottom left.
@@ -278,7 +286,7 @@ void ModelPrs_ViewPortInput::OnSelection (ModelPrs_GestureState theState, const 
     const double aHeight = static_cast<double> (myBackend.Size().Height());
     const ModelData_Point2d aFirst (aRatio * theFrom.X(), aHeight - aRatio * theFrom.Y());
     const ModelData_Point2d aSecond (aRatio * theTo.X(), aHeight - aRatio * theTo.Y());
-    myBackend.PostEvent (ViewPortEvent_Rectangle, std::make_shared<ModelPrs_TwoPointEventImpl> (aFirst, aSecond));
+    post (ViewPortEvent_Rectangle, std::make_shared<ModelPrs_TwoPointEventImpl> (aFirst, aSecond));
 }
 
 }

@@ -126,14 +126,14 @@ TEST (Scene, ObserverSlot)
     ModelPrs_SceneNode aNode = NewNode();
     aScene.Impl()->Register (aFirst);
     aScene.Impl()->Register (aSecond);  // replaces the first
-    Backend (aScene).NotifyNodeChanged (aNode, 3);
+    Backend (aScene).NotifyNodeChanged (aNode, NodeChange_Displayed);
     EXPECT_EQ (0, aFirst.Calls.load());
     EXPECT_EQ (1, aSecond.Calls.load());
     aScene.Impl()->Unregister (aFirst);  // not the registered one: ignored
-    Backend (aScene).NotifyNodeChanged (aNode, 3);
+    Backend (aScene).NotifyNodeChanged (aNode, NodeChange_Displayed);
     EXPECT_EQ (2, aSecond.Calls.load());
     aScene.Impl()->Unregister (aSecond);
-    Backend (aScene).NotifyNodeChanged (aNode, 3);
+    Backend (aScene).NotifyNodeChanged (aNode, NodeChange_Displayed);
     EXPECT_EQ (2, aSecond.Calls.load());
 }
 
@@ -146,7 +146,7 @@ TEST (Scene, ObserverRegistrationWhileNotifying)
     std::atomic<bool> aStop (false);
     std::thread aNotifier ([&] {
         while (!aStop.load()) {
-            Backend (aScene).NotifyNodeChanged (aNode, 2);
+            Backend (aScene).NotifyNodeChanged (aNode, NodeChange_BuildStarts);
         }
     });
     for (int i = 0; i < 20000; ++i) {

@@ -1,12 +1,6 @@
-#include <movri/ModelPrs_OCCSceneBaseDisplayer.hxx>
 #include <movri/ModelPrs_OCCSceneConcurrentDisplayer.hxx>
-#include <movri/ModelPrs_OCCSceneSimpleDisplayer.hxx>
 
-#include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCSceneFlushDisplayerData.hxx>
-#include <movri/ModelPrs_SceneNodeImpl.hxx>
-
-#include "ModelPrs_OCCScenePresentationBuilder.hxx"
 
 #include <movri/core/Base_ProgressScope.hxx>
 
@@ -20,78 +14,6 @@
 
 namespace movri {
 namespace internal {
-
-namespace {
-
-//! The node a displayed element's data stands for, or a null node.
-ModelPrs_SceneNode NodeOf (const ModelPrs_OCCSceneDataToDisplay& theElement)
-{
-    ModelPrs_SceneNodeImpl* aNode = theElement.Data ? theElement.Data->SceneNode() : nullptr;
-    return ModelPrs_SceneNode (aNode);
-}
-
-}
-
-ModelPrs_OCCSceneBaseDisplayer::ModelPrs_OCCSceneBaseDisplayer (const Base_ProgressStatus& theProgress,
-                                                                ModelPrs_OCCSceneBackend* theBackend)
-    : myProgress (theProgress), myBackend (theBackend)
-{}
-
-ModelPrs_OCCSceneBaseDisplayer::~ModelPrs_OCCSceneBaseDisplayer() = default;
-
-void ModelPrs_OCCSceneBaseDisplayer::Start (const DataVector& theItems)
-{
-    for (const auto& anItem : theItems) {
-        myBackend->NotifyNodeChanged (anItem->Node(), 0);
-    }
-    Display (theItems);
-}
-
-void ModelPrs_OCCSceneBaseDisplayer::BuildOne (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem,
-                                               OutputList& theOutput)
-{
-    const bool isCanceled = myProgress.WasCanceled();
-    myBackend->NotifyNodeChanged (theItem->Node(), isCanceled ? 5 : 2);
-    if (!isCanceled) {
-        ModelPrs_OCCScenePresentationBuilder::Visit (*this, theItem, theOutput, myProgress);
-    }
-}
-
-void ModelPrs_OCCSceneBaseDisplayer::DisplayBuilt (const OutputList& theOutput)
-{
-    if (theOutput.empty()) {
-        return;
-    }
-    const bool isCanceled = myProgress.WasCanceled();
-    if (!isCanceled) {
-        myBackend->DisplayObjects (theOutput);
-    }
-    for (const ModelPrs_OCCSceneDataToDisplay& anElement : theOutput) {
-        myBackend->NotifyNodeChanged (NodeOf (anElement), isCanceled ? 5 : 3);
-    }
-}
-
-void ModelPrs_OCCSceneSimpleDisplayer::Display (const DataVector& theItems)
-{
-    Base_ProgressScope aScope (myProgress);
-    if (theItems.empty()) {
-        return;
-    }
-    aScope.SetRange (0., static_cast<double> (theItems.size()));
-    for (const auto& anItem : theItems) {
-        if (myProgress.WasCanceled()) {
-            break;
-        }
-        Base_ProgressScope anItemScope (aScope, 1.f);
-        OutputList anOutput;
-        {
-            Base_ProgressScope aBuildScope (anItemScope, 70.f);
-            BuildOne (anItem, anOutput);
-        }
-        Base_ProgressScope aDisplayScope (anItemScope, -1.f);
-        DisplayBuilt (anOutput);
-    }
-}
 
 ModelPrs_OCCSceneConcurrentDisplayer::ModelPrs_OCCSceneConcurrentDisplayer (const Base_ProgressStatus& theProgress,
                                                                             ModelPrs_OCCSceneBackend* theBackend)

@@ -1,0 +1,62 @@
+#include <movri/ModelPrs_OCCSceneBaseDisplayer.hxx>
+
+#include <movri/ModelPrs_OCCSceneBackend.hxx>
+#include <movri/ModelPrs_SceneNodeImpl.hxx>
+
+#include "ModelPrs_OCCScenePresentationBuilder.hxx"
+
+namespace movri {
+namespace internal {
+
+namespace {
+
+//! The node a displayed element's data stands for, or a null node.
+ModelPrs_SceneNode NodeOf (const ModelPrs_OCCSceneDataToDisplay& theElement)
+{
+    ModelPrs_SceneNodeImpl* aNode = theElement.Data ? theElement.Data->SceneNode() : nullptr;
+    return ModelPrs_SceneNode (aNode);
+}
+
+}
+
+ModelPrs_OCCSceneBaseDisplayer::ModelPrs_OCCSceneBaseDisplayer (const Base_ProgressStatus& theProgress,
+                                                                ModelPrs_OCCSceneBackend* theBackend)
+    : myProgress (theProgress), myBackend (theBackend)
+{}
+
+ModelPrs_OCCSceneBaseDisplayer::~ModelPrs_OCCSceneBaseDisplayer() = default;
+
+void ModelPrs_OCCSceneBaseDisplayer::Start (const DataVector& theItems)
+{
+    for (const auto& anItem : theItems) {
+        myBackend->NotifyNodeChanged (anItem->Node(), NodeChange_BuildQueued);
+    }
+    Display (theItems);
+}
+
+void ModelPrs_OCCSceneBaseDisplayer::BuildOne (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem,
+                                               OutputList& theOutput)
+{
+    const bool isCanceled = myProgress.WasCanceled();
+    myBackend->NotifyNodeChanged (theItem->Node(), isCanceled ? NodeChange_Canceled : NodeChange_BuildStarts);
+    if (!isCanceled) {
+        ModelPrs_OCCScenePresentationBuilder::Visit (*this, theItem, theOutput, myProgress);
+    }
+}
+
+void ModelPrs_OCCSceneBaseDisplayer::DisplayBuilt (const OutputList& theOutput)
+{
+    if (theOutput.empty()) {
+        return;
+    }
+    const bool isCanceled = myProgress.WasCanceled();
+    if (!isCanceled) {
+        myBackend->DisplayObjects (theOutput);
+    }
+    for (const ModelPrs_OCCSceneDataToDisplay& anElement : theOutput) {
+        myBackend->NotifyNodeChanged (NodeOf (anElement), isCanceled ? NodeChange_Canceled : NodeChange_Displayed);
+    }
+}
+
+}
+}

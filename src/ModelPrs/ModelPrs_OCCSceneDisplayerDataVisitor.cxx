@@ -1,0 +1,9 @@
+#include <movri/ModelPrs_OCCSceneDisplayerDataVisitor.hxx>
+
+namespace movri {
+namespace internal {
+
+ModelPrs_OCCSceneDisplayerDataVisitor::~ModelPrs_OCCSceneDisplayerDataVisitor() = default;
+
+}
+}
