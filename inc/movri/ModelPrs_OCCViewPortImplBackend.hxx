@@ -117,7 +117,8 @@ public:
     //! scene's mutex); true when any object was shown or removed.
     bool ProcessImmediateObjects (const Handle(AIS_InteractiveContext)& theContext);
 
-    //! Puts the default lights (three headlights and an ambient light) into a viewer.
+    //! Puts the viewer lights (three headlights and an ambient light) into a
+    //! viewer; the scene backend calls it once, when it makes its viewer.
     static void SetUpLights (const Handle(V3d_Viewer)& theViewer);
     static void AddDirectionalLight (const Handle(V3d_Viewer)& theViewer, V3d_TypeOfOrientation theOrientation,
                                      const Quantity_Color& theColor);

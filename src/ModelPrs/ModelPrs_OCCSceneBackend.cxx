@@ -215,8 +215,7 @@ Handle(V3d_View) ModelPrs_OCCSceneBackend::attachView (const Handle(Graphic3d_Gr
 {
     if (myViewer.IsNull()) {
         myViewer = new V3d_Viewer (theDriver);
-        myViewer->SetDefaultLights();
-        myViewer->SetLightOn();
+        ModelPrs_OCCViewPortImplBackend::SetUpLights (myViewer);
     }
     if (myContext.IsNull()) {
         std::lock_guard<ModelPrs_SpinLock> aLock (myViewerLock);

@@ -456,12 +456,18 @@ void ModelPrs_OCCViewPortImplBackend::SetUpLights (const Handle(V3d_Viewer)& the
     if (theViewer.IsNull()) {
         return;
     }
-    const Quantity_Color aBright (196. / 255., 196. / 255., 196. / 255., Quantity_TOC_sRGB);
-    const Quantity_Color aDim (149. / 255., 149. / 255., 149. / 255., Quantity_TOC_sRGB);
+    // Two bright headlights from the upper left and right, a dimmer one from
+    // below, and an ambient light; greys in sRGB.
+    static_assert (V3d_XnegYnegZneg == 25 && V3d_XposYnegZneg == 22 && V3d_YposZneg == 17,
+                   "the headlights come from OCCT orientations 25, 22 and 17");
+    constexpr double THE_BRIGHT_GREY = 196. / 255., THE_DIM_GREY = 149. / 255., THE_AMBIENT_GREY = 102. / 255.;
+    const Quantity_Color aBright (THE_BRIGHT_GREY, THE_BRIGHT_GREY, THE_BRIGHT_GREY, Quantity_TOC_sRGB);
+    const Quantity_Color aDim (THE_DIM_GREY, THE_DIM_GREY, THE_DIM_GREY, Quantity_TOC_sRGB);
     AddDirectionalLight (theViewer, V3d_XnegYnegZneg, aBright);
     AddDirectionalLight (theViewer, V3d_XposYnegZneg, aBright);
     AddDirectionalLight (theViewer, V3d_YposZneg, aDim);
-    Handle(V3d_AmbientLight) anAmbient = new V3d_AmbientLight (Quantity_Color (102. / 255., 102. / 255., 102. / 255., Quantity_TOC_sRGB));
+    Handle(V3d_AmbientLight) anAmbient = new V3d_AmbientLight (Quantity_Color (THE_AMBIENT_GREY, THE_AMBIENT_GREY, THE_AMBIENT_GREY,
+                                                                               Quantity_TOC_sRGB));
     theViewer->AddLight (anAmbient);
     theViewer->SetLightOn (anAmbient);
 }

@@ -291,8 +291,10 @@ TEST_F (ModelFileRenderingTest, LitStlFacesOfDifferentOrientationShowDifferentSh
     const TemporaryFile aFile ("cube_lit.stl", BinaryStl (CubeFacets (10.)));
     Show (ModelData_STLReader::Read (aFile.Path()), ModelPrs_DM_Shaded);
     myViewPort.Resize (200, 200);
-    // Off the diagonal, so that the three visible faces meet the lights at different angles.
-    myViewPort.SetCameraView (ModelData_Point (40., -25., 15.), ModelData_Point (5., 5., 5.), ModelData_Direction (0., 0., 1.));
+    // Well off the diagonal: the two bright headlights mirror each other across
+    // the line of sight, so only there do the three visible faces meet the
+    // lights at clearly different angles.
+    myViewPort.SetCameraView (ModelData_Point (40., -10., 20.), ModelData_Point (5., 5., 5.), ModelData_Direction (0., 0., 1.));
     myViewPort.FitAll();
     const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
     ASSERT_FALSE (aPixMap.IsNull());

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -204,4 +205,58 @@ TEST_F (OffscreenRenderingTest, SceneCreationRegistersTheEmbeddedFonts)
                ModelPrs_ResourceManager::Instance().Path ("fonts/font_bold.ttf").ToUTF8());
     EXPECT_EQ (std::string (aFont->FontPath (Font_FontAspect_Regular).ToCString()),
                ModelPrs_ResourceManager::Instance().Path ("fonts/font.ttf").ToUTF8());
+}
+
+namespace {
+
+//! The hue of a pixel in degrees (0 for a grey).
+double HueOf (const test::Pixel& thePixel)
+{
+    const double r = thePixel[0] / 255., g = thePixel[1] / 255., b = thePixel[2] / 255.;
+    const double aMax = std::max ({ r, g, b }), aMin = std::min ({ r, g, b }), aRange = aMax - aMin;
+    if (aRange <= 0.) {
+        return 0.;
+    }
+    double aHue = aMax == r ? (g - b) / aRange : (aMax == g ? 2. + (b - r) / aRange : 4. + (r - g) / aRange);
+    aHue *= 60.;
+    return aHue < 0. ? aHue + 360. : aHue;
+}
+
+}
+
+// The viewer's own lights (three headlights and an ambient light) pinned by
+// the colours they give an orange box: a light that changes, or OCCT's
+// default lights in their place, moves these shades.
+TEST_F (OffscreenRenderingTest, ViewerLightsShadeTheFacesOfABoxInItsOwnHue)
+{
+    const ModelData_Color anOrange (0.9f, 0.45f, 0.1f, 1.f);
+    const test::Pixel anOrangePixel { 230, 115, 26, 255 };
+    ModelPrs_SceneNode aBox = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, anOrange);
+    Show (aBox);
+    myViewPort.Resize (300, 300);
+    myViewPort.SetCameraPositionType (ModelPrs_CMT_Default);
+    myViewPort.FitAll();
+    const ModelData_PixMap anIso = myViewPort.GrabToPixMap();
+    ASSERT_FALSE (anIso.IsNull());
+    const test::Extent anExtent = test::ForegroundExtent (anIso);
+    const int cx = (anExtent.XMin + anExtent.XMax) / 2, cy = (anExtent.YMin + anExtent.YMax) / 2;
+    const int w = anExtent.XMax - anExtent.XMin, h = anExtent.YMax - anExtent.YMin;
+    const test::Pixel aTop   = PixelAt (anIso, cx, cy - h / 4);
+    const test::Pixel aLeft  = PixelAt (anIso, cx - w / 4, cy + h / 6);
+    const test::Pixel aRight = PixelAt (anIso, cx + w / 4, cy + h / 6);
+    for (const test::Pixel& aFace : { aTop, aLeft, aRight }) {
+        EXPECT_NEAR (HueOf (aFace), HueOf (anOrangePixel), 3.);
+    }
+    // The top face takes the most light; the two bright headlights mirror
+    // each other across the line of sight, so the side faces are lit alike.
+    EXPECT_TRUE (IsNear (aTop, 210, 105, 23, 8));
+    EXPECT_TRUE (IsNear (aLeft, 118, 59, 13, 8));
+    EXPECT_TRUE (IsNear (aRight, 118, 59, 13, 8));
+
+    // The face towards the camera keeps its colour instead of washing out.
+    myViewPort.SetCameraPositionType (ModelPrs_CMT_Front);
+    myViewPort.FitAll();
+    const test::Pixel aFront = PixelAt (myViewPort.GrabToPixMap(), 150, 150);
+    EXPECT_NEAR (HueOf (aFront), HueOf (anOrangePixel), 3.);
+    EXPECT_TRUE (IsNear (aFront, 201, 101, 22, 8));
 }
