@@ -51,6 +51,7 @@ list(APPEND MOVRI_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_DrawingView.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_Instance.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_Model.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIConverterImpl.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIData.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIGraphicalElement.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIGraphicalElementComponent.cxx
@@ -58,6 +59,7 @@ list(APPEND MOVRI_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIOutlinedComponent.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMIPlane.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMISavedView.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMISymbolComponent.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMITable.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMITextComponent.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_PMITriangulatedComponent.cxx

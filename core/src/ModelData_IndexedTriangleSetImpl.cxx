@@ -2,10 +2,64 @@
 
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_IndexedTriangleSet.hxx>
+#include <movri/core/X3DGeometry3D_IndexedFaceSet.hxx>
+#include <movri/core/X3DRendering_Color.hxx>
 
 #include <string>
 
 namespace movri {
+
+ModelData_IndexedTriangleSetImpl::ModelData_IndexedTriangleSetImpl (const X3DGeometry3D_IndexedFaceSet& theFaceSet)
+{
+    const int aNbCoords = theFaceSet.NumberOfVertices();
+    std::vector<ModelData_Point> aPoints;
+    aPoints.reserve (static_cast<std::size_t> (aNbCoords));
+    for (int i = 0; i < aNbCoords; ++i) {
+        aPoints.push_back (ModelData_Point (theFaceSet.Coord()->XYZ (i)));
+    }
+    std::vector<std::uint32_t> anIndices;
+    for (int f = 0; f < theFaceSet.NumberOfFaces(); ++f) {
+        const int aNbCorners = theFaceSet.NumberOfVertices (f);
+        for (int k = 0; k < aNbCorners; ++k) {
+            const int anIndex = theFaceSet.CoordinateIndex (f, k);
+            if (anIndex < 0 || anIndex >= aNbCoords) {
+                throw Base_Exception ("ModelData_IndexedTriangleSet: face " + std::to_string (f) + " uses coordinate "
+                                      + std::to_string (anIndex) + " of " + std::to_string (aNbCoords));
+            }
+        }
+        for (int k = 2; k < aNbCorners; ++k) {
+            anIndices.push_back (static_cast<std::uint32_t> (theFaceSet.CoordinateIndex (f, 0)));
+            anIndices.push_back (static_cast<std::uint32_t> (theFaceSet.CoordinateIndex (f, k - 1)));
+            anIndices.push_back (static_cast<std::uint32_t> (theFaceSet.CoordinateIndex (f, k)));
+        }
+    }
+
+    std::vector<ModelData_Vector> aNormals;
+    if (!theFaceSet.Normal().IsNull() && theFaceSet.Normal()->Size() == aNbCoords) {
+        aNormals.reserve (aPoints.size());
+        for (int i = 0; i < aNbCoords; ++i) {
+            const NCollection_Vec3<float>& aN = theFaceSet.Normal()->Value (i);
+            aNormals.push_back (ModelData_Vector (aN.x(), aN.y(), aN.z()));
+        }
+    }
+    std::vector<ModelData_Point2d> anUV;
+    if (!theFaceSet.TexCoord().IsNull() && theFaceSet.TexCoord()->Size() == aNbCoords) {
+        anUV.reserve (aPoints.size());
+        for (int i = 0; i < aNbCoords; ++i) {
+            anUV.push_back (theFaceSet.TexCoord()->Value (i));
+        }
+    }
+    std::vector<ModelData_Color> aColors;
+    const Handle(X3DRendering_Color) aColorNode = Handle(X3DRendering_Color)::DownCast (theFaceSet.Color());
+    if (!aColorNode.IsNull() && aColorNode->Size() == aNbCoords) {
+        aColors.reserve (aPoints.size());
+        for (int i = 0; i < aNbCoords; ++i) {
+            aColors.push_back (aColorNode->Value (i));
+        }
+    }
+    Add (aPoints.data(), aPoints.size(), anIndices.data(), anIndices.size(), aNormals.empty() ? nullptr : aNormals.data(),
+         anUV.empty() ? nullptr : anUV.data(), aColors.empty() ? nullptr : aColors.data());
+}
 
 ModelData_IndexedTriangleSetImpl::~ModelData_IndexedTriangleSetImpl() = default;
 

@@ -15,6 +15,11 @@ ModelData_PMIGraphicalElementComponent::ModelData_PMIGraphicalElementComponent (
 {
 }
 
+ModelData_PMIGraphicalElementComponent::ModelData_PMIGraphicalElementComponent (ModelData_PMIGraphicalElementComponentImpl* theImpl)
+    : Base_PublicObject (theImpl)
+{
+}
+
 ModelData_PMIGraphicalElementComponentImpl* ModelData_PMIGraphicalElementComponent::ComponentImpl() const noexcept
 {
     return static_cast<ModelData_PMIGraphicalElementComponentImpl*> (Impl());

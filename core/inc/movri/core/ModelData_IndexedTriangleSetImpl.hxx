@@ -9,12 +9,19 @@
 
 namespace movri {
 
+class X3DGeometry3D_IndexedFaceSet;
+
 //! Implementation of ModelData_IndexedTriangleSet: coordinates with optional
 //! per-vertex normals, UV coordinates and colours, and triangles as index triples.
 class MOVRICORE_EXPORT ModelData_IndexedTriangleSetImpl : public ModelData_PolyVertexSetImpl
 {
 public:
     ModelData_IndexedTriangleSetImpl() = default;
+    //! The triangles of a face set: its coordinates, each face of n >= 3
+    //! corners as a fan of n - 2 triangles (smaller faces are dropped), and the
+    //! normals, texture coordinates and colours it holds one of per coordinate.
+    //! Throws Base_Exception for a face index outside the coordinates.
+    explicit ModelData_IndexedTriangleSetImpl (const X3DGeometry3D_IndexedFaceSet& theFaceSet);
     ~ModelData_IndexedTriangleSetImpl() override;
 
     int TypeId() const noexcept override;

@@ -25,6 +25,8 @@ public:
 
 protected:
     explicit ModelData_PMIGraphicalElementComponent (ModelData_TypeId theType);
+    //! Takes an implementation of a kind of its own (a symbol).
+    explicit ModelData_PMIGraphicalElementComponent (ModelData_PMIGraphicalElementComponentImpl* theImpl);
 };
 
 }
