@@ -292,9 +292,18 @@ std::string fileStem (const std::string& thePath)
     return aName;
 }
 
+//! The UTF-8 byte-order mark some editors put before ASCII STL text.
+const char THE_UTF8_BOM[] = "\xEF\xBB\xBF";
+constexpr std::size_t THE_UTF8_BOM_SIZE = 3;
+
+bool hasUTF8Bom (const std::string& theData)
+{
+    return theData.compare (0, THE_UTF8_BOM_SIZE, THE_UTF8_BOM) == 0;
+}
+
 bool startsWithSolid (const std::string& theData)
 {
-    std::size_t aPos = 0;
+    std::size_t aPos = hasUTF8Bom (theData) ? THE_UTF8_BOM_SIZE : 0;
     while (aPos < theData.size() && (theData[aPos] == ' ' || theData[aPos] == '\t' || theData[aPos] == '\r' || theData[aPos] == '\n')) {
         ++aPos;
     }
@@ -305,11 +314,22 @@ bool startsWithSolid (const std::string& theData)
 
 ModelData_Model ModelData_STLReader::Read (const Base_UTF16String& thePath)
 {
-    const std::string aPath  = thePath.ToUTF8();
+    return Read (thePath.ToUTF8());
+}
+
+ModelData_Model ModelData_STLReader::Read (const char* thePath)
+{
+    return Read (std::string (thePath ? thePath : ""));
+}
+
+ModelData_Model ModelData_STLReader::Read (const std::string& thePath)
+{
+    const std::string& aPath  = thePath;
     const std::string anError = "ModelData_STLReader: cannot read \"" + aPath + "\"";
 
     std::error_code aStatusError;
-    if (!std::filesystem::is_regular_file (std::filesystem::u8path (aPath), aStatusError)) {
+    // The path's bytes as they are: the file system's names need not be UTF-8.
+    if (!std::filesystem::is_regular_file (std::filesystem::path (aPath), aStatusError)) {
         throw Base_Exception (anError + ": no such file");
     }
     std::ifstream aStream (aPath, std::ios::in | std::ios::binary);
@@ -339,6 +359,9 @@ ModelData_Model ModelData_STLReader::Read (const Base_UTF16String& thePath)
     if (aHasHeader && aBinarySize == aData.size()) {
         readBinary (aData, aCount, aCollector);
     } else if (startsWithSolid (aData)) {
+        if (hasUTF8Bom (aData)) {
+            aData.erase (0, THE_UTF8_BOM_SIZE);
+        }
         readAscii (aData, anError, aCollector);
     } else if (!aHasHeader) {
         throw Base_Exception (anError + ": the file is too short for an STL file");

@@ -199,6 +199,95 @@ TEST_F (ReaderTest, BRepUnreadableFilesNameTheFile)
     ExpectFailure<ModelData_BRepReader> (myDir.string(), "a folder");
 }
 
+namespace {
+
+//! One edge on a B-spline curve, as BRepTools::Write gives it.
+const std::string THE_EDGE_BREP =
+    "DBRep_DrawableShape\n\nCASCADE Topology V1, (c) Matra-Datavision\n"
+    "Locations 0\nCurve2ds 0\nCurves 1\n7 0 0  1 2 2  -0 -0 -0  1 1 1 \n 0 2 1 2\n"
+    "Polygon3D 0\nPolygonOnTriangulations 0\nSurfaces 0\nTriangulations 0\n\n"
+    "TShapes 3\nVe\n1e-07\n0 0 0\n0 0\n\n0101101\n*\nVe\n1e-07\n1 1 1\n0 0\n\n0101101\n*\n"
+    "Ed\n 1e-07 1 1 0\n1  1 0 0 1\n0\n\n1101000\n+3 0 -2 0 *\n\n+1 0 \n";
+
+//! THE_EDGE_BREP with the first theOld replaced by theNew.
+std::string EdgeWith (const std::string& theOld, const std::string& theNew)
+{
+    std::string aText = THE_EDGE_BREP;
+    const std::size_t aPos = aText.find (theOld);
+    EXPECT_NE (aPos, std::string::npos) << theOld;
+    return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
+}
+
+}
+
+TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
+{
+    ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("edge.brep", THE_EDGE_BREP)));
+    const std::size_t aSize = THE_EDGE_BREP.size();
+    const char* const THE_TRUNCATED = "the file is truncated or malformed";
+    const char* const THE_LARGER    = "is larger than the rest of the file can hold";
+    const char* const THE_INFINITE  = "is not finite";
+    const struct Case
+    {
+        const char* Name;
+        std::string Text;
+        std::string Expected;
+    } aCases[] = {
+        // A stream that has failed made OCCT's reader loop for ever.
+        { "cut in the curves",       THE_EDGE_BREP.substr (0, aSize / 4),       THE_TRUNCATED },
+        { "cut in the poles",        THE_EDGE_BREP.substr (0, THE_EDGE_BREP.find ("1 1 1")), "the count 2 at line 7 " + std::string (THE_LARGER) },
+        { "cut in the first vertex", THE_EDGE_BREP.substr (0, aSize / 2),       THE_TRUNCATED },
+        { "cut in the edge",         THE_EDGE_BREP.substr (0, aSize * 7 / 8),   THE_TRUNCATED },
+        { "cut before the root",     THE_EDGE_BREP.substr (0, aSize - 6),       THE_TRUNCATED },
+        { "overlong count",          EdgeWith ("Curves 1", "Curves 99999999999999999999"), THE_TRUNCATED },
+        // Counts OCCT would allocate for before reading a single entry.
+        { "huge pole count",         EdgeWith ("1 2 2", "1 2000000000 2"),       "the count 2000000000 at line 7 " + std::string (THE_LARGER) },
+        { "huge knot count",         EdgeWith ("1 2 2", "1 2 2000000000"),       "the count 2000000000 at line 7 " + std::string (THE_LARGER) },
+        { "huge triangulation",      EdgeWith ("Triangulations 0", "Triangulations 1\n2000000 10 0 0"), THE_LARGER },
+        { "huge shape count",        EdgeWith ("TShapes 3", "TShapes 2000000000"), THE_LARGER },
+        // Non-finite numbers crash OCCT's curve constructors.
+        { "-inf pole",               EdgeWith ("1 1 1 \n", "-inf 1 1 \n"),       "the number \"-inf\" at line 7 " + std::string (THE_INFINITE) },
+        { "nan vertex",              EdgeWith ("0 0 0\n", "nan 0 0\n"),          "the number \"nan\" at line 17 " + std::string (THE_INFINITE) },
+        { "overflowing tolerance",   EdgeWith ("1e-07", "1e999"),                "the number \"1e999\" at line 16 " + std::string (THE_INFINITE) },
+        { "infinite knot",           EdgeWith (" 0 2 1 2", " 0 2 INFINITY 2"),   THE_INFINITE },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aPath = Write ("bad.brep", aCase.Text);
+        try {
+            ModelData_BRepReader::Read (aPath);
+            ADD_FAILURE() << aCase.Name << ": no exception";
+        } catch (const Base_Exception& theError) {
+            const std::string aMessage = theError.What();
+            EXPECT_NE (aMessage.find ("ModelData_BRepReader: cannot read \"" + aPath + "\": "), std::string::npos) << aCase.Name << ": " << aMessage;
+            EXPECT_NE (aMessage.find (aCase.Expected), std::string::npos) << aCase.Name << ": " << aMessage;
+        }
+    }
+}
+
+TEST_F (ReaderTest, PathsThatAreNotUTF8KeepTheirBytes)
+{
+    // Latin-1 names, as an older system writes them.
+    const std::string aBRep = Write ("caf\xE9.brep", THE_EDGE_BREP);
+    const std::string anSTL = Write ("gr\xFC\xDF.stl", THE_ASCII_SQUARE);
+    EXPECT_EQ (1u, ModelData_BRepReader::Read (aBRep).NumberOfRoots());
+    EXPECT_FALSE (onlyTriangleSet (ModelData_STLReader::Read (anSTL)).IsNull());
+    const std::string aMissing = (myDir / "\xE9t\xE9.brep").string();
+    try {
+        ModelData_BRepReader::Read (aMissing);
+        ADD_FAILURE() << "no exception";
+    } catch (const Base_Exception& theError) {
+        EXPECT_NE (std::string (theError.What()).find ("\"" + aMissing + "\": no such file"), std::string::npos) << theError.What();
+    }
+}
+
+TEST_F (ReaderTest, STLAsciiAfterAByteOrderMarkIsReadAsAscii)
+{
+    const ModelData_IndexedTriangleSet aSet = onlyTriangleSet (ModelData_STLReader::Read (Write ("bom.stl", "\xEF\xBB\xBF" + std::string (THE_ASCII_SQUARE))));
+    ASSERT_FALSE (aSet.IsNull());
+    EXPECT_EQ (2u, aSet.NumberOfFaces());
+    EXPECT_EQ (4u, aSet.NumberOfVertices());
+}
+
 TEST_F (ReaderTest, STLBinaryAndAsciiGiveTheSameMergedTriangleSet)
 {
     const std::string aBinary = Write ("square.stl", binarySTL (THE_SQUARE));

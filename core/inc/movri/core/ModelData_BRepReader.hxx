@@ -3,6 +3,8 @@
 
 #include <movri/core/Base_Macro.hxx>
 
+#include <string>
+
 class TopoDS_Shape;
 
 namespace movri {
@@ -19,8 +21,14 @@ class MOVRICORE_EXPORT ModelData_BRepReader
 {
 public:
     //! Reads the file. Throws Base_Exception naming the file when it cannot be
-    //! opened or read, or holds no shape.
+    //! opened or read, is truncated or malformed, holds a number that is not
+    //! finite or a count larger than the file can hold, or holds no shape.
+    //! Never hangs on a bad file.
     static ModelData_Model Read (const Base_UTF16String& thePath);
+    //! Reads the file at a path given as the file system's bytes, used as they
+    //! stand (a name need not be UTF-8).
+    static ModelData_Model Read (const std::string& thePath);
+    static ModelData_Model Read (const char* thePath);
 
     //! Converts a shape as `Read` does; the root is named `theName`. A null shape gives an empty model.
     static ModelData_Model Convert (const TopoDS_Shape& theShape, const Base_UTF16String& theName);

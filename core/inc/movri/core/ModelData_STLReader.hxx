@@ -3,12 +3,15 @@
 
 #include <movri/core/Base_Macro.hxx>
 
+#include <string>
+
 namespace movri {
 
 class Base_UTF16String;
 class ModelData_Model;
 
-//! Makes a product model from an STL file, binary or ASCII: one part, named
+//! Makes a product model from an STL file, binary or ASCII (a UTF-8 byte-order
+//! mark before ASCII text is skipped): one part, named
 //! after the file, with one polygonal representation (fine level) holding one
 //! `ModelData_IndexedTriangleSet`. Equal vertices are merged; triangles that
 //! collapse onto fewer than three distinct vertices are left out. A facet
@@ -24,6 +27,10 @@ public:
     //! Reads the file. Throws Base_Exception naming the file when it cannot be
     //! opened, is truncated or malformed, or holds a coordinate that is not finite.
     static ModelData_Model Read (const Base_UTF16String& thePath);
+    //! Reads the file at a path given as the file system's bytes, used as they
+    //! stand (a name need not be UTF-8).
+    static ModelData_Model Read (const std::string& thePath);
+    static ModelData_Model Read (const char* thePath);
 };
 
 }
