@@ -240,6 +240,7 @@ void ModelPrs_OCCView::DrawViewCube()
     }
     const Handle(OpenGl_Context)& aCtx = myWorkspace->GetGlContext();
     ModelPrs_OCCViewCube& aCube = static_cast<ModelPrs_OCCViewCube&> (*myViewCube);
+    aCube.CheckThread();
     aCube.SetOrientation (aCtx->WorldViewState.Current());
     if (!aCube.IsBuilt()) {
         aCube.CreateElements();

@@ -7,6 +7,7 @@
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Point2d.hxx>
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -109,8 +110,19 @@ void ModelPrs_OCCViewCube::SetStyle (const ModelPrs_ViewCubeStyle& theStyle)
     ModelPrs_OCCViewCubeHelper::SetAspectsColor (myAspects.Pressed, theStyle.PressedColor());
 }
 
+void ModelPrs_OCCViewCube::CheckThread()
+{
+#ifndef NDEBUG
+    if (myThread == std::thread::id()) {
+        myThread = std::this_thread::get_id();
+    }
+    assert (myThread == std::this_thread::get_id() && "a view port's frames and input run on one thread");
+#endif
+}
+
 bool ModelPrs_OCCViewCube::SetState (int theState)
 {
+    CheckThread();
     if (theState < ModelPrs_VCS_Normal || theState > ModelPrs_VCS_Pressed) {
         throw Base_Exception ("ModelPrs_ViewCube::SetState: the state must be 0 (normal), 1 (hovered) or 2 (pressed), not "
                               + std::to_string (theState));
@@ -140,6 +152,7 @@ OpenGl_Mat4 ModelPrs_OCCViewCube::CubeWorldView() const
 
 bool ModelPrs_OCCViewCube::Pick (const ModelData_Point2d& thePoint)
 {
+    CheckThread();
     std::shared_ptr<ModelPrs_OCCViewCubeElement> aHit;
     float aPx = 0.f, aPy = 0.f;
     OpenGl_Mat4 anInverse;

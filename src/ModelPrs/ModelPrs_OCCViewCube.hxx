@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <thread>
 
 namespace movri {
 namespace internal {
@@ -50,6 +51,10 @@ public:
     const std::shared_ptr<ModelPrs_OCCViewCubeTrihedron>& Trihedron() const noexcept { return myTrihedron; }
     const ModelPrs_OCCViewCubeAspects& Aspects() const noexcept { return myAspects; }
 
+    //! Debug builds check that the cube is drawn and picked on one thread,
+    //! the first one that does either.
+    void CheckThread();
+
     //! The cube's model-view-projection: diag(1, 1, -1, 1) times the
     //! orientation without its translation.
     OpenGl_Mat4 CubeWorldView() const;
@@ -62,6 +67,7 @@ private:
     std::shared_ptr<ModelPrs_OCCViewCubeTrihedron> myTrihedron;
     Sides                                          mySides;
     ModelPrs_OCCViewCubeAspects                    myAspects;
+    std::thread::id                                myThread;
 };
 
 }
