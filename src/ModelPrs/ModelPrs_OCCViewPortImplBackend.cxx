@@ -119,6 +119,14 @@ void ModelPrs_OCCViewPortImplBackend::DetachFromScene()
     DetachFromSceneChanges();
     if (const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = myScene.lock()) {
         aScene->RemoveInitializedViewPort (this);
+        // The scene's viewer keeps its views until they are removed: the view
+        // goes with the scene, giving its OpenGL resources back with its
+        // context current; a new initialisation makes a new one.
+        if (!myView.IsNull()) {
+            std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+            myView->Remove();
+            myView.Nullify();
+        }
     }
     myScene.reset();
 }

@@ -310,4 +310,26 @@ TEST_F (ViewCubeGl, ASwitchedOffCubeIsNeitherDrawnNorHovered)
     EXPECT_EQ (myViewPort.Backend()->Input().HoverHandler(), myViewPort.Backend()->Input().ViewCubeHandler());
 }
 
+TEST (ViewCubeGlLifetime, ResourcesAreGivenBackWhenTheViewPortGoes)
+{
+    QuietHost aHost;
+    ModelPrs_Scene aScene;
+    std::shared_ptr<ModelPrs_ViewCube> aCube;
+    {
+        test::HiddenWindowViewPort aViewPort (aHost);
+        ASSERT_TRUE (aViewPort.AttachToScene (aScene));
+        ASSERT_TRUE (aViewPort.Initialize());
+        aViewPort.Resize (ModelPrs_Size (300, 300));
+        aViewPort.ForceUpdate();
+        aViewPort.Render();
+        const auto& aBackend = dynamic_cast<ModelPrs_OCCOpenGlViewPortImplBackend&> (*aViewPort.Backend());
+        aCube = Handle(ModelPrs_OCCView)::DownCast (aBackend.OCCViewPort()->View()->View())->ViewCube();
+        ASSERT_TRUE (static_cast<ModelPrs_OCCViewCube&> (*aCube).IsBuilt());
+    }
+    // The scene lives on, but the view was removed with the view port, its
+    // context current, and gave the cube's elements back.
+    EXPECT_FALSE (static_cast<ModelPrs_OCCViewCube&> (*aCube).IsBuilt());
+    EXPECT_FALSE (static_cast<ModelPrs_OCCViewCube&> (*aCube).Trihedron()->IsBuilt());
+}
+
 }
