@@ -289,3 +289,31 @@ TEST_F (AISManipulatorGlTest, NonFiniteInputIsRefusedBeforeAnythingMoves)
     myGizmo->StopTransform (false);
     EXPECT_TRUE (myBox->LocalTransformation().TranslationPart().IsEqual (gp_XYZ(), 1e-12));
 }
+
+TEST_F (AISManipulatorGlTest, HoveringAPartDimsTheOthers)
+{
+    // the X arrow and the Y arrow, both white at rest
+    const int anX = myCentreX + 185;
+    const int aY = myCentreY - 185;
+    const auto aBrightness = [this, anX, aY] (bool theX) {
+        Image_AlienPixMap anImage;
+        EXPECT_TRUE (myView->ToPixMap (anImage, THE_SIZE, THE_SIZE));
+        return theX ? anImage.PixelColor (anX, myCentreY).GetRGB().Red() : anImage.PixelColor (myCentreX, aY).GetRGB().Red();
+    };
+    EXPECT_GT (aBrightness (true), 0.95);
+    EXPECT_GT (aBrightness (false), 0.95);
+
+    myGizmo->SetModeActivationOnDetection (true);
+    myContext->MoveTo (anX, myCentreY, myView, Standard_False);
+    ASSERT_TRUE (myContext->HasDetected());
+    EXPECT_EQ (myGizmo->ActiveMode(), ModelPrs_AMM_Translation);
+    EXPECT_EQ (myGizmo->ActiveAxisIndex(), 0);
+    EXPECT_GT (aBrightness (true), 0.95);  // drawn by its highlight in the parts' colour
+    EXPECT_LT (aBrightness (false), 0.85); // grey
+    EXPECT_GT (aBrightness (false), 0.5);
+
+    // leaving the part takes the highlight and the active part away
+    myContext->MoveTo (myCentreX - 100, myCentreY - 100, myView, Standard_False);
+    EXPECT_EQ (myGizmo->ActiveMode(), ModelPrs_AMM_None);
+    EXPECT_GT (aBrightness (false), 0.95);
+}
