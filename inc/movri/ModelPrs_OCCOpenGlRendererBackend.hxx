@@ -37,6 +37,9 @@ public:
 
     bool HasAnimation() const;
 
+    //! See ModelPrs_OCCRendererBackend::PrepareGrab.
+    bool PrepareGrab();
+
     //! The driver, created on the first call.
     Handle(ModelPrs_OCCOpenGlGraphicDriver) GraphicDriverForCurrentContext();
 

@@ -38,6 +38,10 @@ public:
     const std::shared_ptr<ModelPrs_OCCViewPortImplBackend>& OCCViewPort() const noexcept { return myViewPort; }
 
 private:
+    //! Applies what the next frame would before a grab draws the view.
+    void prepareGrab();
+
+private:
     std::shared_ptr<ModelPrs_OCCViewPortImplBackend> myViewPort;
 };
 

@@ -62,6 +62,14 @@ public:
     //! or the scene is gone.
     bool Render (ModelPrs_ViewPortImplBackend& theViewPort);
 
+    //! The frame's work without its drawing, for a grab that draws the view
+    //! itself (V3d_View::Dump and ToPixMap render into their own buffer):
+    //! animations, queued events, immediate objects, a pending resize and
+    //! z-fit are applied, and the next frame is forced so that a window still
+    //! shows the result. False when it failed (logged under "Renderer
+    //! Backend") or the scene is gone; true when nothing is attached.
+    bool PrepareGrab (ModelPrs_ViewPortImplBackend& theViewPort);
+
     Handle(V3d_View) ViewPortView() const;
     const Handle(Aspect_Window)& Window() const noexcept { return myWindow; }
 
@@ -71,9 +79,17 @@ public:
     //! "OpenGL info:" with vendor, device, version and GLSL version of the current context.
     static std::string OpenGLInfo();
 
+    //! The largest frame the OpenGL implementation renders: the smaller of its
+    //! maximum renderbuffer size and maximum viewport size, per side. Read from
+    //! the first context that a renderer attached in this process; 0 x 0 before.
+    static ModelPrs_Size MaxFrameSize();
+
 private:
     void CheckOpenGLVersion();
-    void RenderFrame (ModelPrs_ViewPortImplBackend& theViewPort, bool theIsAnimating);
+    //! Reads the limits of MaxFrameSize from the current context once per process.
+    static void readMaxFrameSize();
+    void RenderFrame (ModelPrs_ViewPortImplBackend& theViewPort, bool theIsAnimating, bool theToDraw);
+    bool runFrame (ModelPrs_ViewPortImplBackend& theViewPort, bool theToDraw);
 
 private:
     ModelPrs_Size                                    myRequestedSize;

@@ -56,7 +56,11 @@ public:
     //! or rethrown as Base_Exception when the core setting asks for it).
     bool AttachToScene (const ModelPrs_Scene& theScene);
 
-    //! The image size in pixels for the next frame; neither may be 0.
+    //! The image size in pixels for the next frame; neither may be 0 nor,
+    //! once a view port was attached in the process, larger than the OpenGL
+    //! implementation renders (its maximum renderbuffer and viewport size;
+    //! the message gives the limit). A size set before the first attachment
+    //! and found too large then is logged as an error, and the grabs fail.
     void Resize (unsigned int theWidth, unsigned int theHeight);
 
     //! Renders one frame and writes it to the file (PNG, JPEG, BMP... by

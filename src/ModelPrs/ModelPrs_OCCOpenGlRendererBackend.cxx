@@ -94,6 +94,14 @@ bool ModelPrs_OCCOpenGlRendererBackend::Render()
     return myRenderer->Render (*myViewPort);
 }
 
+bool ModelPrs_OCCOpenGlRendererBackend::PrepareGrab()
+{
+    if (myViewPort == nullptr) {
+        return true;
+    }
+    return myRenderer->PrepareGrab (*myViewPort);
+}
+
 ModelPrs_Size ModelPrs_OCCOpenGlRendererBackend::Size() const
 {
     return myRenderer->Size();

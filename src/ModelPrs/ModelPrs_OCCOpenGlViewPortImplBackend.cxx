@@ -90,12 +90,24 @@ bool ModelPrs_OCCOpenGlViewPortImplBackend::IsInitialized() const
     return myViewPort->IsInitializedView();
 }
 
+void ModelPrs_OCCOpenGlViewPortImplBackend::prepareGrab()
+{
+    // Dump and ToPixMap draw the view into their own buffer: a frame drawn
+    // before them would only be drawn again. Another renderer draws one.
+    const auto aRenderer = std::dynamic_pointer_cast<ModelPrs_OCCOpenGlRendererBackend> (Renderer().Backend());
+    if (aRenderer) {
+        aRenderer->PrepareGrab();
+    } else {
+        Renderer().Render();
+    }
+}
+
 bool ModelPrs_OCCOpenGlViewPortImplBackend::GrabToImage (const Base_UTF16String& thePath)
 {
     if (Renderer().IsNull() || thePath.IsEmpty() || !myViewPort->IsAttachedToScene()) {
         return false;
     }
-    Renderer().Render();
+    prepareGrab();
     return myViewPort->GrabToImage (thePath);
 }
 
@@ -104,7 +116,7 @@ ModelData_PixMap ModelPrs_OCCOpenGlViewPortImplBackend::GrabToPixMap()
     if (Renderer().IsNull() || !myViewPort->IsAttachedToScene()) {
         return ModelData_PixMap();
     }
-    Renderer().Render();
+    prepareGrab();
     return myViewPort->GrabToPixMap (Renderer().Size());
 }
 

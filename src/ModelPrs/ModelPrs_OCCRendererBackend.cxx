@@ -16,6 +16,9 @@
 #include "ModelPrs_DisplayConnection.hxx"
 
 #include <OpenGl_Context.hxx>
+
+#include <algorithm>
+#include <atomic>
 #include <OpenGl_GraphicDriver.hxx>
 #include <Standard_Failure.hxx>
 
@@ -125,6 +128,7 @@ void ModelPrs_OCCRendererBackend::CheckOpenGLVersion()
     Standard_Integer aMajor = 0, aMinor = 0;
     OpenGl_Context::ReadGlVersion (aMajor, aMinor);
     if (aMajor > 2 || (aMajor == 2 && aMinor >= 1)) {
+        readMaxFrameSize();
         if (myViewPort && !myViewPort->View().IsNull()) {
             myViewPort->View()->MustBeResized();
         }
@@ -148,6 +152,39 @@ std::string ModelPrs_OCCRendererBackend::OpenGLInfo()
 bool ModelPrs_OCCRendererBackend::IsAttached() const
 {
     return myViewPort && !myViewPort->View().IsNull();
+}
+
+namespace {
+
+// Sides of the largest frame, 0 until a context was asked.
+std::atomic<unsigned int> THE_MAX_FRAME_WIDTH {0};
+std::atomic<unsigned int> THE_MAX_FRAME_HEIGHT {0};
+
+//! GL_MAX_RENDERBUFFER_SIZE (OpenGL 3.0, framebuffer objects), which gl.h may not name.
+constexpr GLenum THE_GL_MAX_RENDERBUFFER_SIZE = 0x84E8;
+
+}
+
+void ModelPrs_OCCRendererBackend::readMaxFrameSize()
+{
+    if (THE_MAX_FRAME_WIDTH.load() != 0) {
+        return;
+    }
+    ::glGetError();
+    GLint aRenderBuffer = 0;
+    GLint aViewport[2] = { 0, 0 };
+    ::glGetIntegerv (THE_GL_MAX_RENDERBUFFER_SIZE, &aRenderBuffer);
+    ::glGetIntegerv (GL_MAX_VIEWPORT_DIMS, aViewport);
+    if (::glGetError() != GL_NO_ERROR || aRenderBuffer <= 0 || aViewport[0] <= 0 || aViewport[1] <= 0) {
+        return;
+    }
+    THE_MAX_FRAME_HEIGHT.store (static_cast<unsigned int> (std::min (aRenderBuffer, aViewport[1])));
+    THE_MAX_FRAME_WIDTH.store (static_cast<unsigned int> (std::min (aRenderBuffer, aViewport[0])));
+}
+
+ModelPrs_Size ModelPrs_OCCRendererBackend::MaxFrameSize()
+{
+    return ModelPrs_Size (THE_MAX_FRAME_WIDTH.load(), THE_MAX_FRAME_HEIGHT.load());
 }
 
 ModelPrs_Size ModelPrs_OCCRendererBackend::Size() const
@@ -181,6 +218,16 @@ void ModelPrs_OCCRendererBackend::Release()
 
 bool ModelPrs_OCCRendererBackend::Render (ModelPrs_ViewPortImplBackend& theViewPort)
 {
+    return runFrame (theViewPort, true);
+}
+
+bool ModelPrs_OCCRendererBackend::PrepareGrab (ModelPrs_ViewPortImplBackend& theViewPort)
+{
+    return runFrame (theViewPort, false);
+}
+
+bool ModelPrs_OCCRendererBackend::runFrame (ModelPrs_ViewPortImplBackend& theViewPort, bool theToDraw)
+{
     if (!IsAttached()) {
         return true;
     }
@@ -197,12 +244,12 @@ bool ModelPrs_OCCRendererBackend::Render (ModelPrs_ViewPortImplBackend& theViewP
         isSceneAlive = true;
         std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
         const bool isAnimating = myViewPort->ProcessAnimations();
-        RenderFrame (theViewPort, isAnimating);
+        RenderFrame (theViewPort, isAnimating, theToDraw);
     });
-    return isDone && isSceneAlive && myLastFrameEnd != aPreviousEnd;
+    return isDone && isSceneAlive && (!theToDraw || myLastFrameEnd != aPreviousEnd);
 }
 
-void ModelPrs_OCCRendererBackend::RenderFrame (ModelPrs_ViewPortImplBackend& theViewPort, bool theIsAnimating)
+void ModelPrs_OCCRendererBackend::RenderFrame (ModelPrs_ViewPortImplBackend& theViewPort, bool theIsAnimating, bool theToDraw)
 {
     const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = myViewPort->SceneBackend();
     const Handle(V3d_View) aView = myViewPort->View();
@@ -247,7 +294,7 @@ void ModelPrs_OCCRendererBackend::RenderFrame (ModelPrs_ViewPortImplBackend& the
                        || (aView->IsInvalidated() && isIntervalElapsed)
                        || (isSceneChanged && isIntervalElapsed)
                        || isSizeChanged;
-    if (!isRedraw) {
+    if (!isRedraw && theToDraw) {
         return;
     }
 
@@ -262,6 +309,14 @@ void ModelPrs_OCCRendererBackend::RenderFrame (ModelPrs_ViewPortImplBackend& the
     if (myViewPort->ZFitRequest()) {
         aView->ZFitAll (1.05);
         myViewPort->SetZFitRequest (false);
+    }
+    if (!theToDraw) {
+        // The grab draws, on a copy of the camera that it throws away again:
+        // fit the depth range here as Redraw would, for picks in between.
+        // A window shows the result only after the next frame.
+        aView->AutoZFit();
+        theViewPort.SetForceRedraw (true);
+        return;
     }
     aView->Redraw();
     const std::int64_t anEnd = SteadyNanoseconds();

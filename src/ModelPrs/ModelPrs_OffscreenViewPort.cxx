@@ -1,6 +1,7 @@
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+#include <movri/ModelPrs_OCCRendererBackend.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
 #include <movri/ModelPrs_RendererBackend.hxx>
@@ -12,6 +13,7 @@
 #include "ModelPrs_OffscreenViewPortImpl.hxx"
 
 #include <movri/core/Base_Exception.hxx>
+#include <movri/core/Base_Logger.hxx>
 #include <movri/core/ModelData_Box.hxx>
 #include <movri/core/ModelData_Box2d.hxx>
 #include <movri/core/ModelData_Direction.hxx>
@@ -52,6 +54,13 @@ bool ModelPrs_OffscreenViewPortImpl::Initialize()
     const bool isDone = movri_try_run ([this]() { return Backend()->Initialize(); }, false);
     if (isDone) {
         Backend()->SetViewCubeEnabled (false);
+        const ModelPrs_Size& aSize = Backend()->RequestedSize();
+        const ModelPrs_Size aLimit = ModelPrs_OCCRendererBackend::MaxFrameSize();
+        if (aLimit.Width() > 0 && (aSize.Width() > aLimit.Width() || aSize.Height() > aLimit.Height())) {
+            MOVRI_LOG (4, "ModelPrs_OffscreenViewPort: the size " << aSize.Width() << " x " << aSize.Height()
+                          << " is larger than the OpenGL implementation renders (at most " << aLimit.Width() << " x "
+                          << aLimit.Height() << " pixels)");
+        }
     }
     return isDone;
 }
@@ -109,8 +118,15 @@ bool ModelPrs_OffscreenViewPort::AttachToScene (const ModelPrs_Scene& theScene)
 void ModelPrs_OffscreenViewPort::Resize (unsigned int theWidth, unsigned int theHeight)
 {
     ModelPrs_OffscreenViewPortImpl& anImpl = ImplOf (*this, "Resize");
+    const std::string aSize = std::to_string (theWidth) + " x " + std::to_string (theHeight);
     if (theWidth == 0 || theHeight == 0) {
-        Refuse ("Resize", "the size " + std::to_string (theWidth) + " x " + std::to_string (theHeight) + " is empty");
+        Refuse ("Resize", "the size " + aSize + " is empty");
+    }
+    // Known once a context exists in the process (the first attachment).
+    const internal::ModelPrs_Size aLimit = internal::ModelPrs_OCCRendererBackend::MaxFrameSize();
+    if (aLimit.Width() > 0 && (theWidth > aLimit.Width() || theHeight > aLimit.Height())) {
+        Refuse ("Resize", "the size " + aSize + " is larger than the OpenGL implementation renders (at most "
+                          + std::to_string (aLimit.Width()) + " x " + std::to_string (aLimit.Height()) + " pixels)");
     }
     anImpl.Resize (internal::ModelPrs_Size (theWidth, theHeight));
 }

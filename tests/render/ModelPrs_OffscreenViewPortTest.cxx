@@ -5,12 +5,14 @@
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+#include <movri/ModelPrs_OCCRendererBackend.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_Scene.hxx>
 #include <movri/ModelPrs_SceneImpl.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
+#include <movri/core/Base_Exception.hxx>
 
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
@@ -86,6 +88,33 @@ TEST_F (OffscreenViewPortTest, EmptySceneHasRequestedSizeAndDefaultGradient)
         EXPECT_GT (aMiddle[0], 33 + 20);
         EXPECT_LT (aMiddle[0], 185 - 20);
     }
+}
+
+// Once a context exists the implementation's limit is known: a larger size is
+// refused with the limit in the message, instead of a null grab later.
+TEST_F (OffscreenViewPortTest, ResizePastTheOpenGLLimitIsRefusedWithTheLimit)
+{
+    Attach();
+    myViewPort.Resize (64, 32);
+    const ModelPrs_Size aLimit = ModelPrs_OCCRendererBackend::MaxFrameSize();
+    ASSERT_GT (aLimit.Width(), 0u);
+    ASSERT_GT (aLimit.Height(), 0u);
+    const unsigned int aTooLarge[][2] = { { 100000, 100000 }, { aLimit.Width() + 1, 16 }, { 16, aLimit.Height() + 1 } };
+    for (const auto& aSize : aTooLarge) {
+        try {
+            myViewPort.Resize (aSize[0], aSize[1]);
+            ADD_FAILURE() << aSize[0] << " x " << aSize[1] << " was accepted";
+        } catch (const Base_Exception& anException) {
+            const std::string aText = anException.What();
+            EXPECT_NE (aText.find ("at most " + std::to_string (aLimit.Width()) + " x " + std::to_string (aLimit.Height())),
+                       std::string::npos) << aText;
+        }
+    }
+    // The last accepted size still holds.
+    const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+    ASSERT_FALSE (aPixMap.IsNull());
+    EXPECT_EQ (aPixMap.Width(), 64u);
+    EXPECT_EQ (aPixMap.Height(), 32u);
 }
 
 TEST_F (OffscreenViewPortTest, SecondResizeWithSameSizePostsNothing)
