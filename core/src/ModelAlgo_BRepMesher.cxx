@@ -33,6 +33,11 @@ bool ModelAlgo_BRepMesher::BuildTriangulation (const ModelData_Body& theBody)
     return MesherImpl()->BuildTriangulation (theBody);
 }
 
+bool ModelAlgo_BRepMesher::BuildTriangulation (const ModelData_Body& theBody, Base_ProgressScope& theScope)
+{
+    return MesherImpl()->BuildTriangulation (theBody, theScope);
+}
+
 ModelAlgo_BRepMesherImpl* ModelAlgo_BRepMesher::MesherImpl() const noexcept
 {
     // A mesher always holds its implementation (made by every constructor).

@@ -154,6 +154,16 @@ ModelAlgo_BRepMesherImpl::~ModelAlgo_BRepMesherImpl() = default;
 
 bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody)
 {
+    return buildTriangulation (theBody, nullptr);
+}
+
+bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody, Base_ProgressScope& theScope)
+{
+    return buildTriangulation (theBody, &theScope);
+}
+
+bool ModelAlgo_BRepMesherImpl::buildTriangulation (const ModelData_Body& theBody, Base_ProgressScope* theScope)
+{
     if (theBody.IsNull()) {
         return true;
     }
@@ -171,7 +181,7 @@ bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody
     BRepMesh_IncrementalMesh aMesher;
     aMesher.SetShape (aShape);
     aMesher.ChangeParameters() = aParams;
-    Handle(ModelAlgo_BRepMesherProgress) aProgress = new ModelAlgo_BRepMesherProgress (myStatus);
+    Handle(ModelAlgo_BRepMesherProgress) aProgress = new ModelAlgo_BRepMesherProgress (myStatus, theScope);
     aMesher.Perform (aProgress->Start());
     return !myStatus.WasCanceled();
 }

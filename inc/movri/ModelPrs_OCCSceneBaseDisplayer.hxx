@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace movri {
+
+class Base_ProgressScope;
 namespace internal {
 
 class ModelPrs_OCCSceneBackend;
@@ -36,8 +38,10 @@ public:
     virtual void Display (const DataVector& theItems) = 0;
 
     //! Reports code 5 (cancelled) or 2 and, unless cancelled, builds the item
-    //! into theOutput.
-    void BuildOne (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem, OutputList& theOutput);
+    //! into theOutput; the build reports its progress within theScope, the
+    //! item's share of the Update.
+    void BuildOne (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem, OutputList& theOutput,
+                   Base_ProgressScope& theScope);
 
     //! Unless cancelled, displays the list in the context; reports 5 or 3 for
     //! each element.

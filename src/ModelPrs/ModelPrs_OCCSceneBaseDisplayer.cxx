@@ -35,12 +35,12 @@ void ModelPrs_OCCSceneBaseDisplayer::Start (const DataVector& theItems)
 }
 
 void ModelPrs_OCCSceneBaseDisplayer::BuildOne (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem,
-                                               OutputList& theOutput)
+                                               OutputList& theOutput, Base_ProgressScope& theScope)
 {
     const bool isCanceled = myProgress.WasCanceled();
     myBackend->NotifyNodeChanged (theItem->Node(), isCanceled ? NodeChange_Canceled : NodeChange_BuildStarts);
     if (!isCanceled) {
-        ModelPrs_OCCScenePresentationBuilder::Visit (*this, theItem, theOutput, myProgress);
+        ModelPrs_OCCScenePresentationBuilder::Visit (*this, theItem, theOutput, myProgress, theScope);
     }
 }
 

@@ -154,7 +154,7 @@ void ModelPrs_OCCSceneConcurrentDisplayer::Display (const DataVector& theItems)
                 {
                     Base_ProgressScope anItemScope (aScope, myProgress.WasCanceled() ? 0.f : 1.f);
                     try {
-                        BuildOne (theData.Item, *anOutput);
+                        BuildOne (theData.Item, *anOutput, anItemScope);
                     } catch (...) {
                         leaveFlight (theData.Item);
                         throw;

@@ -44,10 +44,11 @@ class PresentationBuilder : public ModelPrs_GeometryImpl::Visitor
 public:
     PresentationBuilder (ModelPrs_OCCSceneGeometryDisplayerData& theItem,
                          const Base_ProgressStatus&             theProgress,
+                         Base_ProgressScope&                    theScope,
                          ModelPrs_OCCSceneBaseDisplayer&        theDisplayer)
         : DisplayMode (theItem.DisplayMode()), SelectionMode (theItem.SelectionMode()),
           VisibilityMode (theItem.VisibilityMode()),
-          myItem (&theItem), myProgress (theProgress), myDisplayer (&theDisplayer)
+          myItem (&theItem), myProgress (theProgress), myScope (&theScope), myDisplayer (&theDisplayer)
     {}
 
     // Every kind runs guarded: one element that fails is reported for its node
@@ -60,7 +61,7 @@ public:
     void VisitPolyRepresentation (const ModelPrs_Geometry& theGeometry) override
     {
         Ok = guarded ([this, &theGeometry]() {
-            Base_ProgressScope aScope (myProgress);
+            Base_ProgressScope aScope (*myScope, -1.f);
             {
                 Base_ProgressScope aComputeScope (aScope, 70.f);
                 ModelPrs_PolyRepGeometry (theGeometry).Representation().Compute (myProgress);
@@ -80,7 +81,7 @@ public:
         Ok = guarded ([this, &theGeometry]() {
             ModelPrs_BRepRepGeometry aGeometry (theGeometry);
             const ModelData_BRepRepresentation& aRepresentation = aGeometry.Representation();
-            Base_ProgressScope aScope (myProgress);
+            Base_ProgressScope aScope (*myScope, -1.f);
             {
                 Base_ProgressScope aComputeScope (aScope, 50.f);
                 aRepresentation.Compute (myProgress);
@@ -107,11 +108,12 @@ public:
     {
         Ok = guarded ([this, &theGeometry]() {
             ModelPrs_BodyGeometry aGeometry (theGeometry);
-            Base_ProgressScope aScope (myProgress);
+            Base_ProgressScope aScope (*myScope, -1.f);
             {
                 Base_ProgressScope aBuildScope (aScope, 60.f);
                 create();
-                ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (aGeometry.Body(), aGeometry.BRepMesherParameters(), myProgress);
+                ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (aGeometry.Body(), aGeometry.BRepMesherParameters(),
+                                                                          myProgress, &aBuildScope);
             }
             if (myProgress.WasCanceled()) {
                 reportCancel();
@@ -174,7 +176,7 @@ private:
         const Base_ProgressStatus& aStatus = myProgress;
         auto aMeshOne = [&aBodies, &theParameters, &aStatus, &aScope] (std::size_t theIndex) {
             Base_ProgressScope aBodyScope (aScope, 1.f);
-            ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (aBodies[theIndex], theParameters, aStatus);
+            ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (aBodies[theIndex], theParameters, aStatus, &aBodyScope);
         };
         if (aCount >= 2 && IsParallel()) {
             tbb::parallel_for (tbb::blocked_range<std::size_t> (0, aCount, 1),
@@ -195,6 +197,7 @@ private:
 private:
     ModelPrs_OCCSceneGeometryDisplayerData* myItem;
     Base_ProgressStatus                     myProgress;
+    Base_ProgressScope*                     myScope;
     ModelPrs_OCCSceneBaseDisplayer*         myDisplayer;
     bool                                    myCreated = false;
 };
@@ -205,12 +208,19 @@ class DisplayerDataVisitor : public ModelPrs_OCCSceneDisplayerDataVisitor
 public:
     DisplayerDataVisitor (ModelPrs_OCCSceneBaseDisplayer& theDisplayer,
                           ModelPrs_OCCSceneBaseDisplayer::OutputList& theOutput,
-                          const Base_ProgressStatus& theProgress)
-        : myDisplayer (&theDisplayer), myOutput (&theOutput), myProgress (theProgress) {}
+                          const Base_ProgressStatus& theProgress,
+                          Base_ProgressScope& theScope)
+        : myDisplayer (&theDisplayer), myOutput (&theOutput), myProgress (theProgress), myScope (&theScope) {}
 
     void Visit (ModelPrs_OCCSceneGeometryDisplayerData& theItem) override
     {
-        PresentationBuilder aBuilder (theItem, myProgress, *myDisplayer);
+        build (theItem, *myScope);
+    }
+
+    //! Builds one geometry, reporting its progress within theScope.
+    void build (ModelPrs_OCCSceneGeometryDisplayerData& theItem, Base_ProgressScope& theScope)
+    {
+        PresentationBuilder aBuilder (theItem, myProgress, theScope, *myDisplayer);
         ModelPrs_Geometry aGeometry = theItem.Geometry();
         if (!aGeometry.IsNull()) {
             static_cast<ModelPrs_GeometryImpl*> (aGeometry.Impl())->Accept (aBuilder);
@@ -234,7 +244,7 @@ public:
             myDisplayer->Backend()->NotifyNodeChanged (theItem.Node(), aResult.first ? NodeChange_Computed : NodeChange_Failed);
             return;
         }
-        Base_ProgressScope aScope (myProgress);
+        Base_ProgressScope aScope (*myScope, -1.f);
         aScope.SetRange (0., static_cast<double> (aChildren.size()));
         auto aBuildChild = [this, &aChildren, &aScope] (std::size_t theIndex) {
             Base_ProgressScope aChildScope (aScope, 1.f);
@@ -246,7 +256,7 @@ public:
                 myDisplayer->Backend()->NotifyNodeChanged (aGeometryItem->Node(), NodeChange_Canceled);
                 return;
             }
-            Visit (*aGeometryItem);
+            build (*aGeometryItem, aChildScope);
         };
         if (aChildren.size() >= 2 && IsParallel()) {
             tbb::parallel_for (tbb::blocked_range<std::size_t> (0, aChildren.size(), 1),
@@ -268,6 +278,7 @@ private:
     ModelPrs_OCCSceneBaseDisplayer*             myDisplayer;
     ModelPrs_OCCSceneBaseDisplayer::OutputList* myOutput;
     Base_ProgressStatus                         myProgress;
+    Base_ProgressScope*                         myScope;
     tbb::mutex                                  myOutputMutex;
 };
 
@@ -276,23 +287,29 @@ private:
 void ModelPrs_OCCScenePresentationBuilder::Visit (ModelPrs_OCCSceneBaseDisplayer&                             theDisplayer,
                                                   const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem,
                                                   ModelPrs_OCCSceneBaseDisplayer::OutputList&                 theOutput,
-                                                  const Base_ProgressStatus&                                  theProgress)
+                                                  const Base_ProgressStatus&                                  theProgress,
+                                                  Base_ProgressScope&                                         theScope)
 {
-    DisplayerDataVisitor aVisitor (theDisplayer, theOutput, theProgress);
+    DisplayerDataVisitor aVisitor (theDisplayer, theOutput, theProgress, theScope);
     theItem->Accept (aVisitor);
 }
 
 bool ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (const ModelData_Body&                 theBody,
                                                                const ModelAlgo_BRepMesherParameters& theParameters,
-                                                               const Base_ProgressStatus&            theStatus)
+                                                               const Base_ProgressStatus&            theStatus,
+                                                               Base_ProgressScope*                   theScope)
 {
-    return ModelPrs_OCCHelper::logged_try_run ("BuildTriangulation", [&theBody, &theParameters, &theStatus]() {
+    return ModelPrs_OCCHelper::logged_try_run ("BuildTriangulation", [&theBody, &theParameters, &theStatus, theScope]() {
         if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
             return;
         }
         ModelAlgo_BRepMesher aMesher (theParameters);
         aMesher.ProgressStatus() = theStatus;
-        aMesher.BuildTriangulation (theBody);
+        if (theScope != nullptr) {
+            aMesher.BuildTriangulation (theBody, *theScope);
+        } else {
+            aMesher.BuildTriangulation (theBody);
+        }
     });
 }
 

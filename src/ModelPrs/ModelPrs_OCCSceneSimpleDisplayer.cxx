@@ -20,7 +20,7 @@ void ModelPrs_OCCSceneSimpleDisplayer::Display (const DataVector& theItems)
         OutputList anOutput;
         {
             Base_ProgressScope aBuildScope (anItemScope, 70.f);
-            BuildOne (anItem, anOutput);
+            BuildOne (anItem, anOutput, aBuildScope);
         }
         Base_ProgressScope aDisplayScope (anItemScope, -1.f);
         DisplayBuilt (anOutput);

@@ -8,6 +8,7 @@
 
 namespace movri {
 
+class Base_ProgressScope;
 class Base_ProgressStatus;
 class ModelAlgo_BRepMesherImpl;
 
@@ -35,6 +36,8 @@ public:
     ModelData_PolyShapeList Compute (const ModelData_Body& theBody);
     //! See ModelAlgo_BRepMesherImpl::BuildTriangulation.
     bool BuildTriangulation (const ModelData_Body& theBody);
+    //! See ModelAlgo_BRepMesherImpl::BuildTriangulation with a scope.
+    bool BuildTriangulation (const ModelData_Body& theBody, Base_ProgressScope& theScope);
 
     ModelAlgo_BRepMesherImpl* MesherImpl() const noexcept;
 };

@@ -2,6 +2,7 @@
 #define _ModelAlgo_BRepMesherImpl_HeaderFile
 
 #include <movri/core/Base_HandledObject.hxx>
+#include <movri/core/Base_ProgressScope.hxx>
 #include <movri/core/Base_ProgressStatus.hxx>
 #include <movri/core/ModelAlgo_BRepMesherParameters.hxx>
 #include <movri/core/ModelData_Body.hxx>
@@ -31,6 +32,9 @@ public:
     //! does nothing and returns true. OCCT failures propagate (Standard_Failure).
     //! Safe from several threads on different bodies (OCCT's own parallel mode off).
     bool BuildTriangulation (const ModelData_Body& theBody);
+    //! The same, moving theScope (of the progress status) as the meshing of
+    //! the body goes on; the caller closes the scope.
+    bool BuildTriangulation (const ModelData_Body& theBody, Base_ProgressScope& theScope);
 
     //! Meshes the body (BuildTriangulation) and returns its triangles as
     //! ModelData_IndexedTriangleSet values in body coordinates: one set for the
@@ -39,6 +43,9 @@ public:
     //! coordinates (the surface parameters) when switched on. Empty (non-null)
     //! list for a null body or on cancellation.
     ModelData_PolyShapeList Compute (const ModelData_Body& theBody);
+
+private:
+    bool buildTriangulation (const ModelData_Body& theBody, Base_ProgressScope* theScope);
 
 private:
     ModelAlgo_BRepMesherParameters myParameters;
