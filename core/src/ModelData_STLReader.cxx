@@ -1,6 +1,7 @@
 #include <movri/core/ModelData_STLReader.hxx>
 
 #include <movri/core/Base_Exception.hxx>
+#include <movri/core/Base_Logger.hxx>
 #include <movri/core/Base_UTF16String.hxx>
 #include <movri/core/ModelData_IndexedTriangleSet.hxx>
 #include <movri/core/ModelData_Model.hxx>
@@ -200,7 +201,8 @@ private:
     int                myLine;
 };
 
-void readAscii (const std::string& theData, const std::string& theError, TriangleCollector& theCollector)
+void readAscii (const std::string& theData, const std::string& thePath, const std::string& theError,
+                TriangleCollector& theCollector)
 {
     Tokenizer   aTokens (theData);
     std::string aToken;
@@ -278,6 +280,10 @@ void readAscii (const std::string& theData, const std::string& theError, Triangl
     }
     if (anInLoop) {
         fail ("unexpected end of file");
+    }
+    if (anInSolid) {
+        // Some writers stop after the last facet: what was read is kept.
+        MOVRI_LOG (3, "ModelData_STLReader: \"" << thePath << "\" ends without \"endsolid\"; read as it is");
     }
 }
 
@@ -362,7 +368,7 @@ ModelData_Model ModelData_STLReader::Read (const std::string& thePath)
         if (hasUTF8Bom (aData)) {
             aData.erase (0, THE_UTF8_BOM_SIZE);
         }
-        readAscii (aData, anError, aCollector);
+        readAscii (aData, aPath, anError, aCollector);
     } else if (!aHasHeader) {
         throw Base_Exception (anError + ": the file is too short for an STL file");
     } else if (aBinarySize > aData.size()) {

@@ -1,4 +1,5 @@
 #include <common/DemoModel.hxx>
+#include <core/TestLoggerSink.hxx>
 
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_BRepReader.hxx>
@@ -322,6 +323,29 @@ TEST_F (ReaderTest, STLPolygonsDegenerateTrianglesAndEmptyFiles)
     const ModelData_Model anEmpty = ModelData_STLReader::Read (Base_UTF16String (Write ("none.stl", binarySTL ({}))));
     ASSERT_EQ (1u, anEmpty.NumberOfRoots());
     EXPECT_TRUE (ModelData_Part::Cast (anEmpty.Root (0)).Representation (ModelData_RM_Any).IsNull());
+}
+
+// Some writers stop after the last facet: the facets are kept and one warning
+// names the file; a complete file warns about nothing.
+TEST_F (ReaderTest, STLWithoutEndsolidIsReadWithOneWarning)
+{
+    const std::string aFacet = "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n";
+    const std::string anOpen = Write ("open.stl", "solid o\n" + aFacet);
+    const std::string aClosed = Write ("closed.stl", "solid c\n" + aFacet + "endsolid c\n");
+    const auto aSink = std::make_shared<movri_test::RecordingSink>();
+    Base_Logger::GlobalInstance().SetSink (aSink);
+    const ModelData_Model anOpenModel = ModelData_STLReader::Read (Base_UTF16String (anOpen));
+    const std::vector<movri_test::LogRecord> anOpenRecords = aSink->Records();
+    ModelData_STLReader::Read (Base_UTF16String (aClosed));
+    const std::vector<movri_test::LogRecord> aRecords = aSink->Records();
+    Base_Logger::GlobalInstance().SetSink (nullptr);
+
+    EXPECT_EQ (1u, onlyTriangleSet (anOpenModel).NumberOfFaces());
+    ASSERT_EQ (1u, anOpenRecords.size());
+    EXPECT_EQ (3, anOpenRecords[0].Level);
+    EXPECT_NE (std::string::npos, anOpenRecords[0].Text.find ("\"" + anOpen + "\"")) << anOpenRecords[0].Text;
+    EXPECT_NE (std::string::npos, anOpenRecords[0].Text.find ("endsolid")) << anOpenRecords[0].Text;
+    EXPECT_EQ (1u, aRecords.size()) << "the complete file adds no warning";
 }
 
 TEST_F (ReaderTest, STLUnreadableFilesNameTheFile)
