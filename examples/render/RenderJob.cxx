@@ -1,0 +1,449 @@
+#include "RenderJob.hxx"
+
+#include "DemoAssembly.hxx"
+#include "RenderContentVisitor.hxx"
+#include "RenderFraming.hxx"
+#include "RenderImageWriter.hxx"
+
+#include <movri/ModelPrs_AntialiasingMode.hxx>
+#include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_Geometry.hxx>
+#include <movri/ModelPrs_GeometryVoidVisitor.hxx>
+#include <movri/ModelPrs_OffscreenViewPort.hxx>
+#include <movri/ModelPrs_Scene.hxx>
+#include <movri/ModelPrs_SceneBackend.hxx>
+#include <movri/ModelPrs_SceneImpl.hxx>
+#include <movri/ModelPrs_SceneNodeFactory.hxx>
+#include <movri/ModelPrs_SceneNodeVisitor.hxx>
+#include <movri/core/Base_Exception.hxx>
+#include <movri/core/Base_Logger.hxx>
+#include <movri/core/Base_LoggerSink.hxx>
+#include <movri/core/Base_ProgressStatus.hxx>
+#include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelData_BRepReader.hxx>
+#include <movri/core/ModelData_BRepRepresentation.hxx>
+#include <movri/core/ModelData_Body.hxx>
+#include <movri/core/ModelData_BodyList.hxx>
+#include <movri/core/ModelData_Box.hxx>
+#include <movri/core/ModelData_PixMap.hxx>
+#include <movri/core/ModelData_PolyRepresentation.hxx>
+#include <movri/core/ModelData_PolyShapeList.hxx>
+#include <movri/core/ModelData_PolyVertexSet.hxx>
+#include <movri/core/ModelData_RepresentationMask.hxx>
+#include <movri/core/ModelData_STLReader.hxx>
+#include <movri/core/ModelData_IndexedTriangleSet.hxx>
+
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <future>
+#include <iomanip>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+using namespace movri;
+
+namespace {
+
+const char* const THE_NAME = "render";
+
+//! Coordinates beyond this cannot be projected in single precision, which the
+//! renderer works in: their squares overflow.
+constexpr double THE_LARGEST_COORDINATE = 1e18;
+
+//! Line colour of content without a colour of its own in wireframe pictures
+//! and of wire-only content: dark slate, which stands out on both the dark
+//! blue top and the light bottom of the default gradient.
+const ModelData_Color THE_LINE_COLOR (0.12f, 0.14f, 0.18f, 1.f);
+
+//! How often the progress is polled while the presentations build.
+constexpr std::chrono::milliseconds THE_POLL_PERIOD (100);
+//! How often a progress line is printed.
+constexpr int THE_POLLS_PER_LINE = 5;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince (Clock::time_point theStart)
+{
+    return std::chrono::duration<double> (Clock::now() - theStart).count();
+}
+
+//! Progress lines on the host's stream, stamped with the time since the start.
+class Progress
+{
+public:
+    explicit Progress (std::ostream* theLog) : myLog (theLog) {}
+
+    void Step (const std::string& theText) const
+    {
+        if (myLog != nullptr) {
+            *myLog << THE_NAME << ": [" << std::fixed << std::setprecision (2) << SecondsSince (myStart) << " s] " << theText << "\n";
+        }
+    }
+
+private:
+    std::ostream*     myLog;
+    Clock::time_point myStart = Clock::now();
+};
+
+//! Notes, while it lives, whether the scene logged a failure while it
+//! processed its events; every record still goes on to the sink that was
+//! installed before.
+class SceneFailureWatch
+{
+public:
+    SceneFailureWatch()
+        : myPrevious (Base_Logger::GlobalInstance().Sink()), mySink (std::make_shared<Sink> (myPrevious))
+    {
+        Base_Logger::GlobalInstance().SetSink (mySink);
+    }
+
+    ~SceneFailureWatch() { Base_Logger::GlobalInstance().SetSink (myPrevious); }
+
+    SceneFailureWatch (const SceneFailureWatch&) = delete;
+    SceneFailureWatch& operator= (const SceneFailureWatch&) = delete;
+
+    bool HasFailed() const { return mySink->HasFailed.load(); }
+
+private:
+    class Sink : public Base_LoggerSink
+    {
+    public:
+        explicit Sink (const std::shared_ptr<Base_LoggerSink>& theNext) : myNext (theNext) {}
+
+        void Write (int theLevel, const Base_UTF16String& theText, const Base_LoggerLocationInfo& theLocation) override
+        {
+            static const std::string THE_OPERATION = "Scene events processing";
+            if (theLevel >= 4) {
+                try {
+                    if (theText.ToUTF8().compare (0, THE_OPERATION.size(), THE_OPERATION) == 0) {
+                        HasFailed = true;
+                    }
+                } catch (...) {
+                    HasFailed = true;  // a record that cannot even be read is no good sign either
+                }
+            }
+            if (myNext) {
+                myNext->Write (theLevel, theText, theLocation);
+            }
+        }
+
+        std::atomic<bool> HasFailed { false };
+
+    private:
+        std::shared_ptr<Base_LoggerSink> myNext;
+    };
+
+    std::shared_ptr<Base_LoggerSink> myPrevious;
+    std::shared_ptr<Sink>            mySink;
+};
+
+std::string Lower (std::string theText)
+{
+    std::transform (theText.begin(), theText.end(), theText.begin(),
+                    [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
+    return theText;
+}
+
+//! True for geometry drawn as polygonal face sets (STL content, poly representations).
+class PolygonalGeometryCheck : public ModelPrs_GeometryVoidVisitor
+{
+public:
+    void Visit (const ModelData_PolyRepresentation&) override { myIsPolygonal = true; }
+    void Visit (const ModelData_PolyVertexSet&) override { myIsPolygonal = true; }
+    using ModelPrs_GeometryVoidVisitor::Visit;
+
+    bool IsPolygonal() const { return myIsPolygonal; }
+
+private:
+    bool myIsPolygonal = false;
+};
+
+//! Sets a display mode on every node whose geometry is polygonal. The mode is
+//! inherited, so these nodes override the root's mode for their own geometry.
+class PolygonalModeSetter : public ModelPrs_SceneNodeVisitor
+{
+public:
+    explicit PolygonalModeSetter (ModelPrs_DisplayMode theMode) : myMode (theMode) {}
+
+    bool VisitEnter (const ModelPrs_SceneNode& theNode) override
+    {
+        const ModelPrs_Geometry aGeometry = theNode.Geometry();
+        if (!aGeometry.IsNull()) {
+            PolygonalGeometryCheck aCheck;
+            aGeometry.Accept (aCheck);
+            if (aCheck.IsPolygonal()) {
+                ModelPrs_SceneNode aNode = theNode;
+                aNode.SetDisplayMode (myMode);
+            }
+        }
+        return true;
+    }
+
+    void VisitLeave (const ModelPrs_SceneNode&) override {}
+
+private:
+    ModelPrs_DisplayMode myMode;
+};
+
+//! Display mode of polygonal nodes for the mode asked for: mode 2 would draw
+//! every triangle edge of a mesh, so "edges" shows a mesh's feature edges
+//! (borders and creases) like the face boundaries of B-rep content.
+ModelPrs_DisplayMode PolygonalMode (ModelPrs_DisplayMode theMode)
+{
+    return theMode == ModelPrs_DM_ShadedWithBoundaries ? ModelPrs_DM_ShadedWithFeatureEdges : theMode;
+}
+
+//! True for geometry that draws lines only: B-rep content without faces, line and point sets.
+class WireOnlyCheck : public RenderContentVisitor
+{
+public:
+    bool IsWireOnly() const { return myHasLines && !myHasFaces; }
+
+private:
+    void VisitShape (const TopoDS_Shape& theShape) override
+    {
+        if (theShape.IsNull()) {
+            return;
+        }
+        myHasFaces = myHasFaces || TopExp_Explorer (theShape, TopAbs_FACE).More();
+        myHasLines = myHasLines || TopExp_Explorer (theShape, TopAbs_EDGE).More() || TopExp_Explorer (theShape, TopAbs_VERTEX).More();
+    }
+
+    void VisitVertexSet (const ModelData_PolyVertexSet& theSet) override
+    {
+        if (theSet.IsEmpty()) {
+            return;
+        }
+        if (theSet.TypeId() == ModelData_IndexedTriangleSet::GetTypeId()) {
+            myHasFaces = true;
+        } else {
+            myHasLines = true;
+        }
+    }
+
+    bool myHasFaces = false;
+    bool myHasLines = false;
+};
+
+//! Gives the dark line colour to nodes whose inherited appearance is empty:
+//! every such node with geometry in wireframe, only wire-only ones otherwise.
+class LineColorSetter : public ModelPrs_SceneNodeVisitor
+{
+public:
+    explicit LineColorSetter (bool theIsWireframe) : myIsWireframe (theIsWireframe) {}
+
+    bool VisitEnter (const ModelPrs_SceneNode& theNode) override
+    {
+        const bool isColored = (!myColored.empty() && myColored.back()) || !theNode.Appearance().IsNull();
+        myColored.push_back (isColored);
+        const ModelPrs_Geometry aGeometry = theNode.Geometry();
+        if (isColored || aGeometry.IsNull()) {
+            return true;
+        }
+        bool isLineOnly = myIsWireframe;
+        if (!isLineOnly) {
+            WireOnlyCheck aCheck;
+            aGeometry.Accept (aCheck);
+            isLineOnly = aCheck.IsWireOnly();
+        }
+        if (isLineOnly) {
+            ModelPrs_SceneNode aNode = theNode;
+            aNode.SetAppearance (ModelData_Appearance (THE_LINE_COLOR));
+        }
+        return true;
+    }
+
+    void VisitLeave (const ModelPrs_SceneNode&) override { myColored.pop_back(); }
+
+private:
+    bool              myIsWireframe;
+    std::vector<bool> myColored;
+};
+
+//! Builds the presentations, reporting the share done every half second; a
+//! host's interruption cancels the Update. False when it was cancelled.
+bool UpdateWithProgress (ModelPrs_Scene& theScene, const Progress& theProgress, const RenderHooks& theHooks)
+{
+    Base_ProgressStatus aStatus;
+    std::future<void> anUpdate = std::async (std::launch::async, [&theScene, aStatus]() { theScene.Update (aStatus); });
+    int aPolls = 0;
+    int aShown = -1;
+    while (anUpdate.wait_for (THE_POLL_PERIOD) != std::future_status::ready) {
+        if (theHooks.IsInterrupted && theHooks.IsInterrupted() && !aStatus.WasCanceled()) {
+            theProgress.Step ("cancelling");
+            aStatus.Cancel();
+        }
+        const int aValue = static_cast<int> (aStatus.Value());
+        if (++aPolls % THE_POLLS_PER_LINE == 0 && aValue != aShown && !aStatus.WasCanceled()) {
+            theProgress.Step ("building presentations " + std::to_string (aValue) + " %");
+            aShown = aValue;
+        }
+    }
+    anUpdate.get();
+    theScene.Wait();
+    return !aStatus.WasCanceled();
+}
+
+}
+
+ModelData_Model ReadRenderModel (const std::string& thePath)
+{
+    if (thePath.empty()) {
+        return MakeDemoAssembly();
+    }
+    const std::size_t aDot = thePath.find_last_of ('.');
+    const std::string anExt = aDot == std::string::npos ? std::string() : Lower (thePath.substr (aDot));
+    if (anExt == ".stl") {
+        return ModelData_STLReader::Read (thePath);
+    }
+    if (anExt == ".brep" || anExt == ".rle") {
+        return ModelData_BRepReader::Read (thePath);
+    }
+    throw Base_Exception ("unsupported file type \"" + anExt + "\" of " + thePath + " (expected .brep, .rle or .stl)");
+}
+
+void ApplyLineColor (ModelPrs_SceneNode& theRoot, ModelPrs_DisplayMode theMode)
+{
+    LineColorSetter aSetter (theMode == ModelPrs_DM_Wireframe);
+    theRoot.Accept (aSetter);
+}
+
+ModelPrs_SceneNode BuildRenderRoot (const ModelData_Model& theModel, ModelPrs_DisplayMode theMode)
+{
+    if (theModel.IsNull()) {
+        return ModelPrs_SceneNode();
+    }
+    ModelPrs_SceneNode aRoot = ModelPrs_SceneNodeFactory().CreateGraph (theModel, ModelData_RM_Any);
+    if (aRoot.IsNull()) {
+        return aRoot;
+    }
+    aRoot.SetDisplayMode (theMode);
+    if (PolygonalMode (theMode) != theMode) {
+        PolygonalModeSetter aSetter (PolygonalMode (theMode));
+        aRoot.Accept (aSetter);
+    }
+    ApplyLineColor (aRoot, theMode);
+    return aRoot;
+}
+
+bool IsDrawableBox (const ModelData_Box& theBox)
+{
+    if (theBox.IsInfinite()) {
+        return false;
+    }
+    const double aValues[6] = { theBox.XMin(), theBox.YMin(), theBox.ZMin(), theBox.XMax(), theBox.YMax(), theBox.ZMax() };
+    for (int i = 0; i < 3; ++i) {
+        if (!(aValues[i] <= aValues[i + 3])) {
+            return false;
+        }
+    }
+    return std::all_of (std::begin (aValues), std::end (aValues),
+                        [] (double theValue) { return std::abs (theValue) <= THE_LARGEST_COORDINATE; });
+}
+
+ModelData_Box VisibleSceneBox (const ModelPrs_Scene& theScene)
+{
+    const internal::ModelPrs_SceneImpl* aScene = theScene.IsNull() ? nullptr : theScene.Impl();
+    return aScene != nullptr && aScene->Backend() ? aScene->Backend()->VisibleBox() : ModelData_Box();
+}
+
+int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const RenderHooks& theHooks)
+{
+    RenderTimes aTimes;
+    const Progress aProgress (theHooks.Log);
+    const std::string aSource = theOptions.Model.empty() ? std::string ("the demo assembly") : theOptions.Model;
+    auto aTimed = [] (double& theSeconds, const auto& theStep) {
+        const Clock::time_point aStart = Clock::now();
+        auto aResult = theStep();
+        theSeconds = SecondsSince (aStart);
+        return aResult;
+    };
+    auto aDone = [&aTimes, &theHooks] (int theStatus) {
+        if (theHooks.Times != nullptr) {
+            *theHooks.Times = aTimes;
+        }
+        return theStatus;
+    };
+    try {
+        // The view first: its OpenGL context tells how large a picture may be.
+        aProgress.Step ("opening the off-screen view");
+        ModelPrs_Scene aScene;
+        ModelPrs_OffscreenViewPort aViewPort;
+        const bool isAttached = aTimed (aTimes.View, [&]() {
+            aViewPort.SetAntialiasingMode (ModelPrs_AM_MSAA4);
+            if (theOptions.HasBackground) {
+                aViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (theOptions.Top, theOptions.Bottom));
+            }
+            return aViewPort.AttachToScene (aScene);
+        });
+        if (!isAttached) {
+            theErrors << THE_NAME << ": cannot create the off-screen view (is an X server running? try xvfb-run -a)\n";
+            return aDone (RenderExit_Failed);
+        }
+        try {
+            aViewPort.Resize (theOptions.Width, theOptions.Height);
+        } catch (const Base_Exception& anException) {
+            theErrors << THE_NAME << ": --size " << theOptions.Width << "x" << theOptions.Height << ": " << anException.What() << "\n";
+            return aDone (RenderExit_BadArgument);
+        }
+
+        aProgress.Step (theOptions.Model.empty() ? "building the demo assembly" : "reading " + theOptions.Model);
+        const ModelData_Model aModel = aTimed (aTimes.Read, [&]() { return ReadRenderModel (theOptions.Model); });
+
+        aProgress.Step ("building the scene");
+        ModelPrs_SceneNode aRoot = aTimed (aTimes.Scene, [&]() { return BuildRenderRoot (aModel, theOptions.Mode); });
+        if (aRoot.IsNull()) {
+            theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
+            return aDone (RenderExit_Failed);
+        }
+        aScene.AddRoot (aRoot);
+
+        const SceneFailureWatch aWatch;
+        const bool isBuilt = aTimed (aTimes.Presentations, [&]() { return UpdateWithProgress (aScene, aProgress, theHooks); });
+        if (!isBuilt) {
+            theErrors << THE_NAME << ": cancelled\n";
+            return aDone (RenderExit_Failed);
+        }
+        aProgress.Step ("building presentations 100 %");
+        if (aWatch.HasFailed() || !IsDrawableBox (VisibleSceneBox (aScene))) {
+            theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
+            return aDone (RenderExit_Failed);
+        }
+
+        aTimed (aTimes.Framing, [&]() {
+            RenderCamera aCamera;
+            if (FrameFromGeometry (aScene, theOptions.View, theOptions.Width, theOptions.Height, aCamera)) {
+                aViewPort.SetCameraView (aCamera.Eye, aCamera.Target, aCamera.Up);
+            } else {
+                aViewPort.SetCameraPositionType (theOptions.View);
+                aViewPort.FitAll();
+            }
+            return true;
+        });
+
+        aProgress.Step ("rendering " + std::to_string (theOptions.Width) + "x" + std::to_string (theOptions.Height));
+        const ModelData_PixMap aPicture = aTimed (aTimes.Render, [&]() { return aViewPort.GrabToPixMap(); });
+        if (aPicture.IsNull() || aWatch.HasFailed()) {
+            theErrors << THE_NAME << ": rendering failed\n";
+            return aDone (RenderExit_Failed);
+        }
+        aProgress.Step ("writing " + theOptions.Out);
+        std::string anError;
+        if (!aTimed (aTimes.Encode, [&]() { return WriteRenderImage (aPicture, theOptions.Out, anError); })) {
+            theErrors << THE_NAME << ": cannot write " << theOptions.Out << ": " << anError << "\n";
+            return aDone (RenderExit_Failed);
+        }
+        aProgress.Step ("wrote " + theOptions.Out);
+        return aDone (RenderExit_Written);
+    } catch (const Base_Exception& anException) {
+        theErrors << THE_NAME << ": " << anException.What() << "\n";
+        return aDone (RenderExit_Failed);
+    }
+}

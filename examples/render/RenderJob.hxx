@@ -1,0 +1,73 @@
+#ifndef _RenderJob_HeaderFile
+#define _RenderJob_HeaderFile
+
+#include "RenderOptions.hxx"
+
+#include <movri/ModelPrs_DisplayMode.hxx>
+#include <movri/ModelPrs_SceneNode.hxx>
+#include <movri/core/ModelData_Model.hxx>
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace movri {
+class ModelData_Box;
+class ModelPrs_Scene;
+}
+
+//! Exit statuses of the render example.
+enum RenderExitStatus
+{
+    RenderExit_Written     = 0,
+    RenderExit_Failed      = 1,  //!< unreadable model, nothing to draw, no view, cancelled, not written
+    RenderExit_BadArgument = 2
+};
+
+//! Seconds spent in each step of one render.
+struct RenderTimes
+{
+    double Read = 0.;           //!< reading the file or building the demo assembly
+    double Scene = 0.;          //!< the scene graph of the model
+    double View = 0.;           //!< the off-screen view and its OpenGL context
+    double Presentations = 0.;  //!< Update and Wait: meshing and building the presentations
+    double Framing = 0.;        //!< the camera
+    double Render = 0.;         //!< the one picture and its read-back
+    double Encode = 0.;         //!< compressing and writing the image file
+};
+
+//! What a host of the job may watch or steer; every member may be empty.
+struct RenderHooks
+{
+    std::ostream*         Log = nullptr;       //!< progress lines
+    RenderTimes*          Times = nullptr;     //!< filled as the steps end
+    std::function<bool()> IsInterrupted;       //!< polled while the presentations build; true cancels
+};
+
+//! Reads a .brep/.rle or .stl file, or builds the demo assembly for an empty path.
+//! Throws Base_Exception for files that cannot be read.
+movri::ModelData_Model ReadRenderModel (const std::string& thePath);
+
+//! The scene graph of the model with the display mode asked for: meshes show
+//! their feature edges where B-rep content shows face boundaries, and lines of
+//! content without a colour of its own are drawn dark (see ApplyLineColor).
+//! Null when the model has no content.
+movri::ModelPrs_SceneNode BuildRenderRoot (const movri::ModelData_Model& theModel, movri::ModelPrs_DisplayMode theMode);
+
+//! Dark line colour for wireframe pictures and for wire-only content, so that
+//! lines stand out on both ends of the default background gradient. Content
+//! with its own colour keeps it.
+void ApplyLineColor (movri::ModelPrs_SceneNode& theRoot, movri::ModelPrs_DisplayMode theMode);
+
+//! True for a box that a picture can show: not empty and finite within what
+//! single-precision rendering can project.
+bool IsDrawableBox (const movri::ModelData_Box& theBox);
+
+//! The box of what the scene shows (after Update and Wait).
+movri::ModelData_Box VisibleSceneBox (const movri::ModelPrs_Scene& theScene);
+
+//! The whole job: reads, builds, frames, renders once and writes the image.
+//! Messages go to theErrors; returns a RenderExitStatus.
+int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const RenderHooks& theHooks = RenderHooks());
+
+#endif

@@ -1,0 +1,146 @@
+#include "RenderOptions.hxx"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <ostream>
+
+using namespace movri;
+
+namespace {
+
+const char* const THE_NAME = "render";
+
+bool ParseColor (const std::string& theText, ModelData_Color& theColor)
+{
+    if (theText.size() != 6
+        || !std::all_of (theText.begin(), theText.end(), [] (char c) { return std::isxdigit (static_cast<unsigned char> (c)) != 0; })) {
+        return false;
+    }
+    const unsigned long aValue = std::strtoul (theText.c_str(), nullptr, 16);
+    theColor = ModelData_Color (((aValue >> 16) & 0xFF) / 255.f, ((aValue >> 8) & 0xFF) / 255.f, (aValue & 0xFF) / 255.f, 1.f);
+    return true;
+}
+
+//! A side of 1 .. THE_MAX_IMAGE_SIDE pixels written as decimal digits only.
+bool ParseSide (const std::string& theText, unsigned int& theSide)
+{
+    if (theText.empty() || theText.size() > 6
+        || !std::all_of (theText.begin(), theText.end(), [] (char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    const unsigned long aValue = std::strtoul (theText.c_str(), nullptr, 10);
+    if (aValue == 0 || aValue > THE_MAX_IMAGE_SIDE) {
+        return false;
+    }
+    theSide = static_cast<unsigned int> (aValue);
+    return true;
+}
+
+}
+
+bool ParseImageSize (const std::string& theText, unsigned int& theWidth, unsigned int& theHeight)
+{
+    const std::size_t anX = theText.find ('x');
+    unsigned int aWidth = 0, aHeight = 0;
+    if (anX == std::string::npos || !ParseSide (theText.substr (0, anX), aWidth)
+        || !ParseSide (theText.substr (anX + 1), aHeight)) {
+        return false;
+    }
+    theWidth = aWidth;
+    theHeight = aHeight;
+    return true;
+}
+
+void PrintRenderUsage (std::ostream& theStream)
+{
+    theStream << "usage: render [--size WxH] [--view iso|front|back|top|bottom|left|right]\n"
+                 "              [--mode shaded|edges|wireframe] [--background RRGGBB[,RRGGBB]]\n"
+                 "              [--out out.png] [model.brep|model.rle|model.stl]\n"
+                 "Renders the model file (or, without one, a built-in demo assembly) to an image file.\n"
+                 "  --size        image size in pixels (default 1280x960; each side 1 to the\n"
+                 "                OpenGL implementation's limit)\n"
+                 "  --view        standard view (default iso)\n"
+                 "  --mode        display mode (default edges: shaded with the boundary edges of\n"
+                 "                B-rep faces and the feature edges of meshes)\n"
+                 "  --background  one colour, or top and bottom colours of a gradient\n"
+                 "  --out         the image file, PNG, JPEG or BMP by extension (default render.png)\n"
+                 "  --help, -h    this text\n"
+                 "Exit status: 0 when the image was written, 1 when the model cannot be read, has\n"
+                 "nothing to draw or rendering fails, 2 for bad arguments.\n";
+}
+
+RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderOptions& theOptions,
+                                      std::ostream& theOutput, std::ostream& theErrors)
+{
+    static const std::map<std::string, ModelPrs_CameraPositionType> THE_VIEWS = {
+        { "iso", ModelPrs_CMT_Default }, { "front", ModelPrs_CMT_Front }, { "back", ModelPrs_CMT_Back },
+        { "top", ModelPrs_CMT_Top }, { "bottom", ModelPrs_CMT_Bottom }, { "left", ModelPrs_CMT_Left },
+        { "right", ModelPrs_CMT_Right } };
+    static const std::map<std::string, ModelPrs_DisplayMode> THE_MODES = {
+        { "shaded", ModelPrs_DM_Shaded }, { "edges", ModelPrs_DM_ShadedWithBoundaries },
+        { "wireframe", ModelPrs_DM_Wireframe } };
+    RenderOptions anOptions;
+    bool isHelp = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string anArg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (anArg == "--help" || anArg == "-h") {
+            isHelp = true;
+        } else if (anArg == "--size" && hasValue) {
+            if (!ParseImageSize (argv[++i], anOptions.Width, anOptions.Height)) {
+                theErrors << THE_NAME << ": --size wants WxH with 1.." << THE_MAX_IMAGE_SIDE << " pixels per side, got \""
+                          << argv[i] << "\"\n";
+                return RenderArguments::Bad;
+            }
+        } else if (anArg == "--view" && hasValue) {
+            const auto anIt = THE_VIEWS.find (argv[++i]);
+            if (anIt == THE_VIEWS.end()) {
+                theErrors << THE_NAME << ": unknown view \"" << argv[i] << "\"\n";
+                return RenderArguments::Bad;
+            }
+            anOptions.View = anIt->second;
+        } else if (anArg == "--mode" && hasValue) {
+            const auto anIt = THE_MODES.find (argv[++i]);
+            if (anIt == THE_MODES.end()) {
+                theErrors << THE_NAME << ": unknown display mode \"" << argv[i] << "\"\n";
+                return RenderArguments::Bad;
+            }
+            anOptions.Mode = anIt->second;
+        } else if (anArg == "--background" && hasValue) {
+            const std::string aValue = argv[++i];
+            const std::size_t aComma = aValue.find (',');
+            const std::string aTop = aValue.substr (0, aComma);
+            const std::string aBottom = aComma == std::string::npos ? aTop : aValue.substr (aComma + 1);
+            if (!ParseColor (aTop, anOptions.Top) || !ParseColor (aBottom, anOptions.Bottom)) {
+                theErrors << THE_NAME << ": --background wants RRGGBB or RRGGBB,RRGGBB, got \"" << aValue << "\"\n";
+                return RenderArguments::Bad;
+            }
+            anOptions.HasBackground = true;
+        } else if (anArg == "--out" && hasValue) {
+            anOptions.Out = argv[++i];
+        } else if (!anArg.empty() && anArg[0] == '-') {
+            theErrors << THE_NAME << ": unknown or incomplete option \"" << anArg << "\"\n";
+            return RenderArguments::Bad;
+        } else if (anArg.empty()) {
+            theErrors << THE_NAME << ": the model file name is empty\n";
+            return RenderArguments::Bad;
+        } else if (anOptions.Model.empty()) {
+            anOptions.Model = anArg;
+        } else {
+            theErrors << THE_NAME << ": more than one model file given\n";
+            return RenderArguments::Bad;
+        }
+    }
+    if (anOptions.Out.empty()) {
+        theErrors << THE_NAME << ": --out wants a file name\n";
+        return RenderArguments::Bad;
+    }
+    if (isHelp) {
+        PrintRenderUsage (theOutput);
+        return RenderArguments::Help;
+    }
+    theOptions = anOptions;
+    return RenderArguments::Run;
+}

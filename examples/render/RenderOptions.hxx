@@ -1,0 +1,43 @@
+#ifndef _RenderOptions_HeaderFile
+#define _RenderOptions_HeaderFile
+
+#include <movri/ModelPrs_CameraPositionType.hxx>
+#include <movri/ModelPrs_DisplayMode.hxx>
+#include <movri/core/ModelData_Color.hxx>
+
+#include <iosfwd>
+#include <string>
+
+//! Largest image side the arguments accept; the OpenGL implementation's own
+//! limit is checked once its context exists.
+constexpr unsigned int THE_MAX_IMAGE_SIDE = 65536;
+
+//! What the render example is asked to do.
+struct RenderOptions
+{
+    unsigned int                      Width = 1280, Height = 960;
+    movri::ModelPrs_CameraPositionType View = movri::ModelPrs_CMT_Default;
+    movri::ModelPrs_DisplayMode        Mode = movri::ModelPrs_DM_ShadedWithBoundaries;
+    std::string                        Out = "render.png";
+    std::string                        Model;  //!< empty: the built-in demo assembly
+    bool                               HasBackground = false;
+    movri::ModelData_Color             Top, Bottom;
+};
+
+enum class RenderArguments
+{
+    Run,   //!< the options are complete
+    Help,  //!< usage was printed on the output stream
+    Bad    //!< a message was printed on the error stream
+};
+
+//! Parses the whole command line; every argument is checked before anything runs.
+RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderOptions& theOptions,
+                                      std::ostream& theOutput, std::ostream& theErrors);
+
+void PrintRenderUsage (std::ostream& theStream);
+
+//! Parses "WxH" with each side 1 .. THE_MAX_IMAGE_SIDE, digits only.
+bool ParseImageSize (const std::string& theText, unsigned int& theWidth, unsigned int& theHeight);
+
+#endif

@@ -1,0 +1,339 @@
+// The render example: its arguments, its exit codes for good, empty and bad
+// models, the framing from geometry and the line colour of wireframe pictures.
+// Draws off screen; the exit codes come from the built executable.
+
+#include "RenderFraming.hxx"
+#include "RenderJob.hxx"
+#include "RenderOptions.hxx"
+
+#include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_OffscreenViewPort.hxx>
+#include <movri/ModelPrs_Scene.hxx>
+#include <movri/core/ModelData_BRepRepresentation.hxx>
+#include <movri/core/ModelData_Box.hxx>
+#include <movri/core/ModelData_Part.hxx>
+#include <movri/core/ModelData_PixMap.hxx>
+#include <movri/core/ModelData_ShapeFactory.hxx>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace movri;
+
+namespace {
+
+//! A private folder for the files of one test, removed afterwards.
+class RenderExample : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string aTemplate = (std::filesystem::temp_directory_path() / "movri_render_XXXXXX").string();
+        ASSERT_NE (nullptr, ::mkdtemp (&aTemplate[0]));
+        myDir = aTemplate;
+    }
+    void TearDown() override
+    {
+        std::error_code anError;
+        std::filesystem::remove_all (myDir, anError);
+    }
+
+    std::string Path (const std::string& theName) const { return (myDir / theName).string(); }
+
+    std::string Write (const std::string& theName, const std::string& theText) const
+    {
+        std::ofstream (Path (theName), std::ios::binary) << theText;
+        return Path (theName);
+    }
+
+    std::string WriteBRep (const std::string& theName, const TopoDS_Shape& theShape) const
+    {
+        BRepTools::Write (theShape, Path (theName).c_str());
+        return Path (theName);
+    }
+
+    //! Runs the example with the arguments; returns its exit status and what it printed.
+    int Run (const std::string& theArguments, std::string& theOutput) const
+    {
+        const std::string aCommand = std::string (MOVRI_RENDER_EXE) + " " + theArguments + " 2>&1";
+        std::FILE* aPipe = ::popen (aCommand.c_str(), "r");
+        if (aPipe == nullptr) {
+            return -1;
+        }
+        char aBuffer[512];
+        theOutput.clear();
+        while (std::fgets (aBuffer, sizeof (aBuffer), aPipe) != nullptr) {
+            theOutput += aBuffer;
+        }
+        const int aStatus = ::pclose (aPipe);
+        return WIFEXITED (aStatus) ? WEXITSTATUS (aStatus) : -1;
+    }
+
+    std::filesystem::path myDir;
+};
+
+TopoDS_Shape LShapedPair()
+{
+    BRep_Builder aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (gp_Pnt (0., 0., 0.), gp_Pnt (100., 20., 20.)).Shape());
+    aBuilder.Add (aCompound, BRepPrimAPI_MakeBox (gp_Pnt (0., 20., 0.), gp_Pnt (20., 100., 20.)).Shape());
+    return aCompound;
+}
+
+ModelData_Model ModelOf (const TopoDS_Shape& theShape)
+{
+    ModelData_Model aModel ("test");
+    aModel.AddRoot (ModelData_Part (ModelData_BRepRepresentation (ModelData_ShapeFactory::Create (theShape)), "part"));
+    return aModel;
+}
+
+typedef std::array<int, 3> Rgb;
+
+Rgb PixelAt (const ModelData_PixMap& thePixMap, std::size_t theX, std::size_t theY)
+{
+    const std::uint8_t* aPixel = thePixMap.Data() + theY * thePixMap.RowSize() + theX * thePixMap.PixelSize();
+    return { aPixel[0], aPixel[1], aPixel[2] };
+}
+
+//! A scene of the model as the example builds it, in an attached view port.
+struct ExampleScene
+{
+    ModelPrs_Scene             Scene;
+    ModelPrs_OffscreenViewPort ViewPort;
+
+    ExampleScene (const ModelData_Model& theModel, ModelPrs_DisplayMode theMode, unsigned int theWidth, unsigned int theHeight)
+    {
+        ModelPrs_SceneNode aRoot = BuildRenderRoot (theModel, theMode);
+        EXPECT_FALSE (aRoot.IsNull());
+        Scene.AddRoot (aRoot);
+        ViewPort.Resize (theWidth, theHeight);
+        EXPECT_TRUE (ViewPort.AttachToScene (Scene));
+        Scene.Update();
+        Scene.Wait();
+    }
+};
+
+}
+
+// ---- arguments ---------------------------------------------------------------
+
+TEST (RenderArguments, AreCheckedWhole)
+{
+    struct Case { std::vector<const char*> Args; RenderArguments Result; unsigned int Width, Height; };
+    const Case aCases[] = {
+        { { "--size", "640x480" }, RenderArguments::Run, 640, 480 },
+        { { "--size", "65536x1" }, RenderArguments::Run, 65536, 1 },
+        { { "--size", "4294967297x2" }, RenderArguments::Bad, 0, 0 },  // once wrapped to 1 x 2
+        { { "--size", "65537x2" }, RenderArguments::Bad, 0, 0 },
+        { { "--size", "0x5" }, RenderArguments::Bad, 0, 0 },
+        { { "--size", "-5x5" }, RenderArguments::Bad, 0, 0 },
+        { { "--size", "+5x5" }, RenderArguments::Bad, 0, 0 },
+        { { "--size", " 5x5" }, RenderArguments::Bad, 0, 0 },
+        { { "--size", "5x5x5" }, RenderArguments::Bad, 0, 0 },
+        { { "--size", "5x" }, RenderArguments::Bad, 0, 0 },
+        { { "--size" }, RenderArguments::Bad, 0, 0 },
+        { { "--view", "sideways" }, RenderArguments::Bad, 0, 0 },
+        { { "--mode", "edges", "--background", "12345G" }, RenderArguments::Bad, 0, 0 },
+        { { "--out", "" }, RenderArguments::Bad, 0, 0 },
+        { { "a.stl", "b.stl" }, RenderArguments::Bad, 0, 0 },
+        { { "" }, RenderArguments::Bad, 0, 0 },
+        { { "--help", "--size", "0x0" }, RenderArguments::Bad, 0, 0 },  // every argument is checked first
+        { { "--size", "8x9", "--help" }, RenderArguments::Help, 0, 0 },
+    };
+    for (const Case& aCase : aCases) {
+        std::vector<const char*> anArgv = { "render" };
+        anArgv.insert (anArgv.end(), aCase.Args.begin(), aCase.Args.end());
+        std::string aText;
+        for (const char* anArg : aCase.Args) {
+            aText += std::string (" '") + anArg + "'";
+        }
+        RenderOptions anOptions;
+        std::ostringstream anOutput, anErrors;
+        EXPECT_EQ (ParseRenderArguments (static_cast<int> (anArgv.size()), anArgv.data(), anOptions, anOutput, anErrors), aCase.Result)
+            << aText;
+        if (aCase.Result == RenderArguments::Run) {
+            EXPECT_EQ (anOptions.Width, aCase.Width) << aText;
+            EXPECT_EQ (anOptions.Height, aCase.Height) << aText;
+        }
+        EXPECT_EQ (anErrors.str().empty(), aCase.Result != RenderArguments::Bad) << aText;
+    }
+}
+
+TEST (RenderArguments, DrawableBoxes)
+{
+    const double aHuge = std::numeric_limits<float>::max();
+    EXPECT_TRUE (IsDrawableBox (ModelData_Box (ModelData_Point (-1., 0., 0.), ModelData_Point (1., 2., 3.))));
+    EXPECT_TRUE (IsDrawableBox (ModelData_Box (ModelData_Point (5., 5., 5.), ModelData_Point (5., 5., 5.))));
+    EXPECT_FALSE (IsDrawableBox (ModelData_Box()));
+    EXPECT_FALSE (IsDrawableBox (ModelData_Box (ModelData_Point (0., 0., 0.), ModelData_Point (aHuge, 1., 1.))));
+    EXPECT_FALSE (IsDrawableBox (ModelData_Box (ModelData_Point (0., 0., -std::numeric_limits<double>::infinity()),
+                                                ModelData_Point (1., 1., 1.))));
+}
+
+// ---- exit codes ----------------------------------------------------------------
+
+TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
+{
+    const std::string aGood = WriteBRep ("good.brep", LShapedPair());
+    const std::string anEmptyMesh = Write ("empty.stl", "solid e\nendsolid e\n");
+    const std::string aHugeMesh = Write ("huge.stl", "solid h\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"
+                                                     "vertex 3e38 0 0\nvertex 0 3e38 0\nendloop\nendfacet\nendsolid h\n");
+    BRep_Builder aBuilder;
+    TopoDS_Compound anEmptyCompound;
+    aBuilder.MakeCompound (anEmptyCompound);
+    const std::string anEmptyBRep = WriteBRep ("empty.brep", anEmptyCompound);
+    const std::string anImage = Path ("out.png");
+
+    struct Case { std::string Args; int Status; std::string Message; };
+    const Case aCases[] = {
+        { "--size 64x48 " + aGood, 0, "" },
+        { anEmptyMesh, 1, "nothing to draw in " + anEmptyMesh },
+        { anEmptyBRep, 1, "nothing to draw in " + anEmptyBRep },
+        { aHugeMesh, 1, "nothing to draw in " + aHugeMesh },
+        { Path ("missing.stl"), 1, "no such file" },
+        { "--size 4294967297x2 " + aGood, 2, "--size wants WxH" },
+        { "--size 60000x60000 " + aGood, 2, "larger than the OpenGL implementation renders (at most" },
+        { "--frobnicate " + aGood, 2, "unknown or incomplete option" },
+    };
+    for (const Case& aCase : aCases) {
+        std::filesystem::remove (anImage);
+        std::string anOutput;
+        EXPECT_EQ (Run ("--out " + anImage + " " + aCase.Args, anOutput), aCase.Status) << aCase.Args << "\n" << anOutput;
+        EXPECT_NE (anOutput.find (aCase.Message), std::string::npos) << aCase.Args << "\n" << anOutput;
+        EXPECT_EQ (std::filesystem::exists (anImage), aCase.Status == 0) << aCase.Args;
+        if (aCase.Status == 0 && std::filesystem::exists (anImage)) {
+            EXPECT_GT (std::filesystem::file_size (anImage), 0u) << aCase.Args;
+        }
+    }
+}
+
+TEST_F (RenderExample, TheWrittenPngIsTheGrabbedPicture)
+{
+    const std::string aGood = WriteBRep ("good.brep", LShapedPair());
+    RenderOptions anOptions;
+    anOptions.Model = aGood;
+    anOptions.Out = Path ("job.png");
+    anOptions.Width = 64;
+    anOptions.Height = 40;
+    std::ostringstream anErrors;
+    ASSERT_EQ (RunRender (anOptions, anErrors), RenderExit_Written) << anErrors.str();
+    std::ifstream aStream (anOptions.Out, std::ios::binary);
+    std::string aBytes ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
+    ASSERT_GT (aBytes.size(), 33u);
+    EXPECT_EQ (aBytes.substr (1, 3), "PNG");
+    // IHDR: width and height, 8-bit RGB.
+    auto aU32 = [&aBytes] (std::size_t theAt) {
+        return (std::uint32_t (std::uint8_t (aBytes[theAt])) << 24) | (std::uint32_t (std::uint8_t (aBytes[theAt + 1])) << 16)
+             | (std::uint32_t (std::uint8_t (aBytes[theAt + 2])) << 8) | std::uint32_t (std::uint8_t (aBytes[theAt + 3]));
+    };
+    EXPECT_EQ (aU32 (16), 64u);
+    EXPECT_EQ (aU32 (20), 40u);
+    EXPECT_EQ (aBytes[24], 8);
+    EXPECT_EQ (aBytes[25], 2);
+}
+
+// ---- framing -------------------------------------------------------------------
+
+// An L-shaped pair of boxes seen from a corner does not fill its bounding box:
+// framed from geometry its silhouette is centred and fills the image along the
+// tighter side, without a render before the picture.
+TEST (RenderFraming, LShapedPairIsCentredAndFillsTheImage)
+{
+    struct Case { ModelPrs_CameraPositionType View; unsigned int Width, Height; };
+    const Case aCases[] = { { ModelPrs_CMT_Default, 320, 200 }, { ModelPrs_CMT_Default, 200, 320 },
+                            { ModelPrs_CMT_Top, 300, 300 }, { ModelPrs_CMT_Front, 320, 240 } };
+    const ModelData_Color aKey (1.f, 0.f, 1.f, 1.f);
+    for (const Case& aCase : aCases) {
+        ExampleScene aScene (ModelOf (LShapedPair()), ModelPrs_DM_Shaded, aCase.Width, aCase.Height);
+        aScene.ViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (aKey, aKey));
+        RenderCamera aCamera;
+        ASSERT_TRUE (FrameFromGeometry (aScene.Scene, aCase.View, aCase.Width, aCase.Height, aCamera));
+        aScene.ViewPort.SetCameraView (aCamera.Eye, aCamera.Target, aCamera.Up);
+        const ModelData_PixMap aPicture = aScene.ViewPort.GrabToPixMap();
+        ASSERT_FALSE (aPicture.IsNull());
+
+        int aXMin = -1, aXMax = -1, aYMin = -1, aYMax = -1;
+        for (std::size_t y = 0; y < aPicture.Height(); ++y) {
+            for (std::size_t x = 0; x < aPicture.Width(); ++x) {
+                const Rgb aPixel = PixelAt (aPicture, x, y);
+                if (std::abs (aPixel[0] - 255) + aPixel[1] + std::abs (aPixel[2] - 255) <= 24) {
+                    continue;
+                }
+                aXMin = aXMin < 0 ? int (x) : std::min (aXMin, int (x));
+                aYMin = aYMin < 0 ? int (y) : std::min (aYMin, int (y));
+                aXMax = std::max (aXMax, int (x));
+                aYMax = std::max (aYMax, int (y));
+            }
+        }
+        const std::string aWhat = "view " + std::to_string (aCase.View) + " " + std::to_string (aCase.Width) + "x"
+                                + std::to_string (aCase.Height);
+        ASSERT_GE (aXMin, 0) << aWhat;
+        EXPECT_NEAR (0.5 * (aXMin + aXMax + 1), 0.5 * aCase.Width, 1.5) << aWhat;
+        EXPECT_NEAR (0.5 * (aYMin + aYMax + 1), 0.5 * aCase.Height, 1.5) << aWhat;
+        const double aFill = std::max ((aXMax - aXMin + 1) / double (aCase.Width), (aYMax - aYMin + 1) / double (aCase.Height));
+        EXPECT_NEAR (aFill, THE_FRAMING_FILL, 0.015) << aWhat;
+    }
+}
+
+TEST (RenderFraming, NothingWithAnExtentIsNotFramed)
+{
+    BRep_Builder aBuilder;
+    TopoDS_Compound anEmpty;
+    aBuilder.MakeCompound (anEmpty);
+    ModelPrs_Scene aScene;
+    RenderCamera aCamera;
+    EXPECT_FALSE (FrameFromGeometry (aScene, ModelPrs_CMT_Default, 100, 100, aCamera));
+    ExampleScene anEmptyScene (ModelOf (anEmpty), ModelPrs_DM_Shaded, 32, 32);
+    EXPECT_FALSE (FrameFromGeometry (anEmptyScene.Scene, ModelPrs_CMT_Default, 32, 32, aCamera));
+    EXPECT_FALSE (IsDrawableBox (VisibleSceneBox (anEmptyScene.Scene)));
+}
+
+// ---- lines -----------------------------------------------------------------------
+
+// Lines of content without a colour of its own, in wireframe and for wire-only
+// models, are dark on both ends of the default background gradient.
+TEST (RenderLines, WireframeAndWireOnlyLinesStandOutOnTheDefaultBackground)
+{
+    const TopoDS_Shape anEdge = BRepBuilderAPI_MakeEdge (gp_Pnt (0., 0., 0.), gp_Pnt (0., 0., 100.)).Edge();
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (gp_Pnt (-5., -5., 0.), gp_Pnt (5., 5., 100.)).Shape();
+    struct Case { TopoDS_Shape Shape; ModelPrs_DisplayMode Mode; const char* What; };
+    const Case aCases[] = { { anEdge, ModelPrs_DM_ShadedWithBoundaries, "wire-only" }, { aBox, ModelPrs_DM_Wireframe, "wireframe" } };
+    for (const Case& aCase : aCases) {
+        ExampleScene aScene (ModelOf (aCase.Shape), aCase.Mode, 120, 200);
+        RenderCamera aCamera;
+        ASSERT_TRUE (FrameFromGeometry (aScene.Scene, ModelPrs_CMT_Front, 120, 200, aCamera));
+        aScene.ViewPort.SetCameraView (aCamera.Eye, aCamera.Target, aCamera.Up);
+        const ModelData_PixMap aPicture = aScene.ViewPort.GrabToPixMap();
+        ASSERT_FALSE (aPicture.IsNull());
+        // Rows near the top and the bottom of the drawn line; the darkest pixel of
+        // each row is a line pixel, the first pixel is background.
+        for (std::size_t y : { std::size_t (20), std::size_t (180) }) {
+            auto aLuminance = [] (const Rgb& thePixel) { return (thePixel[0] * 3 + thePixel[1] * 6 + thePixel[2]) / 10; };
+            int aDarkest = 255;
+            for (std::size_t x = 0; x < aPicture.Width(); ++x) {
+                aDarkest = std::min (aDarkest, aLuminance (PixelAt (aPicture, x, y)));
+            }
+            const int aBackground = aLuminance (PixelAt (aPicture, 0, y));
+            EXPECT_LT (aDarkest, 70) << aCase.What << " row " << y;
+            EXPECT_GT (aBackground - aDarkest, 25) << aCase.What << " row " << y;
+        }
+    }
+}
