@@ -76,8 +76,32 @@ struct ModelPrs_OCCSceneDisplayerHolder;
 //!   prototype, releases the object under Mutex() too. The mutex is shared with
 //!   the node-data manager, so it outlives this backend for the node data that do.
 //! - Renderers and view ports lock Mutex() for each frame, event and grab.
-//! - Lock order: Mutex() before the node-data manager's spin lock; nothing is
-//!   released while that spin lock is held.
+//!
+//! Every lock of the display road, who takes it, and what may nest in it:
+//! - Mutex() (recursive): Update's walk (host thread), every worker event,
+//!   DisplayObjects (Update's thread or oneTBB threads), node data leaving or
+//!   dying (any thread), view-port frames, events and grabs (rendering
+//!   thread). The outermost lock: nothing else is held when it is taken.
+//! - ViewerLock() (spin): making the context and each view at attachment, the
+//!   grid's switch and values (view-port events, inside Mutex()). Nothing nests.
+//! - The node-data manager's spin lock: its prototype table, inside Mutex() or
+//!   alone. Nothing is released and nothing nests while it is held.
+//! - The dispatcher's queue is lock-free; its listeners are fixed before the
+//!   worker starts (checked in debug builds) and read without a lock.
+//! - The concurrent displayer's in-flight and input spin locks: its pipeline's
+//!   stages on oneTBB threads during Update, outside Mutex(); the input lock
+//!   may nest in the in-flight lock, never the reverse. The presentation
+//!   builder's output mutex and the displayer applier's mutex and meshing
+//!   guard are taken on the same threads, outside Mutex(), and nest nothing.
+//! - A view port's queue spin lock (ModelPrs_ViewPortImplBackend): only for
+//!   appending an event and for moving the queue out in the frame.
+//! - A view port's two immediate-object mutexes: any thread appends, the frame
+//!   drains under Mutex(); the two are never held together.
+//! - The clipping outline's spin lock, the geometry factory's, glyph maker's
+//!   and text-shape cache's locks: leaves, around their own data only.
+//! - The font manager's recursive lock (ModelPrs_FontRegistration): font
+//!   registration and every use of OCCT's font manager, on any thread, alone
+//!   or inside Mutex(); Mutex() is never taken while it is held.
 class MOVRIVIEW_EXPORT ModelPrs_OCCSceneBackend : public ModelPrs_SceneBackend,
                                                   public ModelPrs_AsyncEventDispatcherListener
 {
@@ -101,13 +125,15 @@ public:
     //! manager has another backend.
     ModelPrs_OCCSelectionManagerBackend* SelectionBackend() const;
 
-    //! Host thread. Does nothing before the first view-port attachment.
+    //! Host thread, never the worker (checked in debug builds). Does nothing
+    //! before the first view-port attachment.
     void Update (const Base_ProgressStatus& theStatus) override;
     //! Host thread. Returns once every event posted before the call is applied;
-    //! at once when there is no context or the worker thread does not run.
+    //! at once when there is no context, the worker thread does not run, or
+    //! it is called on the worker thread (from a callback the worker makes).
     void Wait() override;
 
-    //! Worker thread: applies one scene event under the mutex, guarded as
+    //! Worker thread (checked in debug builds): applies one scene event under the mutex, guarded as
     //! "Scene events processing". False for codes it does not handle.
     bool OnEvent (const DispatcherEvent& theEvent) override;
 

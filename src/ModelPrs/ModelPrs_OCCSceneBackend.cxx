@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 
+#include <movri/helpers/ModelPrs_ThreadCheck.hxx>
+
 #include <movri/ModelPrs_AppearanceHelper.hxx>
 #include <movri/ModelPrs_NotifyListener.hxx>
 #include <movri/ModelPrs_OCCHelper.hxx>
@@ -294,6 +296,9 @@ void ModelPrs_OCCSceneBackend::RemoveInitializedViewPort (ModelPrs_OCCViewPortIm
 
 void ModelPrs_OCCSceneBackend::Wait()
 {
+    // Not asserted: a host may wait from a callback that the worker thread
+    // makes (RequestUpdate after a change); waiting for itself would never
+    // end, so the worker returns at once.
     if (myContext.IsNull() || !myDispatcher || !myDispatcher->IsRunning() || myDispatcher->IsWorkerThread()) {
         return;
     }
@@ -305,6 +310,7 @@ void ModelPrs_OCCSceneBackend::Wait()
 
 void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
 {
+    MOVRI_ASSERT_THREAD (!myDispatcher || !myDispatcher->IsWorkerThread(), "Update is not called on the scene's worker thread");
     if (myContext.IsNull() || !myDispatcher) {
         return;
     }
@@ -373,7 +379,7 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
         // Each call takes the observer anew: one may leave meanwhile.
         const auto aCell = ObserverSlot().Get();
         if (aCell && *aCell) {
-            (*aCell)->NodeChanged (ModelPrs_SceneNode (aNode), 1);
+            (*aCell)->NodeChanged (ModelPrs_SceneNode (aNode), NodeChange_Redisplayed);
         }
     }
 
@@ -405,6 +411,7 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
 
 bool ModelPrs_OCCSceneBackend::OnEvent (const DispatcherEvent& theEvent)
 {
+    MOVRI_ASSERT_THREAD (!myDispatcher || myDispatcher->IsWorkerThread(), "scene events are handled on the scene's worker thread");
     const DispatcherEvent anEvent = theEvent;
     bool isHandled = true;
     ModelPrs_OCCHelper::logged_try_run ("Scene events processing", [this, &anEvent, &isHandled]() {
@@ -587,7 +594,7 @@ void ModelPrs_OCCSceneBackend::DisplayObjects (const DisplayList& theList)
         }
         std::list<int> aConverted;
         const int aSelectionMode = ModelPrs_OCCSelectionManagerBackend::ConvertSelectionMode (anElement.SelectionMode, aConverted);
-        if (anElement.VisibilityMode == 1) {
+        if (anElement.VisibilityMode == ModelPrs_VM_Ghost) {
             myContext->Display (anObject, aMode, -1, false, PrsMgr_DisplayStatus_None);
             myContext->Erase (anObject, false);
         } else {
@@ -612,7 +619,7 @@ void ModelPrs_OCCSceneBackend::DisplayObjects (const DisplayList& theList)
             }
         }
         anObject->SetDisplayMode (aMode);
-        if (myContext->IsDisplayed (anObject) || anElement.VisibilityMode != 1) {
+        if (myContext->IsDisplayed (anObject) || anElement.VisibilityMode != ModelPrs_VM_Ghost) {
             removeGhost (anObject);
         } else {
             drawGhost (anObject);
