@@ -1,10 +1,8 @@
 #ifndef _ModelPrs_OCCBRepRepresentationInteractiveObject_HeaderFile
 #define _ModelPrs_OCCBRepRepresentationInteractiveObject_HeaderFile
 
+#include <movri/ModelPrs_BRepRepresentationContent.hxx>
 #include <movri/ModelPrs_Macro.hxx>
-#include <movri/core/ModelData_Appearance.hxx>
-#include <movri/core/ModelData_Body.hxx>
-#include <movri/core/ModelData_BRepRepresentation.hxx>
 
 #include <AIS_InteractiveObject.hxx>
 
@@ -32,16 +30,19 @@ public:
     ~ModelPrs_OCCBRepRepresentationInteractiveObject() override;
 
     //! Stores the appearance when it differs; recomputation is the caller's.
-    void SetAppearance (const ModelData_Appearance& theAppearance);
-    const ModelData_Appearance& Appearance() const { return myAppearance; }
+    void SetAppearance (const ModelData_Appearance& theAppearance) { myContent.SetAppearance (theAppearance); }
+    const ModelData_Appearance& Appearance() const { return myContent.Appearance(); }
 
     //! Whether appearances stored for sub-shapes override the object's (default true).
-    void SetPriorityOfSubshapesAppearance (bool theValue) { myPriorityOfSubshapes = theValue; }
-    bool PriorityOfSubshapesAppearance() const { return myPriorityOfSubshapes; }
+    void SetPriorityOfSubshapesAppearance (bool theValue) { myContent.SetPriorityOfSubshapesAppearance (theValue); }
+    bool PriorityOfSubshapesAppearance() const { return myContent.PriorityOfSubshapesAppearance(); }
 
-    const ModelData_BRepRepresentation& Representation() const { return myRepresentation; }
+    const ModelData_BRepRepresentation& Representation() const { return myContent.Representation(); }
     //! The one body shown, or null for the whole representation.
-    const ModelData_Body& Body() const { return myBody; }
+    const ModelData_Body& Body() const { return myContent.Body(); }
+
+    //! What this object shows, shared in form with the other B-rep object.
+    ModelPrs_BRepRepresentationContent& Content() noexcept { return myContent; }
 
     //! Switches the mixed owners to whole-object (0) or face (4) picking.
     void ActivateSelectionMode (int theMode) const;
@@ -67,15 +68,8 @@ protected:
                   const Standard_Integer theMode) override;
 
 private:
-    void Init();
-    TopoDS_Shape SelectedShape() const;
-
-private:
-    bool                         myBatching;
-    ModelData_BRepRepresentation myRepresentation;
-    ModelData_Body               myBody;
-    ModelData_Appearance         myAppearance;
-    bool                         myPriorityOfSubshapes;
+    bool                               myBatching;
+    ModelPrs_BRepRepresentationContent myContent;
 };
 
 }

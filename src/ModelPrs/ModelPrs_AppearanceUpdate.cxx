@@ -3,8 +3,7 @@
 
 #include <movri/ModelPrs_AppearanceHelper.hxx>
 
-#include <movri/ModelPrs_BRepRepresentationInteractiveObject.hxx>
-#include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
+#include <movri/ModelPrs_BRepRepresentationContent.hxx>
 #include <movri/X3DAIS_Geometry.hxx>
 #include <movri/core/ModelData_Appearance.hxx>
 #include <movri/core/X3DGeometry3D_IndexedFaceSet.hxx>
@@ -87,16 +86,9 @@ void ModelPrs_AppearanceHelper::ApplyAppearance (const Handle(AIS_InteractiveObj
     }
     if (const Handle(X3DAIS_Geometry) aGeometry = Handle(X3DAIS_Geometry)::DownCast (theObject)) {
         aGeometry->SetAppearance (X3DShape_AppearanceHelper::Convert (theAppearance, IsUnlit (aGeometry)));
-    } else if (const Handle(ModelPrs_BRepRepresentationInteractiveObject) aBRep =
-                   Handle(ModelPrs_BRepRepresentationInteractiveObject)::DownCast (theObject)) {
+    } else if (ModelPrs_BRepRepresentationContent* aBRep = ModelPrs_BRepRepresentationContent::Of (theObject)) {
         aBRep->SetPriorityOfSubshapesAppearance (thePriorityOfSubshapes);
-        if (!(aBRep->Appearance() == theAppearance)) {
-            aBRep->SetAppearance (theAppearance);
-        }
-    } else if (const Handle(ModelPrs_OCCBRepRepresentationInteractiveObject) anOCCBRep =
-                   Handle(ModelPrs_OCCBRepRepresentationInteractiveObject)::DownCast (theObject)) {
-        anOCCBRep->SetPriorityOfSubshapesAppearance (thePriorityOfSubshapes);
-        anOCCBRep->SetAppearance (theAppearance);
+        aBRep->SetAppearance (theAppearance);
     } else {
         // Drawing and label objects take the appearance here once they exist;
         // every other object (dimensions and the like) takes its colour.
@@ -118,16 +110,9 @@ void ModelPrs_AppearanceHelper::ApplyX3DAppearance (const Handle(AIS_Interactive
         return;
     }
     const ModelData_Appearance aConverted = X3DShape_AppearanceHelper::Convert (theAppearance);
-    if (const Handle(ModelPrs_BRepRepresentationInteractiveObject) aBRep =
-            Handle(ModelPrs_BRepRepresentationInteractiveObject)::DownCast (theObject)) {
+    if (ModelPrs_BRepRepresentationContent* aBRep = ModelPrs_BRepRepresentationContent::Of (theObject)) {
         aBRep->SetPriorityOfSubshapesAppearance (thePriorityOfSubshapes);
-        if (!(aBRep->Appearance() == aConverted)) {
-            aBRep->SetAppearance (aConverted);
-        }
-    } else if (const Handle(ModelPrs_OCCBRepRepresentationInteractiveObject) anOCCBRep =
-                   Handle(ModelPrs_OCCBRepRepresentationInteractiveObject)::DownCast (theObject)) {
-        anOCCBRep->SetPriorityOfSubshapesAppearance (thePriorityOfSubshapes);
-        anOCCBRep->SetAppearance (aConverted);
+        aBRep->SetAppearance (aConverted);
     } else {
         ApplyColor (theObject, aConverted);
     }

@@ -1,12 +1,8 @@
 #include <movri/ModelPrs_BRepRepresentationInteractiveObject.hxx>
 
 #include <movri/ModelPrs_BRepRepresentationHelper.hxx>
-#include <movri/ModelPrs_InteractiveObjectFactoryHelper.hxx>
-#include <movri/core/Base_Environment.hxx>
-#include <movri/core/ModelData_BodyList.hxx>
 
 #include "ModelPrs_BRepSelectionHelper.hxx"
-#include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
 
 #include <Graphic3d_Group.hxx>
 #include <PrsMgr_Presentation.hxx>
@@ -15,8 +11,6 @@
 #include <SelectMgr_Selection.hxx>
 #include <Standard_OutOfRange.hxx>
 
-#include <cmath>
-
 namespace movri {
 namespace internal {
 
@@ -24,43 +18,19 @@ IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_BRepRepresentationInteractiveObject, AIS_In
 
 ModelPrs_BRepRepresentationInteractiveObject::ModelPrs_BRepRepresentationInteractiveObject (const ModelData_BRepRepresentation& theRepresentation,
            const ModelData_Appearance& theAppearance) :
-    AIS_InteractiveObject (PrsMgr_TOP_AllView),
-    myRepresentation (theRepresentation),
-    myAppearance (theAppearance),
-    myPriorityOfSubshapes (true)
-{
-    Init();
-}
+    ModelPrs_BRepRepresentationInteractiveObject (ModelData_Body(), theRepresentation, theAppearance)
+{}
 
 ModelPrs_BRepRepresentationInteractiveObject::ModelPrs_BRepRepresentationInteractiveObject (const ModelData_Body& theBody,
            const ModelData_BRepRepresentation& theRepresentation,
            const ModelData_Appearance& theAppearance) :
     AIS_InteractiveObject (PrsMgr_TOP_AllView),
-    myRepresentation (theRepresentation),
-    myBody (theBody),
-    myAppearance (theAppearance),
-    myPriorityOfSubshapes (true)
+    myContent (theBody, theRepresentation, theAppearance)
 {
-    Init();
+    ModelPrs_BRepRepresentationContent::InitObject (*this);
 }
 
 ModelPrs_BRepRepresentationInteractiveObject::~ModelPrs_BRepRepresentationInteractiveObject() = default;
-
-void ModelPrs_BRepRepresentationInteractiveObject::Init()
-{
-    // The shared highlight drawer comes with automatic triangulation already
-    // off: it is never written here, since objects are made on many threads.
-    SetHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::HilightDrawer());
-    SetDynamicHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::DynamicHilightDrawer());
-    SetHilightMode (0);
-}
-
-void ModelPrs_BRepRepresentationInteractiveObject::SetAppearance (const ModelData_Appearance& theAppearance)
-{
-    if (theAppearance != myAppearance) {
-        myAppearance = theAppearance;
-    }
-}
 
 Standard_Boolean ModelPrs_BRepRepresentationInteractiveObject::AcceptDisplayMode (const Standard_Integer) const
 {
@@ -71,21 +41,7 @@ void ModelPrs_BRepRepresentationInteractiveObject::Compute (const Handle(PrsMgr_
                     const Handle(Prs3d_Presentation)& thePrs,
                     const Standard_Integer theMode)
 {
-    thePrs->Clear();
-    if (myBody.IsNull() && myRepresentation.Get().IsNull()) {
-        return;
-    }
-    if (theMode < 0 || theMode > 2) {
-        // Modes 3 and above are for polygonal objects.
-        return;
-    }
-    if (!myBody.IsNull()) {
-        ModelPrs_BRepRepresentationHelper::ComputeBody (myBody, myRepresentation, myAppearance, myDrawer, thePrs,
-                                                        theMode, myPriorityOfSubshapes);
-    } else {
-        ModelPrs_BRepRepresentationHelper::ComputeRepresentation (myRepresentation, myAppearance, myDrawer, thePrs,
-                                                                  theMode, myPriorityOfSubshapes);
-    }
+    myContent.Compute (myDrawer, thePrs, theMode);
 }
 
 void ModelPrs_BRepRepresentationInteractiveObject::SetWidth (const Standard_Real theWidth)
@@ -116,15 +72,6 @@ void ModelPrs_BRepRepresentationInteractiveObject::SetMaterial (const Graphic3d_
     }
 }
 
-TopoDS_Shape ModelPrs_BRepRepresentationInteractiveObject::SelectedShape() const
-{
-    if (!myBody.IsNull()) {
-        return myBody.ToOCC();
-    }
-    const ModelData_BodyList& aBodies = myRepresentation.Get();
-    return aBodies.IsNull() ? TopoDS_Shape() : TopoDS_Shape (aBodies.ToOCC());
-}
-
 void ModelPrs_BRepRepresentationInteractiveObject::ComputeSelection (const Handle(SelectMgr_Selection)& theSelection,
                              const Standard_Integer theMode)
 {
@@ -137,7 +84,7 @@ void ModelPrs_BRepRepresentationInteractiveObject::ComputeSelection (const Handl
         return;
     }
 
-    ModelPrs_BRepSelectionHelper::ComputeShapeSelection (theSelection, this, SelectedShape(), theMode, myDrawer,
+    ModelPrs_BRepSelectionHelper::ComputeShapeSelection (theSelection, this, myContent.SelectedShape(), theMode, myDrawer,
                                                          "ModelPrs_BRepRepresentationInteractiveObject");
 }
 

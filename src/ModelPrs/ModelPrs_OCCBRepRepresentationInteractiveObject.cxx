@@ -1,9 +1,7 @@
 #include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
 
 #include <movri/ModelPrs_BRepRepresentationHelper.hxx>
-#include <movri/ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <movri/core/Base_Environment.hxx>
-#include <movri/core/ModelData_BodyList.hxx>
 
 #include "ModelPrs_BRepSelectionHelper.hxx"
 #include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
@@ -15,8 +13,6 @@
 #include <SelectMgr_Selection.hxx>
 #include <Standard_OutOfRange.hxx>
 
-#include <cmath>
-
 namespace movri {
 namespace internal {
 
@@ -24,45 +20,20 @@ IMPLEMENT_STANDARD_RTTIEXT (ModelPrs_OCCBRepRepresentationInteractiveObject, AIS
 
 ModelPrs_OCCBRepRepresentationInteractiveObject::ModelPrs_OCCBRepRepresentationInteractiveObject (const ModelData_BRepRepresentation& theRepresentation,
            const ModelData_Appearance& theAppearance) :
-    AIS_InteractiveObject (PrsMgr_TOP_AllView),
-    myBatching (Base_Environment::BoolEnvVar ("MOVRI_VANTIL_NEW_RENDERER", true)),
-    myRepresentation (theRepresentation),
-    myAppearance (theAppearance),
-    myPriorityOfSubshapes (true)
-{
-    Init();
-}
+    ModelPrs_OCCBRepRepresentationInteractiveObject (ModelData_Body(), theRepresentation, theAppearance)
+{}
 
 ModelPrs_OCCBRepRepresentationInteractiveObject::ModelPrs_OCCBRepRepresentationInteractiveObject (const ModelData_Body& theBody,
            const ModelData_BRepRepresentation& theRepresentation,
            const ModelData_Appearance& theAppearance) :
     AIS_InteractiveObject (PrsMgr_TOP_AllView),
     myBatching (Base_Environment::BoolEnvVar ("MOVRI_VANTIL_NEW_RENDERER", true)),
-    myRepresentation (theRepresentation),
-    myBody (theBody),
-    myAppearance (theAppearance),
-    myPriorityOfSubshapes (true)
+    myContent (theBody, theRepresentation, theAppearance)
 {
-    Init();
+    ModelPrs_BRepRepresentationContent::InitObject (*this);
 }
 
 ModelPrs_OCCBRepRepresentationInteractiveObject::~ModelPrs_OCCBRepRepresentationInteractiveObject() = default;
-
-void ModelPrs_OCCBRepRepresentationInteractiveObject::Init()
-{
-    // The shared highlight drawer comes with automatic triangulation already
-    // off: it is never written here, since objects are made on many threads.
-    SetHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::HilightDrawer());
-    SetDynamicHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::DynamicHilightDrawer());
-    SetHilightMode (0);
-}
-
-void ModelPrs_OCCBRepRepresentationInteractiveObject::SetAppearance (const ModelData_Appearance& theAppearance)
-{
-    if (theAppearance != myAppearance) {
-        myAppearance = theAppearance;
-    }
-}
 
 Standard_Boolean ModelPrs_OCCBRepRepresentationInteractiveObject::AcceptDisplayMode (const Standard_Integer) const
 {
@@ -80,21 +51,7 @@ void ModelPrs_OCCBRepRepresentationInteractiveObject::Compute (const Handle(PrsM
             aProxy->SetDisplayMode (theMode);
         }
     }
-    thePrs->Clear();
-    if (myBody.IsNull() && myRepresentation.Get().IsNull()) {
-        return;
-    }
-    if (theMode < 0 || theMode > 2) {
-        // Modes 3 and above are for polygonal objects.
-        return;
-    }
-    if (!myBody.IsNull()) {
-        ModelPrs_BRepRepresentationHelper::ComputeBody (myBody, myRepresentation, myAppearance, myDrawer, thePrs,
-                                                        theMode, myPriorityOfSubshapes);
-    } else {
-        ModelPrs_BRepRepresentationHelper::ComputeRepresentation (myRepresentation, myAppearance, myDrawer, thePrs,
-                                                                  theMode, myPriorityOfSubshapes);
-    }
+    myContent.Compute (myDrawer, thePrs, theMode);
 }
 
 void ModelPrs_OCCBRepRepresentationInteractiveObject::SetWidth (const Standard_Real theWidth)
@@ -114,15 +71,6 @@ void ModelPrs_OCCBRepRepresentationInteractiveObject::SetMaterial (const Graphic
     SynchronizeAspects();
 }
 
-TopoDS_Shape ModelPrs_OCCBRepRepresentationInteractiveObject::SelectedShape() const
-{
-    if (!myBody.IsNull()) {
-        return myBody.ToOCC();
-    }
-    const ModelData_BodyList& aBodies = myRepresentation.Get();
-    return aBodies.IsNull() ? TopoDS_Shape() : TopoDS_Shape (aBodies.ToOCC());
-}
-
 void ModelPrs_OCCBRepRepresentationInteractiveObject::ComputeSelection (const Handle(SelectMgr_Selection)& theSelection,
                              const Standard_Integer theMode)
 {
@@ -132,7 +80,7 @@ void ModelPrs_OCCBRepRepresentationInteractiveObject::ComputeSelection (const Ha
             // a mode-0 computation adds would replace the mode-4 selection being
             // computed right now, which OCCT's selection manager then never finds.
             Handle(SelectMgr_Selection) aWhole = new SelectMgr_Selection (0);
-            ModelPrs_BRepSelectionHelper::ComputeShapeSelection (aWhole, this, SelectedShape(), 0, myDrawer,
+            ModelPrs_BRepSelectionHelper::ComputeShapeSelection (aWhole, this, myContent.SelectedShape(), 0, myDrawer,
                                                                  "ModelPrs_OCCBRepRepresentationInteractiveObject");
             aWhole->UpdateStatus (SelectMgr_TOU_Partial);
             aWhole->UpdateBVHStatus (SelectMgr_TBU_Add);
@@ -143,7 +91,7 @@ void ModelPrs_OCCBRepRepresentationInteractiveObject::ComputeSelection (const Ha
         return;
     }
 
-    ModelPrs_BRepSelectionHelper::ComputeShapeSelection (theSelection, this, SelectedShape(), theMode, myDrawer,
+    ModelPrs_BRepSelectionHelper::ComputeShapeSelection (theSelection, this, myContent.SelectedShape(), theMode, myDrawer,
                                                          "ModelPrs_OCCBRepRepresentationInteractiveObject");
     if (theMode == 0) {
         ModelPrs_BRepSelectionHelper::AddFaceSelection (*this, theSelection);

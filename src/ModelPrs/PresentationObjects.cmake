@@ -11,6 +11,7 @@ list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_BRepRepresentationHelper.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_BRepSelectionHelper.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCHelper.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_BRepRepresentationContent.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_BRepRepresentationInteractiveObject.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCBRepRepresentationInteractiveObject.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ConnectedInteractive.cxx

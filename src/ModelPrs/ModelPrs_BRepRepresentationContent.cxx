@@ -1,0 +1,78 @@
+#include <movri/ModelPrs_BRepRepresentationContent.hxx>
+
+#include <movri/ModelPrs_BRepRepresentationHelper.hxx>
+#include <movri/ModelPrs_BRepRepresentationInteractiveObject.hxx>
+#include <movri/ModelPrs_InteractiveObjectFactoryHelper.hxx>
+#include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
+#include <movri/core/ModelData_BodyList.hxx>
+
+namespace movri {
+namespace internal {
+
+ModelPrs_BRepRepresentationContent::ModelPrs_BRepRepresentationContent (const ModelData_Body& theBody,
+                                                                        const ModelData_BRepRepresentation& theRepresentation,
+                                                                        const ModelData_Appearance& theAppearance)
+    : myRepresentation (theRepresentation),
+      myBody (theBody),
+      myAppearance (theAppearance),
+      myPriorityOfSubshapes (true)
+{}
+
+ModelPrs_BRepRepresentationContent* ModelPrs_BRepRepresentationContent::Of (const Handle(AIS_InteractiveObject)& theObject)
+{
+    if (auto* aPlain = dynamic_cast<ModelPrs_BRepRepresentationInteractiveObject*> (theObject.get())) {
+        return &aPlain->Content();
+    }
+    if (auto* anOCC = dynamic_cast<ModelPrs_OCCBRepRepresentationInteractiveObject*> (theObject.get())) {
+        return &anOCC->Content();
+    }
+    return nullptr;
+}
+
+void ModelPrs_BRepRepresentationContent::InitObject (AIS_InteractiveObject& theObject)
+{
+    // The shared highlight drawer comes with automatic triangulation already
+    // off: it is never written here, since objects are made on many threads.
+    theObject.SetHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::HilightDrawer());
+    theObject.SetDynamicHilightAttributes (ModelPrs_InteractiveObjectFactoryHelper::DynamicHilightDrawer());
+    theObject.SetHilightMode (0);
+}
+
+void ModelPrs_BRepRepresentationContent::SetAppearance (const ModelData_Appearance& theAppearance)
+{
+    if (theAppearance != myAppearance) {
+        myAppearance = theAppearance;
+    }
+}
+
+TopoDS_Shape ModelPrs_BRepRepresentationContent::SelectedShape() const
+{
+    if (!myBody.IsNull()) {
+        return myBody.ToOCC();
+    }
+    const ModelData_BodyList& aBodies = myRepresentation.Get();
+    return aBodies.IsNull() ? TopoDS_Shape() : TopoDS_Shape (aBodies.ToOCC());
+}
+
+void ModelPrs_BRepRepresentationContent::Compute (const Handle(Prs3d_Drawer)& theDrawer,
+                                                  const Handle(Prs3d_Presentation)& thePrs, int theMode) const
+{
+    thePrs->Clear();
+    if (myBody.IsNull() && myRepresentation.Get().IsNull()) {
+        return;
+    }
+    if (theMode < 0 || theMode > 2) {
+        // Modes 3 and above are for polygonal objects.
+        return;
+    }
+    if (!myBody.IsNull()) {
+        ModelPrs_BRepRepresentationHelper::ComputeBody (myBody, myRepresentation, myAppearance, theDrawer, thePrs,
+                                                        theMode, myPriorityOfSubshapes);
+    } else {
+        ModelPrs_BRepRepresentationHelper::ComputeRepresentation (myRepresentation, myAppearance, theDrawer, thePrs,
+                                                                  theMode, myPriorityOfSubshapes);
+    }
+}
+
+}
+}
