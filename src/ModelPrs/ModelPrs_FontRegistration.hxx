@@ -1,6 +1,7 @@
 #ifndef _ModelPrs_FontRegistration_HeaderFile
 #define _ModelPrs_FontRegistration_HeaderFile
 
+#include <movri/ModelPrs_Macro.hxx>
 #include <movri/core/Base_UTF16String.hxx>
 
 #include <Font_FontAspect.hxx>
@@ -26,14 +27,14 @@ public:
     //! case-sensitively), so that in practice the fonts are registered once per
     //! process; an alias a host registered first is kept. Called each time a
     //! scene backend is made; serialised against concurrent callers.
-    static void RegisterEmbeddedFonts();
+    MOVRIVIEW_EXPORT static void RegisterEmbeddedFonts();
 
     //! The one process-wide lock around every call of ours into OCCT's font
     //! manager and every font file we load (OCCT's manager has no lock of its
     //! own). Held for blocking work (a font file loads, a text is meshed), so
     //! it is a blocking mutex, never a spin lock; recursive, so that a holder
     //! may register or look up fonts again.
-    static std::recursive_mutex& FontManagerMutex();
+    MOVRIVIEW_EXPORT static std::recursive_mutex& FontManagerMutex();
 
     static const char* StandardFontAlias() noexcept { return "ModelPrs_StandardFont"; }
     static const char* PMIFontAlias() noexcept { return "ModelPrs_PMIFont"; }
