@@ -377,7 +377,10 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         ModelPrs_Scene aScene;
         ModelPrs_OffscreenViewPort aViewPort;
         const bool isAttached = aTimed (aTimes.View, [&]() {
-            aViewPort.SetAntialiasingMode (ModelPrs_AM_MSAA4);
+            // No multisampling: on the software renderer that Xvfb offers,
+            // compiling the multisampled shader variants alone takes longer
+            // than the rest of a picture.
+            aViewPort.SetAntialiasingMode (ModelPrs_AM_None);
             if (theOptions.HasBackground) {
                 aViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (theOptions.Top, theOptions.Bottom));
             }
