@@ -8,7 +8,7 @@ PACKAGES="
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-visualization-dev occt-misc
   libtbb-dev libboost-dev
-  xvfb xauth libgl1-mesa-dri libgl-dev libx11-dev libfreetype-dev
+  xvfb xauth libgl1-mesa-dri libgl-dev libx11-dev libfreetype-dev zlib1g-dev
   ttf-bitstream-vera fonts-inconsolata fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 "
