@@ -3,6 +3,7 @@
 
 #include <movri/ModelPrs_AISManipulatorMode.hxx>
 #include <movri/ModelPrs_AISManipulatorObjectSequence.hxx>
+#include <movri/ModelPrs_LabelData.hxx>
 #include <movri/ModelPrs_Macro.hxx>
 
 #include <AIS_InteractiveObject.hxx>
@@ -15,8 +16,10 @@
 #include <gp_Ax2.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
+#include <TopoDS_Shape.hxx>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class Bnd_Box;
@@ -128,6 +131,15 @@ public:
         void SetRotationActive (bool theOn) noexcept { myRotationActive = theOn; }
         void SetTranslationActive (bool theOn) noexcept { myTranslationActive = theOn; }
 
+        //! Makes the axis's value labels: a copy of theLabels, each with its
+        //! text laid out at the origin in the XOY plane (a null shape when the
+        //! font or the glyphs are missing) and the width and height of its
+        //! text box (0 when there is none).
+        void SetLabels (const std::vector<ModelPrs_LabelData>& theLabels);
+        const std::vector<ModelPrs_LabelData>& Labels() const noexcept { return myLabels; }
+        const std::vector<TopoDS_Shape>& TextShapes() const noexcept { return myTextShapes; }
+        const std::vector<std::pair<double, double> >& TextExtents() const noexcept { return myTextExtents; }
+
         const Arrow& ArrowData() const noexcept { return myArrow; }
         const Ring& RingData() const noexcept { return myRing; }
 
@@ -140,8 +152,17 @@ public:
         void buildArrow();
         void buildRing (const gp_Dir& theHandleDirection);
         void addArc (const gp_Pnt& thePoint, double theWidth);
+        void setTextAspect (const Handle(Prs3d_Drawer)& theDrawer);
+        //! Draws the first text shape at the label in the plane (a location and
+        //! a normal), readable from either side.
+        void drawLabel (const Handle(Prs3d_Presentation)& thePrs, const ModelPrs_LabelData& theLabel,
+                        const Handle(Prs3d_Drawer)& theDrawer, const gp_Ax1& thePlane);
 
     private:
+        //! Makes the one value label of a part and draws it with the drawer's text colour.
+        void showLabel (const Handle(Prs3d_Presentation)& thePrs, const Handle(Prs3d_Drawer)& theDrawer,
+                        const std::string& theText, const gp_Pnt& thePosition, const gp_Dir& theTextDirection,
+                        const gp_Ax1& thePlane);
         void computeTranslation (const Handle(PrsMgr_PresentationManager)& thePrsMgr,
                                  const Handle(Prs3d_Presentation)&         thePrs,
                                  const Handle(Prs3d_Drawer)&               theDrawer);
@@ -168,6 +189,9 @@ public:
         Handle(Graphic3d_Group)     myRotationGroup;
         Handle(Graphic3d_Structure) myTranslationHighlight;
         Handle(Graphic3d_Structure) myRotationHighlight;
+        std::vector<ModelPrs_LabelData>           myLabels;
+        std::vector<TopoDS_Shape>                 myTextShapes;
+        std::vector<std::pair<double, double> >   myTextExtents;
     };
 
 public:

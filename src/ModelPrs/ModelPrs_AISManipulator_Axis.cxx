@@ -2,20 +2,34 @@
 
 #include <movri/ModelPrs_AISManipulator.hxx>
 
+#include "LabelTextBoxCache.hxx"
+#include "ModelPrs_FontRegistration.hxx"
+
+#include <movri/ModelPrs_BRepRepresentationHelper.hxx>
+#include <movri/ModelPrs_OCCTextInteractiveObjectBuilder.hxx>
+
 #include <Graphic3d_ArrayOfPolylines.hxx>
 #include <Graphic3d_ArrayOfTriangles.hxx>
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_AspectLine3d.hxx>
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <PrsMgr_PresentationManager.hxx>
+#include <Prs3d_DimensionAspect.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_ShadingAspect.hxx>
+#include <Prs3d_TextAspect.hxx>
+#include <TopLoc_Location.hxx>
 #include <gp.hxx>
+#include <gp_Ax3.hxx>
 
 #include <boost/math/special_functions/trunc.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <memory>
 
 namespace movri {
 namespace internal {
@@ -38,6 +52,9 @@ constexpr double THE_ARC_STEP = 0.1;
 constexpr double THE_LABEL_MIDDLE = 185.0;          // middle of the shaft
 constexpr double THE_LABEL_SIDE = -20.0;            // the translation label sits this far to the side
 constexpr double THE_ROTATION_LABEL_DISTANCE = 270.0;
+constexpr float  THE_LABEL_FONT_SIZE = 25.f;
+constexpr double THE_LABEL_MARGIN = 0.1;            // of the font size, around the text's box
+constexpr double THE_TEXT_2D_HEIGHT = 16.0;         // text aspect height when the text is not 3D
 
 //! An axis-aligned point moved by theLength along its non-zero coordinate (X
 //! when not 0, else Y, else Z).
@@ -110,6 +127,29 @@ void resetHighlight (Handle(Graphic3d_Structure)& theStructure, const Handle(Prs
         theStructure->Clear();
     }
 }
+
+//! An OCCT colour from a host colour's red, green and blue read as sRGB (clamped to 0..1).
+Quantity_Color fromSRGB (const ModelData_Color& theColor)
+{
+    const auto aClamped = [] (float theValue) { return std::isfinite (theValue) ? std::clamp (theValue, 0.f, 1.f) : 0.f; };
+    return Quantity_Color (aClamped (theColor.R()), aClamped (theColor.G()), aClamped (theColor.B()), Quantity_TOC_sRGB);
+}
+
+//! Puts the front colour of a shading aspect back on both sides when it goes.
+class ShadingColorSaver
+{
+public:
+    explicit ShadingColorSaver (const Handle(Prs3d_ShadingAspect)& theAspect)
+        : myAspect (theAspect), myColor (theAspect->Color (Aspect_TOFM_FRONT_SIDE))
+    {}
+    ~ShadingColorSaver() { myAspect->SetColor (myColor, Aspect_TOFM_BOTH_SIDE); }
+    ShadingColorSaver (const ShadingColorSaver&) = delete;
+    ShadingColorSaver& operator= (const ShadingColorSaver&) = delete;
+
+private:
+    Handle(Prs3d_ShadingAspect) myAspect;
+    Quantity_Color              myColor;
+};
 
 }
 
@@ -215,6 +255,15 @@ void ModelPrs_AISManipulator::Axis::computeTranslation (const Handle(PrsMgr_Pres
     for (const Handle(Graphic3d_ArrayOfPrimitives)& anArray : myArrow.Arrays) {
         aHighlightGroup->AddPrimitiveArray (anArray);
     }
+
+    if (myTranslationActive) {
+        // the label lies in the plane of the arrow's heads, seen from the side opposite their opening
+        const gp_Dir& aReference = myReferenceAxis.Direction();
+        const gp_Dir  aNormal = aReference.X() != 0.0 ? -gp::DZ() : (aReference.Y() != 0.0 ? -gp::DX() : -gp::DY());
+        showLabel (thePrs, theDrawer, TranslationLabelText (myTranslationValue),
+                   TranslationLabelPosition (aReference, THE_LABEL_FONT_SIZE), aReference,
+                   gp_Ax1 (myReferenceAxis.Location(), aNormal));
+    }
 }
 
 void ModelPrs_AISManipulator::Axis::computeRotation (const Handle(PrsMgr_PresentationManager)& thePrsMgr,
@@ -256,6 +305,127 @@ void ModelPrs_AISManipulator::Axis::computeRotation (const Handle(PrsMgr_Present
     }
     // the whole ring shows only while the part is highlighted
     aHighlightGroup->AddPrimitiveArray (aCircle);
+
+    if (myRotationActive) {
+        const gp_Dir& aReference = myReferenceAxis.Direction();
+        showLabel (thePrs, theDrawer, RotationLabelText (myRotationValue),
+                   RotationLabelPosition (aReference, THE_LABEL_FONT_SIZE), ringSide (gp_Pnt (aHandle.XYZ())),
+                   gp_Ax1 (myReferenceAxis.Location(), aReference.Reversed()));
+    }
+}
+
+void ModelPrs_AISManipulator::Axis::showLabel (const Handle(Prs3d_Presentation)& thePrs, const Handle(Prs3d_Drawer)& theDrawer,
+                                               const std::string& theText, const gp_Pnt& thePosition,
+                                               const gp_Dir& theTextDirection, const gp_Ax1& thePlane)
+{
+    ModelPrs_LabelData aLabel;
+    aLabel.text = Base_UTF16String (theText);
+    aLabel.position = ModelData_Point (thePosition);
+    aLabel.textDirection = ModelData_Direction (theTextDirection);
+    aLabel.textProperties.SetFontSize (THE_LABEL_FONT_SIZE);
+    double aRed = 0.0, aGreen = 0.0, aBlue = 0.0;
+    theDrawer->TextAspect()->Aspect()->Color().Values (aRed, aGreen, aBlue, Quantity_TOC_sRGB);
+    aLabel.color = ModelData_Color (static_cast<float> (aRed), static_cast<float> (aGreen), static_cast<float> (aBlue), 1.f);
+    SetLabels (std::vector<ModelPrs_LabelData> { aLabel });
+
+    const ShadingColorSaver aSaver (theDrawer->ShadingAspect());
+    theDrawer->ShadingAspect()->SetColor (fromSRGB (aLabel.color), Aspect_TOFM_BOTH_SIDE);
+    setTextAspect (theDrawer);
+    drawLabel (thePrs, myLabels.front(), theDrawer, thePlane);
+}
+
+void ModelPrs_AISManipulator::Axis::SetLabels (const std::vector<ModelPrs_LabelData>& theLabels)
+{
+    // a host that drives its own context may have no scene, which would have registered the fonts
+    static const bool THE_FONTS_REGISTERED = (ModelPrs_FontRegistration::RegisterEmbeddedFonts(), true);
+    (void) THE_FONTS_REGISTERED;
+
+    myLabels = theLabels;
+    myTextShapes.clear();
+    myTextExtents.clear();
+    for (const ModelPrs_LabelData& aLabel : myLabels) {
+        // the text as laid out at the origin in the XOY plane, before any placement
+        const std::shared_ptr<ModelPrs_LabelData> aLaidOut = std::make_shared<ModelPrs_LabelData> (aLabel);
+        aLaidOut->position = ModelData_Point();
+        aLaidOut->textDirection = ModelData_Direction::XDir();
+        aLaidOut->plane = ModelPrs_LabelData().plane;
+        ModelPrs_OCCTextInteractiveObjectBuilder aBuilder;
+        myTextShapes.push_back (aBuilder.PrecomputeText (aLaidOut) ? aBuilder.Shapes().front().ToOCC() : TopoDS_Shape());
+
+        LabelTextBoxCache aCache;
+        aCache.label = aLaidOut;
+        const ModelData_Box2d aBox = LabelTextBox (aCache);
+        myTextExtents.push_back (aBox.IsInfinite() ? std::make_pair (0.0, 0.0)
+                                                   : std::make_pair (aBox.XMax() - aBox.XMin(), aBox.YMax() - aBox.YMin()));
+    }
+}
+
+void ModelPrs_AISManipulator::Axis::setTextAspect (const Handle(Prs3d_Drawer)& theDrawer)
+{
+    if (myLabels.empty()) {
+        return;
+    }
+    const ModelPrs_LabelData& aLabel = myLabels.front();
+    // an aspect of the gizmo's own: the context's default must not change
+    if (!theDrawer->HasOwnDimensionAspect()) {
+        theDrawer->SetDimensionAspect (new Prs3d_DimensionAspect());
+    }
+    const Handle(Prs3d_DimensionAspect)& anAspect = theDrawer->DimensionAspect();
+    anAspect->MakeText3d (aLabel.isText3d);
+    anAspect->TextAspect()->SetColor (fromSRGB (aLabel.color));
+    const float aSize = aLabel.textProperties.FontSize();
+    if (!aLabel.isText3d) {
+        anAspect->TextAspect()->SetHeight (THE_TEXT_2D_HEIGHT);
+    } else if (aSize > 0.f) {
+        anAspect->TextAspect()->SetHeight (aSize);
+    }
+}
+
+void ModelPrs_AISManipulator::Axis::drawLabel (const Handle(Prs3d_Presentation)& thePrs, const ModelPrs_LabelData& theLabel,
+                                               const Handle(Prs3d_Drawer)& theDrawer, const gp_Ax1& thePlane)
+{
+    const Handle(Graphic3d_Group) aGroup = thePrs->NewGroup();
+    if (myTextShapes.empty() || myTextShapes.front().IsNull()) {
+        return;
+    }
+    const double aMargin = THE_LABEL_MARGIN * theLabel.textProperties.FontSize();
+    const double aWidth = myTextExtents.front().first;
+    const double aHeight = myTextExtents.front().second;
+    gp_XYZ aBack = theLabel.textDirection.XYZ().Reversed();
+    if (aBack.Modulus() > std::numeric_limits<double>::min()) {
+        aBack.Normalize();
+    }
+    if (aBack.CrossMagnitude (thePlane.Direction().XYZ()) <= gp::Resolution()) {
+        return; // a text direction along the plane's normal gives no frame
+    }
+
+    // the centre of the text's box at (-(w/2 + m), -(h/2 + m)) in its own plane
+    const TopoDS_Shape& aText = myTextShapes.front();
+    Bnd_Box aBox;
+    BRepBndLib::AddClose (aText, aBox);
+    if (aBox.IsVoid()) {
+        return;
+    }
+    double aXmin = 0.0, aYmin = 0.0, aZmin = 0.0, aXmax = 0.0, aYmax = 0.0, aZmax = 0.0;
+    aBox.Get (aXmin, aYmin, aZmin, aXmax, aYmax, aZmax);
+    gp_Trsf aCentring;
+    aCentring.SetTranslation (gp_Vec (-(aXmin + aXmax) / 2.0 - aWidth / 2.0 - aMargin,
+                                      -(aYmin + aYmax) / 2.0 - aHeight / 2.0 - aMargin, 0.0));
+    gp_Trsf aPlacement;
+    aPlacement.SetTransformation (gp_Ax3 (gp_Ax2 (theLabel.position.ToOCC(), thePlane.Direction(), gp_Dir (aBack))),
+                                  gp_Ax3 (gp::XOY()));
+    const gp_Trsf& aLabelTrsf = theLabel.transformation.ToOCC();
+    const TopoDS_Shape aPlaced = aText.Moved (TopLoc_Location (aCentring)).Moved (TopLoc_Location (aPlacement))
+                                     .Moved (TopLoc_Location (aLabelTrsf));
+
+    const gp_Pnt anAnchor = gp_Pnt (-(aWidth / 2.0 + aMargin), -(aHeight / 2.0 + aMargin), 0.0)
+                                .Transformed (aPlacement).Transformed (aLabelTrsf);
+    const gp_Dir aNormal = thePlane.Direction().Transformed (aLabelTrsf);
+    const gp_Dir aDirection = gp_Dir (aBack).Transformed (aLabelTrsf);
+    // flipped, the text stays readable from either side
+    aGroup->SetFlippingOptions (Standard_True, gp_Ax2 (anAnchor, aNormal, aDirection));
+    ModelPrs_BRepRepresentationHelper::ComputeShape (aPlaced, theDrawer, thePrs, 1);
+    aGroup->SetFlippingOptions (Standard_False, gp_Ax2());
 }
 
 void ModelPrs_AISManipulator::Axis::buildArrow()

@@ -317,3 +317,27 @@ TEST_F (AISManipulatorGlTest, HoveringAPartDimsTheOthers)
     EXPECT_EQ (myGizmo->ActiveMode(), ModelPrs_AMM_None);
     EXPECT_GT (aBrightness (false), 0.95);
 }
+
+TEST_F (AISManipulatorGlTest, ActiveArrowShowsItsDistanceBesideTheShaft)
+{
+    // below the X arrow's shaft (model y = -20 and lower), clear of the rings
+    const auto aLitPixels = [this]() {
+        Image_AlienPixMap anImage;
+        EXPECT_TRUE (myView->ToPixMap (anImage, THE_SIZE, THE_SIZE));
+        int aCount = 0;
+        for (int aY = myCentreY + 22; aY <= myCentreY + 48; ++aY) {
+            for (int anX = myCentreX + 176; anX <= myCentreX + 232; ++anX) {
+                aCount += anImage.PixelColor (anX, aY).GetRGB().Red() > 0.5 ? 1 : 0;
+            }
+        }
+        return aCount;
+    };
+    EXPECT_EQ (aLitPixels(), 0);
+    myGizmo->SetTranslationDistance (-12.37f, 0);
+    ASSERT_TRUE (SelectPart (myCentreX + 185, myCentreY, 0, ModelPrs_AMM_Translation));
+    EXPECT_GT (aLitPixels(), 40); // the glyphs of "12.300000"
+
+    // the label goes with the part's active state
+    myContext->ClearSelected (Standard_False);
+    EXPECT_EQ (aLitPixels(), 0);
+}

@@ -12,6 +12,7 @@
 #include <OpenGl_Group.hxx>
 #include <PrsMgr_PresentationManager.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <Prs3d_ShadingAspect.hxx>
 #include <SelectMgr_SequenceOfOwner.hxx>
 #include <TColStd_ListOfInteger.hxx>
 #include <gp.hxx>
@@ -364,4 +365,51 @@ TEST_F (AISManipulatorTest, PartAndValueIndexesAreChecked)
     EXPECT_FLOAT_EQ (aGizmo->AxisAt (1).RotationValue(), 12.f);
     EXPECT_TRUE (aGizmo->StartTransformation().Form() == gp_Identity);
     EXPECT_TRUE (aGizmo->StartTransformation (5).Form() == gp_Identity);
+}
+
+TEST_F (AISManipulatorTest, ActivePartsCarryTheirValueLabels)
+{
+    Handle(ModelPrs_AISManipulator) aGizmo = DisplayGizmo();
+    aGizmo->SetTranslationDistance (-12.37f, 0);
+    aGizmo->SetRotationAngle (-45.9f, 2);
+    EXPECT_TRUE (aGizmo->AxisAt (0).Labels().empty()); // nothing active, no label
+
+    struct Case
+    {
+        int                         Axis;
+        ModelPrs_AISManipulatorMode Mode;
+        const char*                 Text;
+        double                      Position[3];
+        gp_Dir                      Direction;
+    };
+    const Case aCases[] = {
+        { 0, ModelPrs_AMM_Translation, "12.300000", { 178.75, -20.0, 0.0 }, gp::DX() },
+        { 2, ModelPrs_AMM_Rotation, "-45", { 270.0, -6.25, 0.0 }, gp::DY() },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Text);
+        SelectMgr_SequenceOfOwner anOwners;
+        anOwners.Append (new ModelPrs_AISManipulatorOwner (aGizmo, aCase.Axis, aCase.Mode, 9));
+        aGizmo->HilightSelected (myContext->MainPrsMgr(), anOwners);
+
+        const ModelPrs_AISManipulator::Axis& anAxis = aGizmo->AxisAt (aCase.Axis);
+        ASSERT_EQ (anAxis.Labels().size(), 1u);
+        const ModelPrs_LabelData& aLabel = anAxis.Labels().front();
+        EXPECT_EQ (aLabel.text, Base_UTF16String (aCase.Text));
+        ExpectPoint (aLabel.position.ToOCC(), aCase.Position[0], aCase.Position[1], aCase.Position[2]);
+        EXPECT_TRUE (aLabel.textDirection.ToOCC().IsEqual (aCase.Direction, 1e-12));
+        EXPECT_FLOAT_EQ (aLabel.textProperties.FontSize(), 25.f);
+        EXPECT_FLOAT_EQ (aLabel.color.R(), 1.f);
+        EXPECT_FLOAT_EQ (aLabel.color.A(), 1.f);
+        EXPECT_TRUE (aLabel.transformation.IsIdentity());
+
+        // the text is laid out without a scene to register the fonts
+        ASSERT_EQ (anAxis.TextShapes().size(), 1u);
+        EXPECT_FALSE (anAxis.TextShapes().front().IsNull());
+        EXPECT_GT (anAxis.TextExtents().front().first, anAxis.TextExtents().front().second);
+        EXPECT_GT (anAxis.TextExtents().front().second, 10.0);
+        aGizmo->ClearSelected();
+    }
+    // the drawer keeps its own colours
+    EXPECT_EQ (aGizmo->Attributes()->ShadingAspect()->Color().Name(), Quantity_NOC_WHITE);
 }
