@@ -10,6 +10,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <list>
+#include <memory>
 #include <vector>
 
 namespace movri {
@@ -17,6 +18,7 @@ namespace movri {
 class Base_ProgressScope;
 namespace internal {
 
+class ModelPrs_MeshingGuard;
 class ModelPrs_OCCSceneBackend;
 
 //! Builds and shows the presentations that one Update needs, on the Update
@@ -50,9 +52,14 @@ public:
     const Base_ProgressStatus& Progress() const noexcept { return myProgress; }
     ModelPrs_OCCSceneBackend*  Backend() const noexcept { return myBackend; }
 
+    //! Keeps bodies that share faces or edges from being meshed at once by
+    //! the threads of this displayer.
+    ModelPrs_MeshingGuard& MeshingGuard() const noexcept { return *myMeshingGuard; }
+
 protected:
-    Base_ProgressStatus       myProgress;
-    ModelPrs_OCCSceneBackend* myBackend;
+    Base_ProgressStatus                    myProgress;
+    ModelPrs_OCCSceneBackend*              myBackend;
+    std::unique_ptr<ModelPrs_MeshingGuard> myMeshingGuard;
 };
 
 }

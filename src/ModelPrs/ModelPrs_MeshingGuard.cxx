@@ -3,13 +3,26 @@
 #include <TopExp_Explorer.hxx>
 
 #include <algorithm>
+#include <atomic>
 
 namespace movri {
 namespace internal {
 
+namespace {
+
+std::atomic<std::uint64_t> THE_CLAIMS_MADE { 0 };
+
+}
+
+std::uint64_t ModelPrs_MeshingGuard::ClaimsMade() noexcept
+{
+    return THE_CLAIMS_MADE.load();
+}
+
 ModelPrs_MeshingGuard::Claim::Claim (ModelPrs_MeshingGuard& theGuard, const TopoDS_Shape& theShape)
     : myGuard (theGuard)
 {
+    ++THE_CLAIMS_MADE;
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
         myKeys.push_back (anExp.Current().TShape().get());
     }

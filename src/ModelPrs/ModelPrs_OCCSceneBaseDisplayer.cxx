@@ -3,6 +3,7 @@
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_SceneNodeImpl.hxx>
 
+#include "ModelPrs_MeshingGuard.hxx"
 #include "ModelPrs_OCCScenePresentationBuilder.hxx"
 
 namespace movri {
@@ -21,7 +22,7 @@ ModelPrs_SceneNode NodeOf (const ModelPrs_OCCSceneDataToDisplay& theElement)
 
 ModelPrs_OCCSceneBaseDisplayer::ModelPrs_OCCSceneBaseDisplayer (const Base_ProgressStatus& theProgress,
                                                                 ModelPrs_OCCSceneBackend* theBackend)
-    : myProgress (theProgress), myBackend (theBackend)
+    : myProgress (theProgress), myBackend (theBackend), myMeshingGuard (new ModelPrs_MeshingGuard())
 {}
 
 ModelPrs_OCCSceneBaseDisplayer::~ModelPrs_OCCSceneBaseDisplayer() = default;

@@ -1,5 +1,7 @@
 #include "ModelPrs_OCCScenePresentationBuilder.hxx"
 
+#include "ModelPrs_MeshingGuard.hxx"
+
 #include <movri/ModelPrs_BodyGeometry.hxx>
 #include <movri/ModelPrs_BRepRepGeometry.hxx>
 #include <movri/ModelPrs_GeometryImpl.hxx>
@@ -113,7 +115,8 @@ public:
                 Base_ProgressScope aBuildScope (aScope, 60.f);
                 create();
                 ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (aGeometry.Body(), aGeometry.BRepMesherParameters(),
-                                                                          myProgress, &aBuildScope);
+                                                                          myProgress, &aBuildScope,
+                                                                          &myDisplayer->MeshingGuard());
             }
             if (myProgress.WasCanceled()) {
                 reportCancel();
@@ -174,9 +177,11 @@ private:
         Base_ProgressScope aScope (theScope, -1.f);
         aScope.SetRange (0., static_cast<double> (aCount));
         const Base_ProgressStatus& aStatus = myProgress;
-        auto aMeshOne = [&aBodies, &theParameters, &aStatus, &aScope] (std::size_t theIndex) {
+        ModelPrs_MeshingGuard& aGuard = myDisplayer->MeshingGuard();
+        auto aMeshOne = [&aBodies, &theParameters, &aStatus, &aScope, &aGuard] (std::size_t theIndex) {
             Base_ProgressScope aBodyScope (aScope, 1.f);
-            ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (aBodies[theIndex], theParameters, aStatus, &aBodyScope);
+            ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (aBodies[theIndex], theParameters, aStatus, &aBodyScope,
+                                                                      &aGuard);
         };
         if (aCount >= 2 && IsParallel()) {
             tbb::parallel_for (tbb::blocked_range<std::size_t> (0, aCount, 1),
@@ -297,11 +302,20 @@ void ModelPrs_OCCScenePresentationBuilder::Visit (ModelPrs_OCCSceneBaseDisplayer
 bool ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (const ModelData_Body&                 theBody,
                                                                const ModelAlgo_BRepMesherParameters& theParameters,
                                                                const Base_ProgressStatus&            theStatus,
-                                                               Base_ProgressScope*                   theScope)
+                                                               Base_ProgressScope*                   theScope,
+                                                               ModelPrs_MeshingGuard*                theGuard)
 {
-    return ModelPrs_OCCHelper::logged_try_run ("BuildTriangulation", [&theBody, &theParameters, &theStatus, theScope]() {
+    return ModelPrs_OCCHelper::logged_try_run ("BuildTriangulation", [&theBody, &theParameters, &theStatus, theScope, theGuard]() {
         if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
             return;
+        }
+        std::unique_ptr<ModelPrs_MeshingGuard::Claim> aClaim;
+        if (theGuard != nullptr) {
+            aClaim.reset (new ModelPrs_MeshingGuard::Claim (*theGuard, theBody.ToOCC()));
+            // A body sharing these faces may have been meshed meanwhile.
+            if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
+                return;
+            }
         }
         ModelAlgo_BRepMesher aMesher (theParameters);
         aMesher.ProgressStatus() = theStatus;

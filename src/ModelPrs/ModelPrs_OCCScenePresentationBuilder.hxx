@@ -11,6 +11,8 @@ class ModelData_Body;
 
 namespace internal {
 
+class ModelPrs_MeshingGuard;
+
 //! The work of one displayer data: builds the node's presentation through the
 //! scene's node-data manager (meshing B-rep bodies first when they carry no
 //! triangulation), or computes a pending representation and builds what it
@@ -28,11 +30,13 @@ public:
 
     //! Meshes the body unless its shape holds a triangulation already; guarded
     //! as "BuildTriangulation". Returns the guard's result. With a scope, the
-    //! meshing moves it as it goes (OCCT's progress range of the mesher).
+    //! meshing moves it as it goes (OCCT's progress range of the mesher); with
+    //! a meshing guard, the body's faces and edges are claimed while it is meshed.
     static bool BuildTriangulation (const ModelData_Body&                 theBody,
                                     const ModelAlgo_BRepMesherParameters& theParameters,
                                     const Base_ProgressStatus&            theStatus,
-                                    Base_ProgressScope*                   theScope = nullptr);
+                                    Base_ProgressScope*                   theScope = nullptr,
+                                    ModelPrs_MeshingGuard*                theGuard = nullptr);
 };
 
 }

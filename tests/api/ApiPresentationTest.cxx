@@ -5,6 +5,8 @@
 
 #include "common/DemoModel.hxx"
 
+#include "ModelPrs/ModelPrs_MeshingGuard.hxx"
+
 #include <movri/ModelPrs_DisplayerApplier.hxx>
 #include <movri/ModelPrs_InteractiveObjectFactory.hxx>
 #include <movri/ModelPrs_View3dObject.hxx>
@@ -15,6 +17,8 @@
 #include <movri/core/ModelData_Transformation.hxx>
 
 #include <AIS_InteractiveObject.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <TopLoc_Location.hxx>
 
 #include <atomic>
 
@@ -92,4 +96,34 @@ TEST (ApiPresentation, ApplierRefusesDisplayModesOutsideTheEnumeration)
     aParams.DisplayMode = 1;
     ModelPrs_DisplayerApplier::Apply (aModel, aParams, false, false);
     EXPECT_EQ (aDisplayer.myCount.load(), 4);
+}
+
+// Parts whose bodies are copies of one box at other places share every face:
+// the applier meshes them under its meshing guard, also when it builds them
+// side by side.
+TEST (ApiPresentation, ApplierMeshesPartsSharingFacesUnderTheMeshingGuard)
+{
+    for (bool isConcurrent : { false, true }) {
+        // A new box each time: a meshed one would be left alone.
+        const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1.0, 1.0, 1.0).Shape();
+        ModelData_Assembly aRoot (Base_UTF16String ("Copies"));
+        for (int i = 0; i < 8; ++i) {
+            const TopoDS_Shape aCopy = aBox.Moved (TopLoc_Location (test::Translation (2.0 * i, 0., 0.).ToOCC()));
+            aRoot.AddInstance (ModelData_Part (ModelData_BRepRepresentation (ModelData_ShapeFactory::Create (aCopy)),
+                                               Base_UTF16String ("Copy")));
+        }
+        ModelData_Model aModel (Base_UTF16String ("Copies"));
+        aModel.AddRoot (aRoot);
+
+        CountingDisplayer aDisplayer;
+        ModelPrs_DisplayerApplier::DisplayParams aParams;
+        aParams.Displayer = &aDisplayer;
+        aParams.DisplayMode = 1;
+        const std::uint64_t aClaimsBefore = internal::ModelPrs_MeshingGuard::ClaimsMade();
+        ModelPrs_DisplayerApplier::Apply (aModel, aParams, isConcurrent, false);
+        EXPECT_EQ (aDisplayer.myCount.load(), 8) << isConcurrent;
+        // The first copy is meshed under a claim; copies that find their faces
+        // meshed before claiming take none.
+        EXPECT_GE (internal::ModelPrs_MeshingGuard::ClaimsMade() - aClaimsBefore, 1u) << isConcurrent;
+    }
 }

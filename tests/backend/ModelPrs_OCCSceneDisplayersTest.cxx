@@ -1,6 +1,8 @@
 #include "BackendTestLog.hxx"
 #include "SceneBackendFixture.hxx"
 
+#include "ModelPrs_MeshingGuard.hxx"
+
 #include <movri/ModelPrs_OCCSceneFlushDisplayerData.hxx>
 #include <movri/ModelPrs_OCCSceneGeometryDisplayerData.hxx>
 #include <movri/ModelPrs_RepresentationComputedCallback.hxx>
@@ -567,5 +569,72 @@ TEST_F (DisplayersTest, BodiesAreMeshedOnceBeforeTheyAreShown)
         for (const TopoDS_Shape& aPart : aParts) {
             EXPECT_TRUE (AllMeshed (aPart)) << isParallel;
         }
+    }
+}
+
+namespace {
+
+//! Copies of one box at other places: different bodies whose faces and edges
+//! are the same OCCT sub-shapes, so meshing any two at once would race.
+std::vector<TopoDS_Shape> InstancedBoxes (int theCount)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (1.0, 1.0, 1.0).Shape();
+    std::vector<TopoDS_Shape> aCopies;
+    for (int i = 0; i < theCount; ++i) {
+        gp_Trsf aMove;
+        aMove.SetTranslation (gp_Vec (2.0 * i, 0.0, 0.0));
+        aCopies.push_back (aBox.Moved (TopLoc_Location (aMove)));
+    }
+    return aCopies;
+}
+
+bool IsTriangulated (const TopoDS_Shape& theShape)
+{
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        TopLoc_Location aLocation;
+        if (BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLocation).IsNull()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}
+
+// Bodies sharing faces are meshed under the meshing guard on both building
+// paths of an Update: body nodes built side by side by the pipeline, and the
+// bodies of one representation meshed in parallel.
+TEST_F (DisplayersTest, BodiesSharingFacesAreMeshedUnderTheMeshingGuard)
+{
+    Attach();
+    for (bool isConcurrent : {false, true}) {
+        SCOPED_TRACE (isConcurrent ? "concurrent displayer" : "simple displayer");
+        myBackend->SetConcurrency (isConcurrent);
+        ParallelSetting aParallel (true);
+        myRoot.RemoveChildrenNodes();
+        UpdateAndWait();
+
+        const std::vector<TopoDS_Shape> aNodeBodies = InstancedBoxes (8);
+        std::vector<ModelPrs_SceneNode> aNodes;
+        for (const TopoDS_Shape& aBody : aNodeBodies) {
+            aNodes.push_back (AddGeometryNode (myRoot, BodyGeometry (aBody)));
+        }
+        ModelData_BodyList aBodies;
+        for (const TopoDS_Shape& aBody : InstancedBoxes (8)) {
+            aBodies.Append (ModelData_Body::Create (aBody));
+        }
+        ModelPrs_SceneNode aRepresentationNode = AddGeometryNode (myRoot, RepresentationGeometry (ModelData_BRepRepresentation (aBodies)));
+
+        const std::uint64_t aClaimsBefore = ModelPrs_MeshingGuard::ClaimsMade();
+        UpdateAndWait();
+        // At least one claim per path: each set of copies is meshed once, the
+        // copies after the first find their faces meshed.
+        EXPECT_GE (ModelPrs_MeshingGuard::ClaimsMade() - aClaimsBefore, 2u);
+        for (const ModelPrs_SceneNode& aNode : aNodes) {
+            EXPECT_TRUE (IsDisplayed (aNode));
+        }
+        EXPECT_TRUE (IsDisplayed (aRepresentationNode));
+        EXPECT_TRUE (IsTriangulated (aNodeBodies.front()));
+        EXPECT_TRUE (IsTriangulated (aBodies.ToOCC()));
     }
 }
