@@ -1,5 +1,5 @@
 #include "BRepFontCache.hxx"
-#include "LabelTestFonts.hxx"
+#include "LabelTestTools.hxx"
 #include "ModelPrs_FontRegistration.hxx"
 
 #include <movri/ModelPrs_ResourceManager.hxx>

@@ -1,3 +1,5 @@
+#include "LabelTestTools.hxx"
+
 #include <movri/ModelPrs_LabelData.hxx>
 #include <movri/ModelPrs_LabelSet.hxx>
 
@@ -7,17 +9,6 @@
 
 using namespace movri;
 using namespace movri::internal;
-
-namespace {
-
-std::shared_ptr<ModelPrs_LabelData> Label (const char* theText)
-{
-    auto aLabel = std::make_shared<ModelPrs_LabelData>();
-    aLabel->text = Base_UTF16String (theText);
-    return aLabel;
-}
-
-}
 
 TEST (ModelPrs_LabelSetTest, LabelDefaults)
 {
@@ -37,10 +28,10 @@ TEST (ModelPrs_LabelSetTest, EmptyOnlyWithoutLinesTrianglesAndTexts)
 {
     EXPECT_TRUE (ModelPrs_LabelSet().IsEmpty());
 
-    ModelPrs_LabelDataVector anEmptyText { Label ("") };
+    ModelPrs_LabelDataVector anEmptyText { test::MakeLabel ("") };
     EXPECT_TRUE (ModelPrs_LabelSet (anEmptyText, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()).IsEmpty());
 
-    ModelPrs_LabelDataVector aText { Label (""), Label ("A") };
+    ModelPrs_LabelDataVector aText { test::MakeLabel (""), test::MakeLabel ("A") };
     EXPECT_FALSE (ModelPrs_LabelSet (aText, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()).IsEmpty());
 
     ModelData_PolyLineSet aLines;
@@ -58,7 +49,7 @@ TEST (ModelPrs_LabelSetTest, CopiesShareLabelsAndSets)
 {
     ModelData_PolyLineSet aLines;
     aLines.AddPolyLine (ModelData_Point (0., 0., 0.), ModelData_Point (1., 0., 0.));
-    const ModelPrs_LabelSet aSet (ModelPrs_LabelDataVector { Label ("A") }, aLines, ModelData_IndexedTriangleSet());
+    const ModelPrs_LabelSet aSet (ModelPrs_LabelDataVector { test::MakeLabel ("A") }, aLines, ModelData_IndexedTriangleSet());
     const ModelPrs_LabelSet aCopy = aSet;
     EXPECT_EQ (aSet.labels.front(), aCopy.labels.front());
     EXPECT_TRUE (aCopy.polyLines.IsSame (aLines));

@@ -1,7 +1,7 @@
 // Text boxes of labels and their meshed, placed texts.
 
 #include "BRepFontCache.hxx"
-#include "LabelTestFonts.hxx"
+#include "LabelTestTools.hxx"
 #include "LabelTextBoxCache.hxx"
 #include "ModelPrs_FontRegistration.hxx"
 
@@ -27,16 +27,7 @@ using namespace movri::internal;
 
 namespace {
 
-std::shared_ptr<ModelPrs_LabelData> MakeLabel (const char* theText, double theSize = 10.,
-                                               ModelData_TextProperties::JustificationType theJustification =
-                                                   ModelData_TextProperties::BottomLeft)
-{
-    auto aLabel = std::make_shared<ModelPrs_LabelData>();
-    aLabel->text = Base_UTF16String (theText);
-    aLabel->textDirection = ModelData_Direction (1., 0., 0.);
-    aLabel->textProperties = ModelData_TextProperties (static_cast<float> (theSize), theJustification);
-    return aLabel;
-}
+using test::MakeLabel;
 
 LabelTextBoxCache CacheOf (const std::shared_ptr<ModelPrs_LabelData>& theLabel)
 {
