@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 using namespace movri;
@@ -226,4 +227,36 @@ TEST (TextAlgoTest, CharacterOutsideTheBmpInAText)
     ASSERT_EQ (aGlyphs.size(), 2u) << "one glyph per character, not per code unit";
     EXPECT_TRUE (aGlyphs[1].IsPartner (aMaker->MakeGlyph (U'\U0001D538').ToOCC()));
     EXPECT_EQ (aMaker->NumberOfCachedGlyphs(), 2u);
+}
+
+TEST (TextAlgoTest, ThreadsShareOneFactory)
+{
+    // Every thread lays out and meshes texts on the one shared maker; the glyph
+    // lock serialises them, so each gets the glyphs of a single-threaded run.
+    const std::shared_ptr<TextAlgo_TextShapeFactory> aFactory =
+        TextAlgo_Text::Instance().TextShapeFactory (Font_FontProperties (7.25));
+    ASSERT_TRUE (aFactory);
+    const Base_UTF16String aText ("Threads 0123456789 share glyphs");
+    constexpr int THE_THREADS = 6;
+    std::vector<std::size_t> aCounts (THE_THREADS, 0), aSets (THE_THREADS, 0);
+    std::vector<std::thread> aThreads;
+    for (int i = 0; i < THE_THREADS; ++i) {
+        aThreads.emplace_back ([&, i] {
+            for (int aRound = 0; aRound < 5; ++aRound) {
+                aCounts[i] = Children (aFactory->TextShape (aText, ModelData_TextProperties::MiddleCenter).ToOCC()).size();
+                aSets[i] = VisAlgo_TextUtils::ConvertTextToITS (aText, Font_FontProperties (7.25),
+                                                                ModelData_TextProperties::BottomLeft).Size();
+            }
+        });
+    }
+    for (std::thread& aThread : aThreads) {
+        aThread.join();
+    }
+    const std::size_t aGlyphs = Children (aFactory->TextShape (aText, ModelData_TextProperties::MiddleCenter).ToOCC()).size();
+    EXPECT_EQ (aGlyphs, 28u);
+    for (int i = 0; i < THE_THREADS; ++i) {
+        EXPECT_EQ (aCounts[i], aGlyphs) << i;
+        EXPECT_EQ (aSets[i], aSets[0]) << i;
+    }
+    EXPECT_GE (aSets[0], aGlyphs);
 }
