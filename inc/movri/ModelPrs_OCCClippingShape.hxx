@@ -5,6 +5,7 @@
 #include <movri/helpers/ModelPrs_SpinLock.hxx>
 
 #include <AIS_Shape.hxx>
+#include <gp_Ax3.hxx>
 
 namespace movri {
 namespace internal {
@@ -27,6 +28,20 @@ public:
     //! Replaces the face under the lock; the box is recomputed on next use.
     void ReplaceShape (const TopoDS_Shape& theShape);
 
+    //! The section of the scene box that the face covers: the plane's frame
+    //! and the extent along its X and Y directions.
+    struct Section
+    {
+        gp_Ax3 Frame;
+        double UMin, UMax, VMin, VMax;
+    };
+
+    //! Stores the section and returns true when it differs from the stored one
+    //! (lengths by more than Precision::Confusion(), directions by more than
+    //! Precision::Angular()); false, changing nothing, otherwise. The first
+    //! section always differs.
+    bool ChangeSection (const Section& theSection);
+
 protected:
     void Compute (const Handle(PrsMgr_PresentationManager)& theManager, const Handle(Prs3d_Presentation)& thePrs,
                   const Standard_Integer theMode) override;
@@ -35,6 +50,8 @@ protected:
 
 private:
     ModelPrs_SpinLock myLock;
+    bool              myHasSection = false;
+    Section           mySection {};
 };
 
 DEFINE_STANDARD_HANDLE (ModelPrs_OCCClippingShape, AIS_Shape)

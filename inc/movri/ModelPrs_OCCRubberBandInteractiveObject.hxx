@@ -20,21 +20,22 @@ public:
     ModelPrs_OCCRubberBandInteractiveObject();
     ~ModelPrs_OCCRubberBandInteractiveObject() override;
 
-    //! Two opposite corners, in any order (pixels). Takes effect at the next Compute.
-    void SetCorners (double theX1, double theY1, double theX2, double theY2) noexcept
-    {
-        myX1 = theX1; myY1 = theY1; myX2 = theX2; myY2 = theY2;
-    }
+    //! Two opposite corners, in any order (pixels). A corner that moves by more
+    //! than Precision::Confusion() marks every display mode for recomputation;
+    //! true when that happened.
+    bool SetCorners (double theX1, double theY1, double theX2, double theY2);
     double X1() const noexcept { return myX1; }
     double Y1() const noexcept { return myY1; }
     double X2() const noexcept { return myX2; }
     double Y2() const noexcept { return myY2; }
 
+    //! The part switches; a change marks every display mode for recomputation.
     bool DrawOutline() const noexcept { return myDrawOutline; }
-    void SetDrawOutline (bool theValue) noexcept { myDrawOutline = theValue; }
+    void SetDrawOutline (bool theValue);
     bool DrawFill() const noexcept { return myDrawFill; }
-    void SetDrawFill (bool theValue) noexcept { myDrawFill = theValue; }
+    void SetDrawFill (bool theValue);
 
+    //! Every mode draws the same rectangle.
     Standard_Boolean AcceptDisplayMode (const Standard_Integer) const override { return Standard_True; }
 
 protected:

@@ -138,6 +138,10 @@ void ModelPrs_OCCClippingManagerBackend::fitOutline (const Handle(ModelPrs_OCCCl
     double aUMin, aUMax, aVMin, aVMax;
     SectionExtent (thePlane, myBox, aUMin, aUMax, aVMin, aVMax);
     const gp_Ax3 aFrame = RightHandedFrame (thePlane);
+    // A section that did not move keeps its face and its presentations.
+    if (!theOutline->ChangeSection (ModelPrs_OCCClippingShape::Section { aFrame, aUMin, aUMax, aVMin, aVMax })) {
+        return;
+    }
     TopoDS_Shape aFace = EmptyShape();
     if (aUMax - aUMin > THE_TOLERANCE && aVMax - aVMin > THE_TOLERANCE) {
         const gp_Pln anOriginPlane (gp_Ax3 (gp::Origin(), aFrame.Direction(), aFrame.XDirection()));
@@ -147,6 +151,7 @@ void ModelPrs_OCCClippingManagerBackend::fitOutline (const Handle(ModelPrs_OCCCl
         }
     }
     theOutline->ReplaceShape (aFace);
+    theOutline->SetToUpdate();
     // On the plane, lifted 0.001 along the normal above the cap.
     gp_Trsf aTrsf = theOutline->LocalTransformation();
     aTrsf.SetTranslationPart (gp_Vec (aFrame.Location().XYZ() + 0.001 * aFrame.Direction().XYZ()));
@@ -160,7 +165,6 @@ void ModelPrs_OCCClippingManagerBackend::showOutline (const ModelPrs_ClippingPla
     if (!aViewPort || theOutline.IsNull() || !thePlane.DrawOutline()) {
         return;
     }
-    theOutline->SetToUpdate();
     aViewPort->DisplayImmediately (theOutline);
 }
 

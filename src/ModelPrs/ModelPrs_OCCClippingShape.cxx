@@ -1,5 +1,8 @@
 #include <movri/ModelPrs_OCCClippingShape.hxx>
 
+#include <Precision.hxx>
+
+#include <cmath>
 #include <mutex>
 
 namespace movri {
@@ -11,6 +14,25 @@ void ModelPrs_OCCClippingShape::ReplaceShape (const TopoDS_Shape& theShape)
 {
     std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
     SetShape (theShape);
+}
+
+bool ModelPrs_OCCClippingShape::ChangeSection (const Section& theSection)
+{
+    const double aLength = Precision::Confusion();
+    const double anAngle = Precision::Angular();
+    const bool isSame = myHasSection
+        && mySection.Frame.Location().Distance (theSection.Frame.Location()) <= aLength
+        && mySection.Frame.Direction().IsParallel (theSection.Frame.Direction(), anAngle)
+        && mySection.Frame.Direction().Dot (theSection.Frame.Direction()) > 0.0
+        && mySection.Frame.XDirection().Angle (theSection.Frame.XDirection()) <= anAngle
+        && std::abs (mySection.UMin - theSection.UMin) <= aLength && std::abs (mySection.UMax - theSection.UMax) <= aLength
+        && std::abs (mySection.VMin - theSection.VMin) <= aLength && std::abs (mySection.VMax - theSection.VMax) <= aLength;
+    if (isSame) {
+        return false;
+    }
+    mySection = theSection;
+    myHasSection = true;
+    return true;
 }
 
 void ModelPrs_OCCClippingShape::Compute (const Handle(PrsMgr_PresentationManager)& theManager,

@@ -6,8 +6,11 @@
 #include <Graphic3d_AspectLine3d.hxx>
 #include <Graphic3d_Group.hxx>
 #include <Graphic3d_TransformPers.hxx>
+#include <Precision.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
+
+#include <cmath>
 
 namespace movri {
 namespace internal {
@@ -39,6 +42,34 @@ ModelPrs_OCCRubberBandInteractiveObject::ModelPrs_OCCRubberBandInteractiveObject
 }
 
 ModelPrs_OCCRubberBandInteractiveObject::~ModelPrs_OCCRubberBandInteractiveObject() = default;
+
+bool ModelPrs_OCCRubberBandInteractiveObject::SetCorners (double theX1, double theY1, double theX2, double theY2)
+{
+    const double aTolerance = Precision::Confusion();
+    if (std::abs (theX1 - myX1) <= aTolerance && std::abs (theY1 - myY1) <= aTolerance
+     && std::abs (theX2 - myX2) <= aTolerance && std::abs (theY2 - myY2) <= aTolerance) {
+        return false;
+    }
+    myX1 = theX1; myY1 = theY1; myX2 = theX2; myY2 = theY2;
+    SetToUpdate();
+    return true;
+}
+
+void ModelPrs_OCCRubberBandInteractiveObject::SetDrawOutline (bool theValue)
+{
+    if (theValue != myDrawOutline) {
+        myDrawOutline = theValue;
+        SetToUpdate();
+    }
+}
+
+void ModelPrs_OCCRubberBandInteractiveObject::SetDrawFill (bool theValue)
+{
+    if (theValue != myDrawFill) {
+        myDrawFill = theValue;
+        SetToUpdate();
+    }
+}
 
 void ModelPrs_OCCRubberBandInteractiveObject::Compute (const Handle(PrsMgr_PresentationManager)&,
                                                        const Handle(Prs3d_Presentation)& thePrs,

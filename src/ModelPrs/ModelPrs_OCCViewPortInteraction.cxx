@@ -188,11 +188,11 @@ bool ModelPrs_OCCViewPortInteraction::Dispatch (const ModelPrs_ViewPortEvent& th
         }
         case ViewPortEvent_Rectangle: {
             const ModelPrs_TwoPointEventImpl& aCorners = Payload<ModelPrs_TwoPointEventImpl> (theEvent);
+            // Only corners that moved recompute the rectangle.
             myRubberBand->SetCorners (aCorners.myFirst.X(), aCorners.myFirst.Y(), aCorners.mySecond.X(), aCorners.mySecond.Y());
-            myRubberBand->SetToUpdate();
             if (!aContext.IsNull()) {
                 aContext->Display (myRubberBand, Standard_False);
-                aContext->Redisplay (myRubberBand, Standard_False);
+                aContext->Update (myRubberBand, Standard_False);
             }
             return true;
         }

@@ -33,6 +33,10 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Graphic3d_Camera.hxx>
 
+#include <Graphic3d_Group.hxx>
+#include <Precision.hxx>
+#include <PrsMgr_Presentation.hxx>
+
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -178,6 +182,30 @@ TEST_F (InteractGl, RubberBandDrawsItsRectangleInPixelsFromTheLowerLeft)
     for (std::size_t x = 15; x <= 105; x += 10) {
         EXPECT_EQ (PixelAt (anEmpty, x, aBottom), PixelAt (aBefore, x, aBottom));
     }
+}
+
+// A rectangle event whose corners did not move keeps the presentation as it
+// is; one that moved (by more than OCCT's confusion tolerance) recomputes it.
+TEST_F (InteractGl, RubberBandRecomputesOnlyWhenItsCornersMove)
+{
+    const Handle(ModelPrs_OCCRubberBandInteractiveObject)& aBand = myInteraction.RubberBand();
+    auto aFirstGroup = [&aBand]() {
+        return aBand->Presentations().IsEmpty() || aBand->Presentations().First()->Groups().IsEmpty()
+             ? Handle(Graphic3d_Group)() : aBand->Presentations().First()->Groups().First();
+    };
+    auto aRectangle = [] (double theX) {
+        return std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (theX, 60), ModelData_Point2d (10, 10));
+    };
+    ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, aRectangle (110)));
+    const Handle(Graphic3d_Group) aDrawn = aFirstGroup();
+    ASSERT_FALSE (aDrawn.IsNull());
+    ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, aRectangle (110 + Precision::Confusion() / 2)));
+    EXPECT_EQ (aFirstGroup(), aDrawn);
+    EXPECT_FALSE (aBand->SetCorners (110, 60, 10, 10));
+
+    ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, aRectangle (120)));
+    EXPECT_NE (aFirstGroup(), aDrawn);
+    EXPECT_DOUBLE_EQ (aBand->X1(), 120.);
 }
 
 TEST_F (InteractGl, FitAreaWithCoincidentCornersChangesNothingElseZoomsAndErasesTheBand)
@@ -331,12 +359,19 @@ TEST_F (ClippingGl, PlaneCutsCapsAndOutlinesTheSection)
     }
     EXPECT_GT (aDiffering, 25);
 
-    // Moving the plane keeps the clip plane object and its equation follows.
+    // The same box again (to within OCCT's tolerance) keeps the outline's face.
+    const TopoDS_Shape aFace = myBackend->Outline (aPlane)->Shape();
+    myBackend->SetBoundingBox (ModelData_Box (ModelData_Point (-10, -10, -10), ModelData_Point (10, 10, 10 + 1e-9)));
+    EXPECT_TRUE (myBackend->Outline (aPlane)->Shape().IsEqual (aFace));
+
+    // Moving the plane keeps the clip plane object and its equation follows;
+    // the outline gets a new face.
     aPlane.SetPlane (ModelData_Plane (ModelData_Axis3Placement (ModelData_Point (0, 0, 5), ModelData_Direction (0, 0, -1),
                                                                 ModelData_Direction (1, 0, 0))));
     myBackend->UpdatePlane (aPlane);
     EXPECT_EQ (myBackend->ClipPlane (aPlane), aClip);
     EXPECT_NEAR (aClip->GetEquation().w(), 5.0, 1e-12);
+    EXPECT_FALSE (myBackend->Outline (aPlane)->Shape().IsEqual (aFace));
 
     myBackend->RemoveAll();
     EXPECT_TRUE (myBackend->Planes().empty());
