@@ -207,8 +207,7 @@ void BuildEdge (const int theDirection[3], MeshBuilder& theMesh)
             aNormal[anAxes[1]] = std::sin (anAngle);
             int aSigns[3] = { theDirection[0], theDirection[1], theDirection[2] };
             aSigns[anAlong] = anEnd == 0 ? -1 : 1;
-            gp_XYZ aNormalXYZ = Signed (aNormal, theDirection);
-            aSections[anEnd][k] = theMesh.AddVertex (Signed (aMagnitudes, aSigns), aNormalXYZ);
+            aSections[anEnd][k] = theMesh.AddVertex (Signed (aMagnitudes, aSigns), Signed (aNormal, theDirection));
         }
     }
     for (int k = 0; k < 6; ++k) {

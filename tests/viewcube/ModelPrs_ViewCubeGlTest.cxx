@@ -28,6 +28,9 @@
 #include <movri/core/ModelData_Point2d.hxx>
 
 #include <OpenGl_Context.hxx>
+#include <OpenGl_IndexBuffer.hxx>
+#include <OpenGl_PrimitiveArray.hxx>
+#include <OpenGl_VertexBuffer.hxx>
 #include <OpenGl_Window.hxx>
 #include <V3d_View.hxx>
 
@@ -142,6 +145,26 @@ TEST_F (ViewCubeGl, LaidOutFromTheRectangleTimesTheRatioWithYFromTheBottom)
         EXPECT_EQ (side (ModelPrs_VCE_Zpos)->Label()->Text()->Height(), float (aCase.myFontSize));
         EXPECT_EQ (cube().Trihedron()->XLabel().Text()->Height(), float (aCase.myFontSize));
     }
+}
+
+TEST_F (ViewCubeGl, EachSideDrawsEveryTriangleCornerAsAVertexAndFacesCarryTheirName)
+{
+    for (const auto& aSide : cube().SideElements()) {
+        const int anId = aSide->Side();
+        const int aCount = anId < 6 ? 84 : (anId < 18 ? 36 : 378);
+        ASSERT_TRUE (aSide->Array());
+        EXPECT_EQ (aSide->Array()->AttributesVbo()->GetElemsNb(), aCount) << anId;
+        EXPECT_EQ (aSide->Array()->IndexVbo()->GetElemsNb(), aCount) << anId;
+        EXPECT_EQ (bool (aSide->Label()), anId < 6) << anId;
+        if (aSide->Label()) {
+            EXPECT_EQ (aSide->Label()->Face(), anId);
+            EXPECT_EQ (aSide->Label()->Text()->HorizontalAlignment(), Graphic3d_HTA_CENTER);
+            EXPECT_EQ (aSide->Label()->Text()->VerticalAlignment(), Graphic3d_VTA_CENTER);
+        }
+    }
+    ModelPrs_OCCViewCubeTrihedron& aTrihedron = *cube().Trihedron();
+    EXPECT_STREQ (aTrihedron.ZLabel().Text()->Text().ToCString(), "Z");
+    EXPECT_TRUE (aTrihedron.XLabel().Text()->Position().IsEqual (gp_Pnt (0.528, -0.44, -0.44), 1e-6));
 }
 
 TEST_F (ViewCubeGl, ClickOnTheTopFaceTurnsTheCameraToLookDownWithYUp)
