@@ -43,6 +43,8 @@ namespace {
 static_assert (Quantity_NOC_WHITE == 508, "the parts' colour");
 static_assert (Quantity_NOC_GRAY == 131, "the dimmed parts' and the centre cross's colour");
 static_assert (Quantity_NOC_BLACK == 0, "black");
+static_assert (AIS_KindOfInteractive_Dimension == 5, "the kind of interactive object reported");
+static_assert (Graphic3d_ZLayerId_Topmost == -3, "the layer drawn in");
 
 constexpr Quantity_NameOfColor THE_PART_COLOR = Quantity_NOC_WHITE;
 constexpr Quantity_NameOfColor THE_DIMMED_COLOR = Quantity_NOC_GRAY;

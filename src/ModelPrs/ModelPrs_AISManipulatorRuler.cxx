@@ -24,6 +24,8 @@ namespace {
 
 static_assert (Quantity_NOC_WHITE == 508, "the ruler's line colour");
 static_assert (Quantity_NOC_LIGHTGRAY == 284, "the protractor's colour");
+static_assert (AIS_KindOfInteractive_Dimension == 5, "the kind of interactive object reported");
+static_assert (Graphic3d_ZLayerId_Topmost == -3, "the layer drawn in");
 
 constexpr Quantity_NameOfColor THE_LINE_COLOR = Quantity_NOC_WHITE;
 constexpr Quantity_NameOfColor THE_SHADING_COLOR = Quantity_NOC_LIGHTGRAY;
