@@ -15,7 +15,7 @@ class ModelPrs_OCCOpenGlStructure;
 //! as OCCT's own driver does. While the driver holds a batching-renderer
 //! structure, every new presentation structure is a proxy of it; otherwise
 //! an OCCT structure. Held by an OCCT handle.
-class ModelPrs_OCCBaseOpenGlGraphicDriver : public OpenGl_GraphicDriver
+class MOVRIVIEW_EXPORT ModelPrs_OCCBaseOpenGlGraphicDriver : public OpenGl_GraphicDriver
 {
     DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCBaseOpenGlGraphicDriver, OpenGl_GraphicDriver)
 

@@ -3,32 +3,55 @@
 
 #include <movri/ModelPrs_Macro.hxx>
 
+#include <Graphic3d_ShaderProgram.hxx>
+#include <Graphic3d_TypeOfPrimitiveArray.hxx>
+#include <OpenGl_Aspects.hxx>
 #include <OpenGl_Workspace.hxx>
+
+#include <functional>
 
 namespace movri {
 namespace internal {
 
-class ModelPrs_OCCOpenGlRendererGroup;
-
-//! The batched-matrix drawing mode of a renderer group: while a Scope lives,
-//! the group's aspects draw with programs that take each vertex's model
-//! matrix from the matrix texture (unit 5) at the id in attribute 4.
+//! The drawing programs of the batched-matrix mode. OCCT's shader manager
+//! has no such mode, so each program is derived from the standard program
+//! that OCCT picks for the aspect, the lights, the clipping planes and the
+//! other program bits of the moment: the same text, with the model matrix
+//! read from the matrix texture (unit 5) at the id in vertex attribute 4
+//! instead of from OCCT's per-structure uniforms. It is handed to OCCT as the
+//! aspect's own program, so OCCT binds it with all its usual state.
 class MOVRIVIEW_EXPORT ModelPrs_OCCOpenGlBatchedProgram
 {
 public:
+    //! Name of the matrix-id vertex attribute and of the matrix sampler.
+    static const char* const THE_MATRIX_ID_NAME;
+    static const char* const THE_MATRICES_NAME;
+
+    //! Gives the current aspects of theWorkspace the batched version of the
+    //! program OCCT would draw an array of theType with, for one draw. Aspects
+    //! of a renderer group keep it; OCCT's own (capping, highlight) get their
+    //! program back when the scope ends.
     class Scope
     {
     public:
-        Scope (const Handle(OpenGl_Workspace)& theWorkspace, const ModelPrs_OCCOpenGlRendererGroup& theGroup);
+        Scope (const Handle(OpenGl_Workspace)& theWorkspace, Graphic3d_TypeOfPrimitiveArray theType,
+               bool theHasNormals, bool theHasColors, const std::function<bool (const OpenGl_Aspects*)>& theIsOwn);
         ~Scope();
+
+        //! False when OCCT picks no standard program: nothing was changed.
+        bool IsReady() const noexcept { return myIsReady; }
 
         Scope (const Scope&) = delete;
         Scope& operator= (const Scope&) = delete;
 
     private:
-        const Handle(OpenGl_Workspace)&        myWorkspace;
-        const ModelPrs_OCCOpenGlRendererGroup& myGroup;
+        OpenGl_Aspects*                 myForeign = nullptr;
+        Handle(Graphic3d_ShaderProgram) myForeignProgram;
+        bool                            myIsReady = false;
     };
+
+    //! The batched version of a standard program; made once per program.
+    static Handle(Graphic3d_ShaderProgram) Batched (const Handle(Graphic3d_ShaderProgram)& theStandard);
 };
 
 }

@@ -10,7 +10,7 @@ namespace internal {
 //! render every frame into a framebuffer of their own. Colours are used
 //! unconverted (no sRGB rendering), and OCCT neither swaps buffers nor waits
 //! for vertical sync: the host or the blits present each frame.
-class ModelPrs_OCCOpenGlGraphicDriver : public ModelPrs_OCCBaseOpenGlGraphicDriver
+class MOVRIVIEW_EXPORT ModelPrs_OCCOpenGlGraphicDriver : public ModelPrs_OCCBaseOpenGlGraphicDriver
 {
     DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCOpenGlGraphicDriver, ModelPrs_OCCBaseOpenGlGraphicDriver)
 

@@ -7,6 +7,7 @@
 #include <OpenGl_Group.hxx>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace movri {
@@ -57,6 +58,9 @@ public:
     //! Takes theArray out of the drawing, onto the emptied arrays.
     void MoveToEmptied (ModelPrs_OCCOpenGlPrimitiveArray* theArray);
 
+    //! Whether theAspects is one of the group's aspect elements.
+    bool OwnsAspects (const OpenGl_Aspects* theAspects) const;
+
     //! Whether some merged array of the element list draws something.
     bool HasDrawnArrays() const;
 
@@ -66,12 +70,17 @@ public:
 
 private:
     void destroyEmptied (OpenGl_Context* theCtx) const;
+    void appendAspect (const Handle(Graphic3d_Aspects)& theAspect);
+    Handle(Graphic3d_Aspects) originalOf (const OpenGl_Element* theElement) const;
 
 private:
     int                                                    myKind;
     bool                                                   myIsHighlight;
+    Handle(Graphic3d_PresentationAttributes)               myStyle;
     mutable int                                            myNbArrays = 0;
     mutable std::vector<ModelPrs_OCCOpenGlPrimitiveArray*> myEmptied;
+    //! Aspect elements (drawing copies) with the aspects they were made for.
+    std::vector<std::pair<const OpenGl_Element*, Handle(Graphic3d_Aspects)>> myOriginals;
 };
 
 }

@@ -18,9 +18,14 @@ struct MOVRIVIEW_EXPORT ModelPrs_OCCOpenGlRendererGroupKey
     Handle(Graphic3d_Aspects) Aspect;
     bool                      Closed    = false;
     bool                      Highlight = false;
+    //! The highlight style a highlight group draws with (OCCT's own rules of a
+    //! highlighted structure then apply); null for normal groups.
+    Handle(Graphic3d_PresentationAttributes) Style;
 
-    //! The key of a highlight copy: a line or fill-area aspect like theSource
-    //! in the colour and transparency of theStyle; never closed.
+    //! The key of a highlight copy: a line aspect like theSource in the colour
+    //! of theStyle, or theSource's fill-area aspect with theStyle's colour as
+    //! interior colour (which tells the groups of different styles apart);
+    //! never closed.
     static ModelPrs_OCCOpenGlRendererGroupKey ForHighlight (int theKind,
                                                             const Handle(Graphic3d_PresentationAttributes)& theStyle,
                                                             const Handle(Graphic3d_Aspects)& theSource);

@@ -49,6 +49,11 @@ public:
     const Handle(OpenGl_FrameBuffer)& FrameBuffer() const noexcept { return myFBO; }
 
 private:
+    //! OCCT's own display and erase, and then the batching renderer learns
+    //! the new display state of a batched structure (OCCT has no hook for it).
+    void displayStructure (const Handle(Graphic3d_CStructure)& theStructure, const Standard_Integer thePriority) override;
+    void eraseStructure (const Handle(Graphic3d_CStructure)& theStructure) override;
+
     bool UpdateFBO();
     void ReleaseFBO();
     void releaseFBO (const Handle(OpenGl_Context)& theCtx);

@@ -1,16 +1,168 @@
 #include <movri/ModelPrs_OCCOpenGlBatchedProgram.hxx>
 
-#include <movri/ModelPrs_OCCOpenGlRendererGroup.hxx>
+#include <movri/ModelPrs_OCCOpenGlPrimitiveArray.hxx>
+
+#include <Graphic3d_ShaderAttribute.hxx>
+#include <Graphic3d_ShaderObject.hxx>
+#include <OpenGl_Aspects.hxx>
+#include <OpenGl_Context.hxx>
+#include <OpenGl_ShaderManager.hxx>
+#include <OpenGl_ShaderProgram.hxx>
+
+#include <map>
+#include <mutex>
+#include <string>
 
 namespace movri {
 namespace internal {
 
-ModelPrs_OCCOpenGlBatchedProgram::Scope::Scope (const Handle(OpenGl_Workspace)& theWorkspace,
-                                                const ModelPrs_OCCOpenGlRendererGroup& theGroup)
-    : myWorkspace (theWorkspace), myGroup (theGroup)
-{}
+const char* const ModelPrs_OCCOpenGlBatchedProgram::THE_MATRIX_ID_NAME = "occBatchMatrixId";
+const char* const ModelPrs_OCCOpenGlBatchedProgram::THE_MATRICES_NAME  = "occBatchMatrices";
 
-ModelPrs_OCCOpenGlBatchedProgram::Scope::~Scope() = default;
+namespace {
+
+//! Lowest GLSL version with texelFetch on a samplerBuffer and integer attributes.
+constexpr int THE_MIN_GLSL_VERSION = 140;
+
+const char THE_MATRIX_FUNCTION[] =
+    "in uint occBatchMatrixId;\n"
+    "uniform samplerBuffer occBatchMatrices;\n"
+    "mat4 occBatchMatrix()\n"
+    "{\n"
+    "  int anId = int (occBatchMatrixId);\n"
+    "  return mat4 (texelFetch (occBatchMatrices, anId), texelFetch (occBatchMatrices, anId + 1),\n"
+    "               texelFetch (occBatchMatrices, anId + 2), texelFetch (occBatchMatrices, anId + 3));\n"
+    "}\n";
+
+void ReplaceAll (std::string& theText, const std::string& theWhat, const std::string& theBy)
+{
+    for (size_t aPos = theText.find (theWhat); aPos != std::string::npos; aPos = theText.find (theWhat, aPos + theBy.size())) {
+        theText.replace (aPos, theWhat.size(), theBy);
+    }
+}
+
+//! The header with a "#version" of at least THE_MIN_GLSL_VERSION.
+std::string BatchedHeader (const std::string& theHeader)
+{
+    const size_t aPos = theHeader.find ("#version");
+    if (aPos == std::string::npos) {
+        return "#version " + std::to_string (THE_MIN_GLSL_VERSION) + "\n" + theHeader;
+    }
+    const size_t anEnd = theHeader.find ('\n', aPos);
+    const std::string aLine = theHeader.substr (aPos, anEnd == std::string::npos ? std::string::npos : anEnd - aPos);
+    const int aVersion = std::atoi (aLine.c_str() + 8);
+    if (aVersion >= THE_MIN_GLSL_VERSION) {
+        return theHeader;
+    }
+    std::string aHeader = theHeader;
+    aHeader.replace (aPos, aLine.size(), "#version " + std::to_string (THE_MIN_GLSL_VERSION));
+    return aHeader;
+}
+
+std::mutex THE_PROGRAMS_LOCK;
+
+}
+
+Handle(Graphic3d_ShaderProgram) ModelPrs_OCCOpenGlBatchedProgram::Batched (const Handle(Graphic3d_ShaderProgram)& theStandard)
+{
+    static std::map<Handle(Graphic3d_ShaderProgram), Handle(Graphic3d_ShaderProgram)> THE_PROGRAMS;
+    std::lock_guard<std::mutex> aLock (THE_PROGRAMS_LOCK);
+    Handle(Graphic3d_ShaderProgram)& aBatched = THE_PROGRAMS[theStandard];
+    if (!aBatched.IsNull()) {
+        return aBatched;
+    }
+    aBatched = new Graphic3d_ShaderProgram();
+    aBatched->SetId (TCollection_AsciiString ("ModelPrs_Batched_") + theStandard->GetId());
+    aBatched->SetHeader (BatchedHeader (theStandard->Header().ToCString()).c_str());
+    aBatched->SetNbLightsMax (theStandard->NbLightsMax());
+    aBatched->SetNbShadowMaps (theStandard->NbShadowMaps());
+    aBatched->SetNbClipPlanesMax (theStandard->NbClipPlanesMax());
+    aBatched->SetNbFragmentOutputs (theStandard->NbFragmentOutputs());
+    aBatched->SetAlphaTest (theStandard->HasAlphaTest());
+    aBatched->SetOitOutput (theStandard->OitOutput());
+    aBatched->SetPBR (theStandard->IsPBR());
+    aBatched->SetTextureSetBits (theStandard->TextureSetBits());
+    Graphic3d_ShaderAttributeList anAttributes = theStandard->VertexAttributes();
+    anAttributes.Append (new Graphic3d_ShaderAttribute (THE_MATRIX_ID_NAME, ModelPrs_OCCOpenGlPrimitiveArray::THE_MATRIX_ID_LOCATION));
+    aBatched->SetVertexAttributes (anAttributes);
+    for (Graphic3d_ShaderObjectList::Iterator anIter (theStandard->ShaderObjects()); anIter.More(); anIter.Next()) {
+        const Handle(Graphic3d_ShaderObject)& aShader = anIter.Value();
+        if (aShader->Type() != Graphic3d_TOS_VERTEX) {
+            aBatched->AttachShader (aShader);
+            continue;
+        }
+        std::string aSource = aShader->Source().ToCString();
+        // The longer name first: it begins with the shorter one.
+        ReplaceAll (aSource, "occModelWorldMatrixInverseTranspose", "occBatchMatrix()");
+        ReplaceAll (aSource, "occModelWorldMatrix", "occBatchMatrix()");
+        aSource = std::string (THE_MATRIX_FUNCTION) + aSource;
+        aBatched->AttachShader (Graphic3d_ShaderObject::CreateFromSource (Graphic3d_TOS_VERTEX, aSource.c_str()));
+    }
+    return aBatched;
+}
+
+ModelPrs_OCCOpenGlBatchedProgram::Scope::Scope (const Handle(OpenGl_Workspace)& theWorkspace, Graphic3d_TypeOfPrimitiveArray theType,
+                                                bool theHasNormals, bool theHasColors,
+                                                const std::function<bool (const OpenGl_Aspects*)>& theIsOwn)
+{
+    const OpenGl_Aspects* anAspects = theWorkspace->ApplyAspects (false);
+    const Handle(OpenGl_Context)& aCtx = theWorkspace->GetGlContext();
+    if (anAspects == nullptr || anAspects->Aspect().IsNull()) {
+        return;
+    }
+    const Handle(Graphic3d_Aspects)& anAspect = anAspects->Aspect();
+    const Handle(OpenGl_ShaderManager)& aManager = aCtx->ShaderManager();
+    const bool hasVertColor = theHasColors && !theWorkspace->ToHighlight();
+    // Let OCCT pick its own program, as the array's draw would without a program of the aspect's.
+    const Handle(OpenGl_ShaderProgram) aNone;
+    if (theType == Graphic3d_TOPA_SEGMENTS) {
+        aManager->BindLineProgram (Handle(OpenGl_TextureSet)(), anAspect->LineType(),
+                                   aManager->ChooseLineShadingModel (anAspects->ShadingModel(), theHasNormals),
+                                   Graphic3d_AlphaMode_Opaque, hasVertColor, aNone);
+    } else {
+        const Handle(OpenGl_TextureSet)& aTextures = theWorkspace->TextureSet();
+        const bool hasEnvMap = !aTextures.IsNull() && aTextures == theWorkspace->EnvironmentTexture();
+        const bool hasMeshEdges = anAspect->ToDrawEdges() && anAspect->EdgeLineType() == Aspect_TOL_SOLID
+                               && aCtx->hasGeometryStage != OpenGl_FeatureNotAvailable && !aCtx->caps->usePolygonMode;
+        aManager->BindFaceProgram (aTextures, aManager->ChooseFaceShadingModel (anAspects->ShadingModel(), theHasNormals),
+                                   aManager->MaterialState().HasAlphaCutoff() ? Graphic3d_AlphaMode_Mask : Graphic3d_AlphaMode_Opaque,
+                                   hasMeshEdges ? anAspect->InteriorStyle() : Aspect_IS_SOLID,
+                                   hasVertColor, hasEnvMap, hasMeshEdges, aNone);
+    }
+    const Handle(OpenGl_ShaderProgram)& aStandard = aCtx->ActiveProgram();
+    if (aStandard.IsNull() || aStandard->Proxy().IsNull()) {
+        return;
+    }
+    myIsReady = true;
+    const Handle(Graphic3d_ShaderProgram) aBatched = Batched (aStandard->Proxy());
+    {
+        // OCCT applies a program's variables at its next bind and then forgets
+        // them; a program made again (after its last user let it go) needs
+        // its sampler unit once more.
+        std::lock_guard<std::mutex> aLock (THE_PROGRAMS_LOCK);
+        if (aBatched->Variables().IsEmpty()) {
+            aBatched->PushVariableInt (THE_MATRICES_NAME, ModelPrs_OCCOpenGlPrimitiveArray::THE_MATRIX_TEXTURE_UNIT);
+        }
+    }
+    if (anAspect->ShaderProgram() == aBatched) {
+        return;
+    }
+    OpenGl_Aspects* aChanged = const_cast<OpenGl_Aspects*> (anAspects);
+    if (!theIsOwn (anAspects)) {
+        myForeign        = aChanged;
+        myForeignProgram = anAspect->ShaderProgram();
+    }
+    anAspect->SetShaderProgram (aBatched);
+    aChanged->SynchronizeAspects();
+}
+
+ModelPrs_OCCOpenGlBatchedProgram::Scope::~Scope()
+{
+    if (myForeign != nullptr) {
+        myForeign->Aspect()->SetShaderProgram (myForeignProgram);
+        myForeign->SynchronizeAspects();
+    }
+}
 
 }
 }

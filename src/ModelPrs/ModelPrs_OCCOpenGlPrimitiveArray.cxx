@@ -1,5 +1,6 @@
 #include <movri/ModelPrs_OCCOpenGlPrimitiveArray.hxx>
 
+#include <movri/ModelPrs_OCCOpenGlBatchedProgram.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererArrayToken.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererGroup.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererMatrixToken.hxx>
@@ -261,6 +262,15 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& t
         if (aCtx->core30 == nullptr || !aCtx->IsValid() || !myVertexArrays->Create (*aCtx)) {
             throw Base_Exception ("OpenGL 3.0 not available");
         }
+    }
+    const bool hasNormals = myAttribs->FindAttribute (Graphic3d_TOA_NORM) >= 0;
+    const bool hasColors  = myAttribs->FindAttribute (Graphic3d_TOA_COLOR) >= 0;
+    const ModelPrs_OCCOpenGlRendererGroup* aGroup = myGroup;
+    const ModelPrs_OCCOpenGlBatchedProgram::Scope aProgram (
+        theWorkspace, myType, hasNormals, hasColors,
+        [aGroup] (const OpenGl_Aspects* theAspects) { return aGroup != nullptr && aGroup->OwnsAspects (theAspects); });
+    if (!aProgram.IsReady()) {
+        return;
     }
     myIds->UpdateGpuCopy (aCtx);
     myMatrices->UpdateGpuCopy (aCtx);

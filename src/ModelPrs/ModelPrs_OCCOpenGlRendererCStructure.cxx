@@ -127,14 +127,28 @@ std::unique_ptr<ModelPrs_OCCOpenGlRendererHighlightCopy> ModelPrs_OCCOpenGlRende
     }
     std::unique_ptr<ModelPrs_OCCOpenGlRendererHighlightCopy> aCopy (new ModelPrs_OCCOpenGlRendererHighlightCopy());
     aCopy->Matrix = AllocateMatrix (aKind);
-    const ModelPrs_OCCOpenGlRendererGroupKey aKey = ModelPrs_OCCOpenGlRendererGroupKey::ForHighlight (aKind, theStyle, aSourceAspect);
+    ModelPrs_OCCOpenGlRendererGroupKey aKey = ModelPrs_OCCOpenGlRendererGroupKey::ForHighlight (aKind, theStyle, aSourceAspect);
     if (aKey.Aspect.IsNull()) {
         return nullptr;
     }
-    Handle(ModelPrs_OCCOpenGlRendererGroup) aGroup = FindOrCreateGroup (aKey);
-    std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken> aPlaced = aGroup->PlaceCopy (aCopy->Matrix, aKept);
-    if (aPlaced) {
-        aCopy->Arrays.push_back (aPlaced);
+    // Closed volumes stay closed in the copy (back faces culled, as OCCT draws
+    // a highlighted structure): one range per closed flag of the sources.
+    for (const bool isClosed : { true, false }) {
+        std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>> aSources;
+        for (const std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>& anArray : aKept) {
+            if (static_cast<bool> (anArray->Array()->OwnerGroup()->IsClosed()) == isClosed) {
+                aSources.push_back (anArray);
+            }
+        }
+        if (aSources.empty()) {
+            continue;
+        }
+        aKey.Closed = isClosed;
+        Handle(ModelPrs_OCCOpenGlRendererGroup) aGroup = FindOrCreateGroup (aKey);
+        std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken> aPlaced = aGroup->PlaceCopy (aCopy->Matrix, aSources);
+        if (aPlaced) {
+            aCopy->Arrays.push_back (aPlaced);
+        }
     }
     aCopy->Style = theStyle;
     return aCopy;

@@ -1,6 +1,5 @@
 #include <movri/ModelPrs_OCCOpenGlRendererGroup.hxx>
 
-#include <movri/ModelPrs_OCCOpenGlBatchedProgram.hxx>
 #include <movri/ModelPrs_OCCOpenGlPrimitiveArray.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererArrayToken.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererMatrixToken.hxx>
@@ -19,7 +18,8 @@ ModelPrs_OCCOpenGlRendererGroup::ModelPrs_OCCOpenGlRendererGroup (const Handle(G
                                                                   const ModelPrs_OCCOpenGlRendererGroupKey& theKey)
     : OpenGl_Group (theHost),
       myKind (theKey.Kind),
-      myIsHighlight (theKey.Highlight)
+      myIsHighlight (theKey.Highlight),
+      myStyle (theKey.Style)
 {
     SetClosed (theKey.Closed);
     SetGroupPrimitivesAspect (theKey.Aspect);
@@ -50,19 +50,17 @@ ModelPrs_OCCOpenGlPrimitiveArray* ModelPrs_OCCOpenGlRendererGroup::AddArray (
         return nullptr;
     }
     if (myFirst == nullptr) {
-        SetPrimitivesAspect (Aspects());
+        appendAspect (Aspects());
     }
     OpenGl_ElementNode* anAspectNode = nullptr;
-    for (OpenGl_ElementNode* aNode = myFirst; aNode != nullptr; aNode = aNode->next) {
-        const OpenGl_Aspects* anAspects = dynamic_cast<const OpenGl_Aspects*> (aNode->elem);
-        if (anAspects != nullptr && !anAspects->Aspect().IsNull() && !theAspect.IsNull()
-            && anAspects->Aspect()->IsEqual (*theAspect)) {
+    for (OpenGl_ElementNode* aNode = myFirst; aNode != nullptr && anAspectNode == nullptr; aNode = aNode->next) {
+        const Handle(Graphic3d_Aspects) anOriginal = originalOf (aNode->elem);
+        if (!anOriginal.IsNull() && !theAspect.IsNull() && anOriginal->IsEqual (*theAspect)) {
             anAspectNode = aNode;
-            break;
         }
     }
     if (anAspectNode == nullptr) {
-        SetPrimitivesAspect (theAspect);
+        appendAspect (theAspect);
         anAspectNode = myLast;
     }
     for (OpenGl_ElementNode* aNode = anAspectNode->next; aNode != nullptr; aNode = aNode->next) {
@@ -133,11 +131,31 @@ Handle(Graphic3d_Aspects) ModelPrs_OCCOpenGlRendererGroup::AspectOf (const Model
         if (aNode->elem == theArray) {
             break;
         }
-        if (const OpenGl_Aspects* anAspects = dynamic_cast<const OpenGl_Aspects*> (aNode->elem)) {
-            anAspect = anAspects->Aspect();
+        const Handle(Graphic3d_Aspects) anOriginal = originalOf (aNode->elem);
+        if (!anOriginal.IsNull()) {
+            anAspect = anOriginal;
         }
     }
     return anAspect;
+}
+
+void ModelPrs_OCCOpenGlRendererGroup::appendAspect (const Handle(Graphic3d_Aspects)& theAspect)
+{
+    // The group draws with a copy: the batched drawing gives it a program of
+    // its own, which must not reach the presentations sharing the original.
+    Handle(Graphic3d_Aspects) aCopy = new Graphic3d_Aspects (*theAspect);
+    SetPrimitivesAspect (aCopy);
+    myOriginals.emplace_back (myLast->elem, theAspect);
+}
+
+Handle(Graphic3d_Aspects) ModelPrs_OCCOpenGlRendererGroup::originalOf (const OpenGl_Element* theElement) const
+{
+    for (const auto& anEntry : myOriginals) {
+        if (anEntry.first == theElement) {
+            return anEntry.second;
+        }
+    }
+    return Handle(Graphic3d_Aspects)();
 }
 
 void ModelPrs_OCCOpenGlRendererGroup::MoveToEmptied (ModelPrs_OCCOpenGlPrimitiveArray* theArray)
@@ -157,6 +175,11 @@ void ModelPrs_OCCOpenGlRendererGroup::MoveToEmptied (ModelPrs_OCCOpenGlPrimitive
     }
 }
 
+bool ModelPrs_OCCOpenGlRendererGroup::OwnsAspects (const OpenGl_Aspects* theAspects) const
+{
+    return !originalOf (theAspects).IsNull();
+}
+
 bool ModelPrs_OCCOpenGlRendererGroup::HasDrawnArrays() const
 {
     for (OpenGl_ElementNode* aNode = myFirst; aNode != nullptr; aNode = aNode->next) {
@@ -174,14 +197,22 @@ void ModelPrs_OCCOpenGlRendererGroup::Render (const Handle(OpenGl_Workspace)& th
     if (!HasDrawnArrays()) {
         return;
     }
-    ModelPrs_OCCOpenGlBatchedProgram::Scope aBatched (theWorkspace, *this);
+    // Each merged array switches its aspects to the batched programs (Render of the array).
+    if (myStyle.IsNull()) {
+        OpenGl_Group::Render (theWorkspace);
+        return;
+    }
+    const Handle(Graphic3d_PresentationAttributes) aPrevious = theWorkspace->HighlightStyle();
+    theWorkspace->SetHighlightStyle (myStyle);
     OpenGl_Group::Render (theWorkspace);
+    theWorkspace->SetHighlightStyle (aPrevious);
 }
 
 void ModelPrs_OCCOpenGlRendererGroup::Clear (const Standard_Boolean theToUpdateStructureMgr)
 {
     myNbArrays = static_cast<int> (myEmptied.size());
     OpenGl_Group::Clear (theToUpdateStructureMgr);
+    myOriginals.clear();
 }
 
 void ModelPrs_OCCOpenGlRendererGroup::Release (const Handle(OpenGl_Context)& theCtx)
@@ -189,6 +220,7 @@ void ModelPrs_OCCOpenGlRendererGroup::Release (const Handle(OpenGl_Context)& the
     destroyEmptied (theCtx.get());
     myNbArrays = 0;
     OpenGl_Group::Release (theCtx);
+    myOriginals.clear();
 }
 
 }

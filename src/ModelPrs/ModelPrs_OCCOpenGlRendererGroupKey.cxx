@@ -6,17 +6,6 @@
 namespace movri {
 namespace internal {
 
-namespace {
-
-void TintMaterial (Graphic3d_MaterialAspect& theMaterial, const Quantity_ColorRGBA& theColor, float theShininess)
-{
-    theMaterial.SetColor (theColor.GetRGB());
-    theMaterial.SetTransparency (1.0f - theColor.Alpha());
-    theMaterial.SetShininess (theShininess);
-}
-
-}
-
 ModelPrs_OCCOpenGlRendererGroupKey ModelPrs_OCCOpenGlRendererGroupKey::ForHighlight (
     int theKind, const Handle(Graphic3d_PresentationAttributes)& theStyle, const Handle(Graphic3d_Aspects)& theSource)
 {
@@ -24,6 +13,7 @@ ModelPrs_OCCOpenGlRendererGroupKey ModelPrs_OCCOpenGlRendererGroupKey::ForHighli
     aKey.Kind      = theKind;
     aKey.Closed    = false;
     aKey.Highlight = true;
+    aKey.Style     = theStyle;
     if (theSource.IsNull() || theStyle.IsNull()) {
         return aKey;
     }
@@ -32,15 +22,11 @@ ModelPrs_OCCOpenGlRendererGroupKey ModelPrs_OCCOpenGlRendererGroupKey::ForHighli
         aKey.Aspect = new Graphic3d_AspectLine3d (aColor.GetRGB(), aLine->LineType(), aLine->LineWidth());
         return aKey;
     }
-    const Handle(Graphic3d_AspectFillArea3d)& aBasic = theStyle->BasicFillAreaAspect();
-    const Handle(Graphic3d_Aspects) aMaterials = aBasic.IsNull() ? theSource : Handle(Graphic3d_Aspects) (aBasic);
-    Graphic3d_MaterialAspect aFront = aMaterials->FrontMaterial();
-    Graphic3d_MaterialAspect aBack  = aMaterials->BackMaterial();
-    TintMaterial (aFront, aColor, theSource->FrontMaterial().Shininess());
-    TintMaterial (aBack, aColor, theSource->BackMaterial().Shininess());
-    Handle(Graphic3d_AspectFillArea3d) aFill =
-        new Graphic3d_AspectFillArea3d (theSource->InteriorStyle(), aColor.GetRGB(), aColor.GetRGB(),
-                                        theSource->EdgeLineType(), theSource->EdgeWidth(), aFront, aBack);
+    // Faces keep their own materials: the highlight style recolours them
+    // at the draw exactly as it does a highlighted OCCT structure.
+    Handle(Graphic3d_AspectFillArea3d) aFill = new Graphic3d_AspectFillArea3d();
+    static_cast<Graphic3d_Aspects&> (*aFill) = *theSource;
+    aFill->SetShaderProgram (Handle(Graphic3d_ShaderProgram)());
     aFill->SetInteriorColor (aColor);
     aFill->SetBackInteriorColor (aColor);
     aKey.Aspect = aFill;

@@ -3,6 +3,8 @@
 #include <movri/ModelPrs_OCCWindow.hxx>
 #include <movri/core/Base_Logger.hxx>
 
+#include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
+
 #include <OpenGl_Context.hxx>
 #include <OpenGl_FrameBuffer.hxx>
 #include <OpenGl_GlCore11.hxx>
@@ -38,6 +40,25 @@ void ModelPrs_OCCOpenGlView::ReleaseGlResources (const Handle(OpenGl_Context)& t
 {
     releaseFBO (theCtx);
     ModelPrs_OCCView::ReleaseGlResources (theCtx);
+}
+
+void ModelPrs_OCCOpenGlView::displayStructure (const Handle(Graphic3d_CStructure)& theStructure,
+                                               const Standard_Integer thePriority)
+{
+    // OpenGl_View's body: its own is private and cannot be called.
+    const OpenGl_Structure* aStruct = static_cast<const OpenGl_Structure*> (theStructure.get());
+    myZLayers.AddStructure (aStruct, aStruct->ZLayer(), thePriority);
+    if (ModelPrs_OCCOpenGlProxyCStructure* aProxy = dynamic_cast<ModelPrs_OCCOpenGlProxyCStructure*> (theStructure.get())) {
+        aProxy->MarkDisplayDirty();
+    }
+}
+
+void ModelPrs_OCCOpenGlView::eraseStructure (const Handle(Graphic3d_CStructure)& theStructure)
+{
+    myZLayers.RemoveStructure (static_cast<const OpenGl_Structure*> (theStructure.get()));
+    if (ModelPrs_OCCOpenGlProxyCStructure* aProxy = dynamic_cast<ModelPrs_OCCOpenGlProxyCStructure*> (theStructure.get())) {
+        aProxy->MarkDisplayDirty();
+    }
 }
 
 void ModelPrs_OCCOpenGlView::ReleaseFBO()

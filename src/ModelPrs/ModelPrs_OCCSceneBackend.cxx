@@ -21,6 +21,8 @@
 #include <movri/ModelPrs_SceneNodeImpl.hxx>
 #include <movri/ModelPrs_ConnectedInteractive.hxx>
 #include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
+#include <movri/ModelPrs_OCCBaseOpenGlGraphicDriver.hxx>
+#include <movri/ModelPrs_OCCOpenGlStructure.hxx>
 
 #include <movri/core/Base_Environment.hxx>
 #include <movri/core/Base_ProgressStatus.hxx>
@@ -264,17 +266,37 @@ bool ModelPrs_OCCSceneBackend::AttachView (const Handle(Graphic3d_GraphicDriver)
 void ModelPrs_OCCSceneBackend::OnViewPortInitialized (ModelPrs_OCCViewPortImplBackend*)
 {
     UnregisterRendererStructure();
-    // The batching renderer's structure is installed here once that renderer
-    // exists; until then every presentation keeps its own OCCT structure.
+    std::lock_guard<std::recursive_mutex> aLock (Mutex());
+    if (myContext.IsNull()) {
+        return;
+    }
+    if (myRendererStructure.IsNull() && Base_Environment::BoolEnvVar ("MOVRI_VANTIL_NEW_RENDERER", true)) {
+        const Handle(Graphic3d_StructureManager)& aManager = myContext->MainPrsMgr()->StructureManager();
+        Handle(ModelPrs_OCCOpenGlStructure) aHost = new ModelPrs_OCCOpenGlStructure (aManager);
+        if (Handle(ModelPrs_OCCBaseOpenGlGraphicDriver) aDriver =
+                Handle(ModelPrs_OCCBaseOpenGlGraphicDriver)::DownCast (aManager->GraphicDriver())) {
+            aHost->ReleaseCStructure();
+            aHost->SetCStructure (aDriver->CreateRendererStruct (*aHost, aManager));
+        }
+        myRendererStructure = aHost;
+    }
+    Handle(ModelPrs_OCCOpenGlStructure) aHost = Handle(ModelPrs_OCCOpenGlStructure)::DownCast (myRendererStructure);
+    if (!aHost.IsNull() && aHost->IsRendererStructure()) {
+        aHost->Display();
+    }
 }
 
 void ModelPrs_OCCSceneBackend::UnregisterRendererStructure()
 {
     std::lock_guard<std::recursive_mutex> aLock (Mutex());
-    if (myRendererStructure.IsNull()) {
+    Handle(ModelPrs_OCCOpenGlStructure) aHost = Handle(ModelPrs_OCCOpenGlStructure)::DownCast (myRendererStructure);
+    if (aHost.IsNull() || !aHost->IsRendererStructure()) {
         return;
     }
-    // Only a batching-renderer structure is ever registered; none exists yet.
+    if (!myContext.IsNull()
+        && myContext->MainPrsMgr()->StructureManager()->Identification (aHost->CStructure()->Id) == aHost) {
+        aHost->Erase();
+    }
 }
 
 void ModelPrs_OCCSceneBackend::AddInitializedViewPort (ModelPrs_OCCViewPortImplBackend* theViewPort)

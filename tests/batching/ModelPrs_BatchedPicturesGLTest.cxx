@@ -1,0 +1,236 @@
+// Batched drawing against plain OCCT drawing of the same scene: after each
+// step of a scenario the grabbed pictures are equal pixel for pixel.
+#include "BatchedPicture.hxx"
+
+#include <movri/ModelPrs_ClippingManager.hxx>
+#include <movri/ModelPrs_ClippingPlane.hxx>
+#include <movri/ModelPrs_OCCSceneBackend.hxx>
+#include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
+#include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+#include <movri/ModelPrs_SceneImpl.hxx>
+#include <movri/ModelPrs_Selection.hxx>
+#include <movri/ModelPrs_SelectionManager.hxx>
+#include <movri/ModelPrs_ViewPortImpl.hxx>
+#include <movri/core/ModelData_Plane.hxx>
+#include <movri/core/ModelData_Transformation.hxx>
+
+#include <AIS_ConnectedInteractive.hxx>
+#include <AIS_InteractiveContext.hxx>
+#include <V3d_View.hxx>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace movri {
+namespace test {
+
+namespace {
+
+//! Three boxes, selectable as whole nodes.
+std::vector<ModelPrs_SceneNode> Boxes()
+{
+    std::vector<ModelPrs_SceneNode> aNodes = {
+        MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f)),
+        MakeBoxNode (15, -5, 0, 30, 5, 8, ModelData_Color (1.f, 0.2f, 0.1f, 1.f)),
+        MakeBoxNode (-30, 12, -4, -18, 25, 4, ModelData_Color (0.2f, 0.3f, 1.f, 1.f)) };
+    for (ModelPrs_SceneNode& aNode : aNodes) {
+        aNode.SetSelectionMode (ModelPrs_SM_Node);
+    }
+    return aNodes;
+}
+
+ModelData_Transformation Moved (double theX, double theY, double theScale = 1.0)
+{
+    gp_Trsf aMove;
+    aMove.SetTranslation (gp_Vec (theX, theY, 0.0));
+    gp_Trsf aScale;
+    aScale.SetScale (gp_Pnt (0.0, 0.0, 0.0), theScale);
+    gp_Trsf aTurn;
+    aTurn.SetRotation (gp_Ax1 (gp_Pnt (0.0, 0.0, 0.0), gp_Dir (0.0, 0.0, 1.0)), 0.4);
+    return ModelData_Transformation (aMove * aTurn * aScale);
+}
+
+//! What a scenario does to the scene of one picture; the pictures are
+//! compared after each step.
+typedef std::function<void (BatchedPicture&, std::vector<ModelPrs_SceneNode>&)> Step;
+
+struct Scenario
+{
+    const char*       Name;
+    Step              Before; //!< on the nodes, before they are shown
+    std::vector<Step> Steps;
+};
+
+void NoStep (BatchedPicture&, std::vector<ModelPrs_SceneNode>&) {}
+
+void ShowAll (ModelPrs_DisplayMode theMode, std::vector<ModelPrs_SceneNode>& theNodes)
+{
+    for (ModelPrs_SceneNode& aNode : theNodes) {
+        aNode.SetDisplayMode (theMode);
+    }
+}
+
+}
+
+class BatchedPictures : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P (BatchedPictures, EqualPlainOnes)
+{
+    const Scenario& aScenario = GetParam();
+    BatchedPicture aPlain (false);
+    BatchedPicture aBatched (true);
+    std::vector<ModelPrs_SceneNode> aPlainNodes = Boxes();
+    std::vector<ModelPrs_SceneNode> aBatchedNodes = Boxes();
+    aScenario.Before (aPlain, aPlainNodes);
+    aScenario.Before (aBatched, aBatchedNodes);
+    aPlain.Show (aPlainNodes);
+    aBatched.Show (aBatchedNodes);
+    std::vector<Step> aSteps = aScenario.Steps;
+    aSteps.insert (aSteps.begin(), Step (NoStep));
+    ModelData_PixMap aPrevious;
+    for (size_t anIndex = 0; anIndex < aSteps.size(); ++anIndex) {
+        aSteps[anIndex] (aPlain, aPlainNodes);
+        aSteps[anIndex] (aBatched, aBatchedNodes);
+        const ModelData_PixMap aReference = aPlain.Grab();
+        if (anIndex > 0) {
+            // Every step changes the picture: the comparison below means something.
+            EXPECT_GT (Compare (aPrevious, aReference).NbPixels, 0) << "step " << anIndex;
+        }
+        aPrevious = aReference;
+        const ModelData_PixMap aPicture = aBatched.Grab();
+        ASSERT_FALSE (aPicture.IsNull());
+        EXPECT_TRUE (aBatched.IsBatched()) << "step " << anIndex;
+        EXPECT_FALSE (aPlain.IsBatched());
+        const PictureDifference aDiff = Compare (aReference, aPicture);
+        EXPECT_EQ (aDiff.NbPixels, 0) << "step " << anIndex << ": " << aDiff.Describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Scenarios, BatchedPictures,
+    ::testing::Values (
+        Scenario { "Displayed", NoStep, {} },
+        Scenario { "Shaded", [] (BatchedPicture&, std::vector<ModelPrs_SceneNode>& theNodes) { ShowAll (ModelPrs_DM_Shaded, theNodes); }, {} },
+        Scenario { "Wireframe", [] (BatchedPicture&, std::vector<ModelPrs_SceneNode>& theNodes) { ShowAll (ModelPrs_DM_Wireframe, theNodes); }, {} },
+        Scenario { "Moved", NoStep, {
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                theNodes[1].SetTransformation (Moved (-5.0, 20.0));
+                thePicture.Update();
+            } } },
+        Scenario { "ScaledPlacement", NoStep, {
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                theNodes[0].SetTransformation (Moved (2.0, -3.0, 1.5));
+                thePicture.Update();
+            } } },
+        Scenario { "ErasedAndDisplayedAgain", NoStep, {
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                theNodes[1].SetVisibilityMode (ModelPrs_VM_Hidden);
+                thePicture.Update();
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                theNodes[1].SetVisibilityMode (ModelPrs_VM_Visible);
+                thePicture.Update();
+            } } },
+        Scenario { "RemovedAndAddedAgain", NoStep, {
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                thePicture.Scene().RemoveRoot (theNodes[2]);
+                thePicture.Update();
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                thePicture.Scene().AddRoot (theNodes[2]);
+                thePicture.Update();
+            } } },
+        Scenario { "Highlighted", NoStep, {
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                ModelPrs_Selection aSelection (Base_PublicObject::initialized {});
+                aSelection.Append (theNodes[0]);
+                thePicture.Scene().SelectionManager().Select (aSelection);
+                thePicture.Scene().Wait();
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>&) {
+                thePicture.Scene().SelectionManager().DeselectAll();
+                thePicture.Scene().Wait();
+            } } },
+        Scenario { "Ghosted", NoStep, {
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                theNodes[2].SetVisibilityMode (ModelPrs_VM_Ghost);
+                thePicture.Update();
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                theNodes[2].SetVisibilityMode (ModelPrs_VM_Visible);
+                thePicture.Update();
+            } } },
+        Scenario { "ClippingPlane", NoStep, {
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>&) {
+                ModelPrs_ClippingManager aClipping = thePicture.ViewPort().ClippingManager();
+                aClipping.AddPlane (ModelPrs_ClippingPlane (ModelData_Plane (1., 0., 0., -5.)));
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>&) {
+                ModelPrs_ClippingManager aClipping = thePicture.ViewPort().ClippingManager();
+                aClipping.RemoveAll();
+            } } }),
+    [] (const ::testing::TestParamInfo<Scenario>& theInfo) { return std::string (theInfo.param.Name); });
+
+TEST (BatchedViewPorts, TwoViewPortsOnOneSceneEqualPlainOnes)
+{
+    BatchedPicture aPlain (false);
+    BatchedPicture aBatched (true);
+    aPlain.Show (Boxes());
+    aBatched.Show (Boxes());
+    ModelPrs_OffscreenViewPort aPlainSecond;
+    ModelPrs_OffscreenViewPort aBatchedSecond;
+    for (ModelPrs_OffscreenViewPort* aViewPort : { &aPlainSecond, &aBatchedSecond }) {
+        ::setenv ("MOVRI_VANTIL_NEW_RENDERER", aViewPort == &aPlainSecond ? "false" : "true", 1);
+        aViewPort->SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (0.f, 0.f, 0.f, 0.f)));
+        aViewPort->Resize (160, 120);
+        aViewPort->AttachToScene (aViewPort == &aPlainSecond ? aPlain.Scene() : aBatched.Scene());
+        aViewPort->SetCameraPositionType (ModelPrs_CMT_Front);
+        aViewPort->FitAll();
+    }
+    const PictureDifference aSecond = Compare (aPlainSecond.GrabToPixMap(), aBatchedSecond.GrabToPixMap());
+    EXPECT_EQ (aSecond.NbPixels, 0) << aSecond.Describe();
+    const PictureDifference aFirst = Compare (aPlain.Grab(), aBatched.Grab());
+    EXPECT_EQ (aFirst.NbPixels, 0) << aFirst.Describe();
+    EXPECT_TRUE (aBatched.IsBatched());
+}
+
+}
+}
+
+namespace movri {
+namespace test {
+
+TEST (BatchedPicking, APickedBatchedPartIsThatPart)
+{
+    BatchedPicture aBatched (true);
+    std::vector<ModelPrs_SceneNode> aNodes = Boxes();
+    aBatched.Show (aNodes);
+    aBatched.Grab();
+    ASSERT_TRUE (aBatched.IsBatched());
+    const auto aScene = std::dynamic_pointer_cast<internal::ModelPrs_OCCSceneBackend> (aBatched.Scene().Impl()->Backend());
+    auto* aFront = dynamic_cast<internal::ModelPrs_ViewPortImpl*> (aBatched.ViewPort().Impl());
+    ASSERT_TRUE (aScene && aFront);
+    auto& aViewPort = dynamic_cast<internal::ModelPrs_OCCOpenGlViewPortImplBackend&> (*aFront->Backend());
+    const Handle(V3d_View)& aView = aViewPort.OCCViewPort()->View();
+    const Handle(AIS_InteractiveContext)& aContext = aScene->Context();
+    std::vector<Handle(AIS_InteractiveObject)> aPicked;
+    for (const gp_Pnt& aCentre : { gp_Pnt (0, 0, 10), gp_Pnt (22.5, 0, 8), gp_Pnt (-24, 18.5, 4) }) {
+        Standard_Integer anX = 0, anY = 0;
+        aView->Convert (aCentre.X(), aCentre.Y(), aCentre.Z(), anX, anY);
+        std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+        aContext->MoveTo (anX, anY, aView, Standard_False);
+        ASSERT_TRUE (aContext->HasDetected());
+        aPicked.push_back (aContext->DetectedInteractive());
+        EXPECT_TRUE (aContext->DetectedInteractive()->IsKind (STANDARD_TYPE (AIS_ConnectedInteractive)));
+    }
+    EXPECT_NE (aPicked[0], aPicked[1]);
+    EXPECT_NE (aPicked[1], aPicked[2]);
+    EXPECT_NE (aPicked[0], aPicked[2]);
+    std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+    aContext->MoveTo (2, 2, aView, Standard_False);
+    EXPECT_FALSE (aContext->HasDetected());
+}
+
+}
+}
