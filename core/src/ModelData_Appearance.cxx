@@ -20,14 +20,16 @@ ModelData_Appearance::ModelData_Appearance (Base_PublicObject::initialized)
 {}
 
 ModelData_Appearance::ModelData_Appearance (const ModelData_Color& theColor)
-    : ModelData_Appearance (Base_PublicObject::initialized{})
 {
+    theColor.CheckFinite ("ModelData_Appearance");
+    *this = ModelData_Appearance (Base_PublicObject::initialized{});
     Set (theColor);
 }
 
 ModelData_Appearance::ModelData_Appearance (const ModelData_Material& theMaterial)
-    : ModelData_Appearance (Base_PublicObject::initialized{})
 {
+    ModelData_MaterialObject::CheckFinite (theMaterial, "ModelData_Appearance");
+    *this = ModelData_Appearance (Base_PublicObject::initialized{});
     Set (theMaterial);
 }
 
@@ -76,6 +78,7 @@ ModelData_TextureSet ModelData_Appearance::TextureSet() const noexcept
 
 void ModelData_Appearance::Set (const ModelData_Color& theColor)
 {
+    theColor.CheckFinite ("ModelData_Appearance::Set");
     Set (ModelData_ColorObject (theColor));
 }
 
@@ -89,6 +92,7 @@ void ModelData_Appearance::Set (const ModelData_ColorObject& theColor)
 
 void ModelData_Appearance::Set (const ModelData_Material& theMaterial)
 {
+    ModelData_MaterialObject::CheckFinite (theMaterial, "ModelData_Appearance::Set");
     Set (ModelData_MaterialObject (theMaterial));
 }
 

@@ -2,6 +2,7 @@
 
 #include <movri/core/Base_Exception.hxx>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -22,6 +23,18 @@ void ModelData_Color::SetValue (int theIndex, float theValue)
         throw Base_Exception ("ModelData_Color: channel index " + std::to_string (theIndex) + " is out of range 0..3");
     }
     myValue[theIndex] = theValue;
+}
+
+bool ModelData_Color::IsFinite() const noexcept
+{
+    return std::isfinite (myValue[0]) && std::isfinite (myValue[1]) && std::isfinite (myValue[2]) && std::isfinite (myValue[3]);
+}
+
+void ModelData_Color::CheckFinite (const char* theCall) const
+{
+    if (!IsFinite()) {
+        throw Base_Exception (std::string (theCall) + ": a colour channel is not a finite number");
+    }
 }
 
 std::size_t ModelData_ColorHash::operator() (const ModelData_Color& theColor) const noexcept

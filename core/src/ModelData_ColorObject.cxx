@@ -5,8 +5,10 @@
 namespace movri {
 
 ModelData_ColorObject::ModelData_ColorObject (const ModelData_Color& theColor)
-    : Base_PublicObject (new ModelData_ColorObjectImpl (theColor))
-{}
+{
+    theColor.CheckFinite ("ModelData_ColorObject");
+    SetImpl (new ModelData_ColorObjectImpl (theColor));
+}
 
 ModelData_Color ModelData_ColorObject::Value() const noexcept
 {

@@ -2,6 +2,11 @@
 
 #include "ModelData_MaterialObjectImpl.hxx"
 
+#include <movri/core/Base_Exception.hxx>
+
+#include <cmath>
+#include <string>
+
 namespace movri {
 
 namespace {
@@ -15,8 +20,21 @@ const ModelData_Material& DefaultMaterial()
 }
 
 ModelData_MaterialObject::ModelData_MaterialObject (const ModelData_Material& theMaterial)
-    : Base_PublicObject (new ModelData_MaterialObjectImpl (theMaterial))
-{}
+{
+    CheckFinite (theMaterial, "ModelData_MaterialObject");
+    SetImpl (new ModelData_MaterialObjectImpl (theMaterial));
+}
+
+void ModelData_MaterialObject::CheckFinite (const ModelData_Material& theMaterial, const char* theCall)
+{
+    theMaterial.AmbientColor().CheckFinite (theCall);
+    theMaterial.DiffuseColor().CheckFinite (theCall);
+    theMaterial.SpecularColor().CheckFinite (theCall);
+    theMaterial.EmissionColor().CheckFinite (theCall);
+    if (!std::isfinite (theMaterial.Shininess())) {
+        throw Base_Exception (std::string (theCall) + ": the shininess is not a finite number");
+    }
+}
 
 ModelData_Material ModelData_MaterialObject::Value() const noexcept
 {

@@ -4,10 +4,12 @@
 #include <movri/core/ModelData_Axis1Placement.hxx>
 #include <movri/core/ModelData_Axis3Placement.hxx>
 
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace movri {
 
@@ -45,6 +47,37 @@ void Combine (std::size_t& theSeed, double theValue)
     theSeed ^= std::hash<double>() (theValue + 0.) + 0x9e3779b97f4a7c15ULL + (theSeed << 6) + (theSeed >> 2);
 }
 
+}
+
+ModelData_Transformation::ModelData_Transformation (const gp_Trsf& theTrsf)
+    : myTrsf (theTrsf)
+{
+    CheckUsable ("ModelData_Transformation");
+}
+
+void ModelData_Transformation::CheckUsable (const char* theCall) const
+{
+    const double aLimit = Precision::Infinite();
+    bool isFinite = std::isfinite (myTrsf.ScaleFactor());
+    bool isBounded = true;
+    for (int aRow = 1; aRow <= 3; ++aRow) {
+        for (int aColumn = 1; aColumn <= 4; ++aColumn) {
+            const double aValue = myTrsf.Value (aRow, aColumn);
+            isFinite  = isFinite && std::isfinite (aValue);
+            isBounded = isBounded && std::abs (aValue) <= aLimit;
+        }
+    }
+    if (!isFinite) {
+        throw Base_Exception (std::string (theCall) + ": a part of the transformation is not a finite number");
+    }
+    if (!isBounded || std::abs (myTrsf.ScaleFactor()) > aLimit) {
+        throw Base_Exception (std::string (theCall) + ": a part of the transformation is larger than "
+                            + std::to_string (aLimit));
+    }
+    const gp_Mat aMatrix = myTrsf.VectorialPart();
+    if (!(std::abs (myTrsf.ScaleFactor()) >= 1. / aLimit) || !(std::abs (aMatrix.Determinant()) >= std::pow (1. / aLimit, 3))) {
+        throw Base_Exception (std::string (theCall) + ": the transformation is singular");
+    }
 }
 
 ModelData_Transformation::ModelData_Transformation (const ModelData_Vector& theTranslation)
@@ -108,7 +141,8 @@ ModelData_Transformation& ModelData_Transformation::PreMultiply (const ModelData
 
 ModelData_Transformation ModelData_Transformation::Multiplied (const ModelData_Transformation& theOther) const
 {
-    return ModelData_Transformation (myTrsf.Multiplied (theOther.myTrsf));
+    ModelData_Transformation aProduct (*this);
+    return aProduct.Multiply (theOther);
 }
 
 ModelData_Transformation& ModelData_Transformation::Invert()

@@ -15,6 +15,7 @@ class ModelPrs_BackgroundStyleImpl;
 //! Background colours of a view: a vertical gradient from the top colour to the
 //! bottom colour, or one colour when both are equal (see IsGradient).
 //! Copies share the colours; a view port keeps its own copy of a style it is given.
+//! Constructors and setters throw Base_Exception for a channel that is not finite.
 class MOVRIVIEW_EXPORT ModelPrs_BackgroundStyle : public Base_PublicObject
 {
 public:

@@ -37,7 +37,8 @@ public:
     //! Wraps (shares) the given implementation.
     explicit ModelPrs_Scene (internal::ModelPrs_SceneImpl* theImpl) noexcept;
 
-    //! Adds a tree; a null node or a node that has a parent is ignored.
+    //! Adds a tree; a null node or a node that has a parent is ignored, but a
+    //! root of another scene throws Base_Exception.
     void AddRoot (ModelPrs_SceneNode& theNode);
     //! Removes a tree; ignored when the node is not a root of this scene.
     void RemoveRoot (ModelPrs_SceneNode& theNode);

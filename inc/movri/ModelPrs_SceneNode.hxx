@@ -80,6 +80,8 @@ public:
 
     void SetGeometry       (const ModelPrs_Geometry& theGeometry);
     void SetAppearance     (const ModelData_Appearance& theAppearance);
+    //! Throws Base_Exception (and changes nothing) for a transformation that
+    //! ModelData_Transformation::CheckUsable refuses.
     void SetTransformation (const ModelData_Transformation& theTransformation);
     void SetDisplayMode    (ModelPrs_DisplayMode theMode);
     void SetSelectionMode  (ModelPrs_SelectionMode theMode);

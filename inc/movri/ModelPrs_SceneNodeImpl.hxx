@@ -98,6 +98,10 @@ public:
     //! emptied its removed lists (the update walk) clears it with
     //! SetSubtreeUnchanged, so later walks may skip the subtree.
     bool IsSubtreeChanged() const noexcept { return mySubtreeChanged; }
+
+    //! True for the hidden root of a scene (marked by the scene's backend).
+    bool IsSceneRoot() const noexcept { return myIsSceneRoot; }
+    void MarkSceneRoot() noexcept { myIsSceneRoot = true; }
     void SetSubtreeUnchanged() noexcept { mySubtreeChanged = false; }
 
     // Box -------------------------------------------------------------------------
@@ -190,6 +194,7 @@ private:
     unsigned char                                             myNbAttributes;
     unsigned char                                             myOrder[AK_NbKinds];
     bool                                                      mySubtreeChanged;
+    bool                                                      myIsSceneRoot = false;
     std::uint32_t                                             myRemovedHolds; //!< removed lists holding this node (may over-count)
     ModelPrs_VisibilityMode                                   myVisibilityMode;
     ModelPrs_SelectionMode                                    mySelectionMode;

@@ -16,7 +16,8 @@ class ModelPrs_ViewCubeStyleImpl;
 //! the caller's handle reach the view only when the style is set again.
 //! The default style: normal (240, 240, 240), hovered (168, 200, 226),
 //! pressed (108, 162, 206), text and trihedron text (17, 17, 17), each / 255,
-//! alpha 0. A nullified handle reads as the default style. Not thread-safe;
+//! alpha 0. A nullified handle reads as the default style. Setters throw
+//! Base_Exception for a channel that is not finite. Not thread-safe;
 //! use from the host's thread.
 class MOVRIVIEW_EXPORT ModelPrs_ViewCubeStyle : public Base_PublicObject
 {

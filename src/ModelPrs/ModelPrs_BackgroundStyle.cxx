@@ -20,12 +20,17 @@ ModelPrs_BackgroundStyleImpl& ImplOf (const ModelPrs_BackgroundStyle& theStyle)
 }
 
 ModelPrs_BackgroundStyle::ModelPrs_BackgroundStyle (const ModelData_Color& theColor)
-    : Base_PublicObject (new ModelPrs_BackgroundStyleImpl (theColor, theColor))
-{}
+{
+    theColor.CheckFinite ("ModelPrs_BackgroundStyle");
+    SetImpl (new ModelPrs_BackgroundStyleImpl (theColor, theColor));
+}
 
 ModelPrs_BackgroundStyle::ModelPrs_BackgroundStyle (const ModelData_Color& theTopColor, const ModelData_Color& theBottomColor)
-    : Base_PublicObject (new ModelPrs_BackgroundStyleImpl (theTopColor, theBottomColor))
-{}
+{
+    theTopColor.CheckFinite ("ModelPrs_BackgroundStyle");
+    theBottomColor.CheckFinite ("ModelPrs_BackgroundStyle");
+    SetImpl (new ModelPrs_BackgroundStyleImpl (theTopColor, theBottomColor));
+}
 
 ModelPrs_BackgroundStyleImpl& ModelPrs_BackgroundStyle::changeImpl()
 {
@@ -49,16 +54,19 @@ const ModelData_Color& ModelPrs_BackgroundStyle::BottomColor() const
 
 void ModelPrs_BackgroundStyle::SetTopColor (const ModelData_Color& theColor)
 {
+    theColor.CheckFinite ("ModelPrs_BackgroundStyle::SetTopColor");
     changeImpl().myTopColor = theColor;
 }
 
 void ModelPrs_BackgroundStyle::SetBottomColor (const ModelData_Color& theColor)
 {
+    theColor.CheckFinite ("ModelPrs_BackgroundStyle::SetBottomColor");
     changeImpl().myBottomColor = theColor;
 }
 
 void ModelPrs_BackgroundStyle::SetColor (const ModelData_Color& theColor)
 {
+    theColor.CheckFinite ("ModelPrs_BackgroundStyle::SetColor");
     ModelPrs_BackgroundStyleImpl& anImpl = changeImpl();
     anImpl.myTopColor    = theColor;
     anImpl.myBottomColor = theColor;

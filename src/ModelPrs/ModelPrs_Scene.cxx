@@ -42,6 +42,10 @@ ModelPrs_SceneImpl* ModelPrs_Scene::Impl() const noexcept
 void ModelPrs_Scene::AddRoot (ModelPrs_SceneNode& theNode)
 {
     ModelPrs_SceneNode aRoot = Checked (*this, "AddRoot").Root();
+    const ModelPrs_SceneNode aParent = theNode.Parent();
+    if (!aParent.IsNull() && aParent.Impl() != aRoot.Impl() && aParent.Impl()->IsSceneRoot()) {
+        throw Base_Exception ("ModelPrs_Scene::AddRoot: the node is a root of another scene");
+    }
     aRoot.AddChildNode (theNode);
 }
 

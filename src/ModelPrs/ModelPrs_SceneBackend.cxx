@@ -1,5 +1,6 @@
 #include <movri/ModelPrs_SceneBackend.hxx>
 
+#include <movri/ModelPrs_SceneNodeImpl.hxx>
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
 
 #include <algorithm>
@@ -9,7 +10,9 @@ namespace internal {
 
 ModelPrs_SceneBackend::ModelPrs_SceneBackend()
     : myRoot (Base_PublicObject::initialized{})
-{}
+{
+    myRoot.Impl()->MarkSceneRoot();
+}
 
 ModelPrs_SceneBackend::~ModelPrs_SceneBackend()
 {

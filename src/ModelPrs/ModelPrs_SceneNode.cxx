@@ -134,6 +134,8 @@ void ModelPrs_SceneNode::SetAppearance (const ModelData_Appearance& theAppearanc
 
 void ModelPrs_SceneNode::SetTransformation (const ModelData_Transformation& theTransformation)
 {
+    // A transformation changed through ChangeOCC has not been checked yet.
+    theTransformation.CheckUsable ("ModelPrs_SceneNode::SetTransformation");
     ImplOrCreate()->SetTransformation (theTransformation);
 }
 

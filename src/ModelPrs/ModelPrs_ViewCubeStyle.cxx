@@ -43,6 +43,7 @@ ModelPrs_ViewCubeStyleImpl& ModelPrs_ViewCubeStyle::changeImpl()
     }                                                                                      \
     void ModelPrs_ViewCubeStyle::Set##theName (const ModelData_Color& theColor)            \
     {                                                                                      \
+        theColor.CheckFinite ("ModelPrs_ViewCubeStyle::Set" #theName);                     \
         changeImpl().theField = theColor;                                                  \
     }
 

@@ -3,6 +3,7 @@
 
 #include "ApiTestTools.hxx"
 
+#include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_Geometry.hxx>
 #include <movri/ModelPrs_GeometryHash.hxx>
 #include <movri/ModelPrs_GeometryVoidVisitor.hxx>
@@ -10,15 +11,19 @@
 #include <movri/ModelPrs_Scene.hxx>
 #include <movri/ModelPrs_SceneNode.hxx>
 #include <movri/ModelPrs_SceneNodeFactory.hxx>
+#include <movri/ModelPrs_SceneNodeImpl.hxx>
 #include <movri/ModelPrs_SceneNodeFactoryParameters.hxx>
 #include <movri/ModelPrs_SceneNodeVisitor.hxx>
 #include <movri/ModelPrs_Selection.hxx>
 #include <movri/ModelPrs_SelectionChangesObserver.hxx>
 #include <movri/ModelPrs_SelectionManager.hxx>
 #include <movri/ModelPrs_SelectionVisitor.hxx>
+#include <movri/ModelPrs_ViewCubeStyle.hxx>
 
 #include <movri/core/Base_UTF16String.hxx>
 #include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelData_ColorObject.hxx>
+#include <movri/core/ModelData_Material.hxx>
 #include <movri/core/ModelData_BIMBaseObject.hxx>
 #include <movri/core/ModelData_BIMGeometryElement.hxx>
 #include <movri/core/ModelData_BIMModel.hxx>
@@ -34,6 +39,10 @@
 #include <movri/core/ModelData_Shape.hxx>
 #include <movri/core/ModelData_ShapeList.hxx>
 #include <movri/core/ModelData_Transformation.hxx>
+
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 
 #include <limits>
 
@@ -277,4 +286,72 @@ TEST (ApiSceneGraph, SelectionManagerNullAndFilterMasks)
         { "null Register",    [&] { aCopy.Register (anObserver); } },
     });
     aScene.Wait();
+}
+
+TEST (ApiSceneGraph, BadValuesAreRefusedWhereTheyEnterAndChangeNothing)
+{
+    const double aNaN = std::numeric_limits<double>::quiet_NaN();
+    const double anInf = std::numeric_limits<double>::infinity();
+    const float aNaNf = std::numeric_limits<float>::quiet_NaN();
+    auto translated = [] (double x) {
+        gp_Trsf aTrsf;
+        aTrsf.SetTranslation (gp_Vec (x, 0., 0.));
+        return aTrsf;
+    };
+    auto scaled = [] (double theScale) {
+        gp_Trsf aTrsf;
+        aTrsf.SetScale (gp_Pnt (0., 0., 0.), theScale);
+        return aTrsf;
+    };
+    gp_Trsf aNaNMatrix;
+    aNaNMatrix.SetValues (aNaN, 0., 0., 0.,  0., 1., 0., 0.,  0., 0., 1., 0.);
+    // Changed behind the constructor's back: the node checks again.
+    ModelData_Transformation aChanged;
+    aChanged.ChangeOCC().SetTranslation (gp_Vec (0., aNaN, 0.));
+    ModelData_Material aMaterial;
+    aMaterial.SetDiffuseColor (ModelData_Color (0.5f, aNaNf, 0.5f, 1.f));
+    ModelData_Appearance anAppearance (ModelData_Color (1.f, 0.f, 0.f, 1.f));
+    ModelPrs_BackgroundStyle aBackground;
+    ModelPrs_ViewCubeStyle aViewCube;
+
+    ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+    const ModelData_Transformation aPlacement (ModelData_Vector (1., 2., 3.));
+    aNode.SetTransformation (aPlacement);
+    ModelPrs_Scene aFirst, aSecond;
+    aFirst.AddRoot (aNode);
+    const int aState = aNode.Impl()->State();
+
+    ExpectAllThrow ({
+        { "gp_Trsf with a NaN translation",  [&] { ModelData_Transformation (translated (aNaN)); },      "ModelData_Transformation: a part of the transformation is not a finite number" },
+        { "gp_Trsf with an infinite part",   [&] { ModelData_Transformation (translated (-anInf)); },    "ModelData_Transformation: a part of the transformation is not a finite number" },
+        { "gp_Trsf with a NaN matrix",       [&] { ModelData_Transformation aRefused (aNaNMatrix); },            "ModelData_Transformation: a part of the transformation is not a finite number" },
+        { "gp_Trsf with a 1e308 part",       [&] { ModelData_Transformation (translated (1e308)); },     "ModelData_Transformation: a part of the transformation is larger than" },
+        { "gp_Trsf scaled by 1e200",         [&] { ModelData_Transformation (scaled (1e200)); },         "ModelData_Transformation: a part of the transformation is larger than" },
+        { "singular gp_Trsf",                [&] { ModelData_Transformation (scaled (1e-200)); },        "ModelData_Transformation: the transformation is singular" },
+        { "changed through ChangeOCC",       [&] { aNode.SetTransformation (aChanged); },                "ModelPrs_SceneNode::SetTransformation: a part of the transformation is not a finite number" },
+        { "NaN colour appearance",           [&] { ModelData_Appearance (ModelData_Color (aNaNf, 0.f, 0.f, 1.f)); }, "ModelData_Appearance: a colour channel is not a finite number" },
+        { "infinite alpha appearance",       [&] { ModelData_Appearance (ModelData_Color (0.f, 0.f, 0.f, static_cast<float> (anInf))); }, "ModelData_Appearance: a colour channel" },
+        { "NaN colour set",                  [&] { anAppearance.Set (ModelData_Color (0.f, aNaNf, 0.f, 1.f)); }, "ModelData_Appearance::Set: a colour channel" },
+        { "NaN colour object",               [&] { ModelData_ColorObject (ModelData_Color (0.f, 0.f, aNaNf, 1.f)); }, "ModelData_ColorObject: a colour channel" },
+        { "NaN material appearance",         [&] { ModelData_Appearance aRefused (aMaterial); },          "ModelData_Appearance: a colour channel" },
+        { "NaN material set",                [&] { anAppearance.Set (aMaterial); },                       "ModelData_Appearance::Set: a colour channel" },
+        { "NaN background",                  [&] { ModelPrs_BackgroundStyle (ModelData_Color (aNaNf, 0.f, 0.f, 1.f)); }, "ModelPrs_BackgroundStyle: a colour channel" },
+        { "NaN background top",              [&] { aBackground.SetTopColor (ModelData_Color (aNaNf, 0.f, 0.f, 1.f)); }, "ModelPrs_BackgroundStyle::SetTopColor" },
+        { "NaN view-cube colour",            [&] { aViewCube.SetNormalColor (ModelData_Color (aNaNf, 0.f, 0.f, 1.f)); }, "ModelPrs_ViewCubeStyle::SetNormalColor" },
+        { "root of another scene",           [&] { aSecond.AddRoot (aNode); },                           "ModelPrs_Scene::AddRoot: the node is a root of another scene" },
+    });
+
+    // Nothing changed: the node keeps its placement and bits, the scenes their roots,
+    // the appearance and styles their colours.
+    EXPECT_TRUE (aNode.Transformation() == aPlacement);
+    EXPECT_EQ (aNode.Impl()->State(), aState);
+    EXPECT_EQ (aFirst.NumberOfRoots(), 1u);
+    EXPECT_EQ (aSecond.NumberOfRoots(), 0u);
+    EXPECT_TRUE (aNode.Parent().Impl()->IsSceneRoot());
+    EXPECT_TRUE (anAppearance.GenericColor().Value() == ModelData_Color (1.f, 0.f, 0.f, 1.f));
+    EXPECT_TRUE (aBackground.TopColor() == ModelPrs_BackgroundStyle().TopColor());
+    EXPECT_TRUE (aViewCube.NormalColor() == ModelPrs_ViewCubeStyle().NormalColor());
+    // Adding a root to its own scene again stays a silent no-op.
+    EXPECT_NO_THROW (aFirst.AddRoot (aNode));
+    EXPECT_EQ (aFirst.NumberOfRoots(), 1u);
 }

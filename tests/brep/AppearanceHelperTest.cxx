@@ -1,6 +1,7 @@
 #include "BRepTestFixture.hxx"
 
 #include <movri/DrawerAspectsSaver.hxx>
+#include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_ColorObject.hxx>
 #include <movri/core/ModelData_FileTexture.hxx>
 #include <movri/core/ModelData_LineProperties.hxx>
@@ -300,11 +301,14 @@ TEST (AppearanceHelperTest, SaverRestoresEveryAspectAnAppearanceChanges)
 TEST (AppearanceHelperTest, BadAppearanceValuesNeverThrow)
 {
     const Handle(Prs3d_Drawer) aDrawer = SetUpDrawer();
-    const float anInf = std::numeric_limits<float>::infinity();
-    ModelData_Material aMaterial (ModelData_Color (-1.f, 2.f, anInf), ModelData_Color (3.f, -3.f, 0.5f, 9.f),
-                                  ModelData_Color (anInf, 0.f, 0.f), ModelData_Color (-anInf, 5.f, 0.f), 1.0e6f);
+    // Values out of range are clamped; values that are not finite are refused
+    // where they enter, so they never reach the conversion.
+    const float aHuge = std::numeric_limits<float>::max();
+    ModelData_Material aMaterial (ModelData_Color (-1.f, 2.f, aHuge), ModelData_Color (3.f, -3.f, 0.5f, 9.f),
+                                  ModelData_Color (aHuge, 0.f, 0.f), ModelData_Color (-aHuge, 5.f, 0.f), 1.0e6f);
     ModelData_Appearance aBadMaterial (aMaterial);
-    ModelData_Appearance aBadColor = ColorAppearance (-5.f, 5.f, std::nanf (""), -2.f);
+    ModelData_Appearance aBadColor = ColorAppearance (-5.f, 5.f, -aHuge, -2.f);
+    EXPECT_THROW (ColorAppearance (0.f, std::nanf (""), 0.f, 1.f), movri::Base_Exception);
     aBadColor.Set (ModelData_LineProperties (-7, -1.f));
     EXPECT_NO_THROW (ModelPrs_AppearanceHelper::ApplyToDrawer (aBadMaterial, aDrawer));
     EXPECT_NO_THROW (ModelPrs_AppearanceHelper::ApplyToDrawer (aBadColor, aDrawer));

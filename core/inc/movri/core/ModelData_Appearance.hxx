@@ -26,6 +26,8 @@ public:
     ModelData_Appearance() = default;
     //! An empty appearance.
     explicit ModelData_Appearance (Base_PublicObject::initialized);
+    //! The colour and material constructors and setters throw Base_Exception
+    //! for a colour channel (or shininess) that is not a finite number.
     explicit ModelData_Appearance (const ModelData_Color& theColor);
     explicit ModelData_Appearance (const ModelData_Material& theMaterial);
     explicit ModelData_Appearance (const ModelData_LineProperties& theLineProperties);

@@ -33,6 +33,11 @@ public:
     //! The four channels, red first.
     const float* Data() const noexcept { return myValue; }
 
+    //! True when every channel is a finite number.
+    bool IsFinite() const noexcept;
+    //! Throws Base_Exception, naming theCall, when a channel is not a finite number.
+    void CheckFinite (const char* theCall) const;
+
     bool operator== (const ModelData_Color& theOther) const noexcept
     {
         return myValue[0] == theOther.myValue[0] && myValue[1] == theOther.myValue[1]

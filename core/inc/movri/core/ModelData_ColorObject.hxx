@@ -11,6 +11,7 @@ class MOVRICORE_EXPORT ModelData_ColorObject : public Base_PublicObject
 {
 public:
     ModelData_ColorObject() = default;
+    //! Throws Base_Exception for a channel that is not a finite number.
     explicit ModelData_ColorObject (const ModelData_Color& theColor);
 
     //! The colour; opaque black for a null object.

@@ -11,7 +11,12 @@ class MOVRICORE_EXPORT ModelData_MaterialObject : public Base_PublicObject
 {
 public:
     ModelData_MaterialObject() = default;
+    //! Throws Base_Exception when a colour channel or the shininess is not finite.
     explicit ModelData_MaterialObject (const ModelData_Material& theMaterial);
+
+    //! Throws Base_Exception, naming theCall, when a colour channel or the
+    //! shininess of the material is not a finite number.
+    static void CheckFinite (const ModelData_Material& theMaterial, const char* theCall);
 
     //! The material; the default material for a null object.
     ModelData_Material Value() const noexcept;

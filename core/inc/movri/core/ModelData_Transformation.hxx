@@ -19,7 +19,9 @@ class MOVRICORE_EXPORT ModelData_Transformation
 {
 public:
     ModelData_Transformation() = default;
-    explicit ModelData_Transformation (const gp_Trsf& theTrsf) : myTrsf (theTrsf) {}
+    //! Throws Base_Exception when a part of theTrsf is not finite or beyond
+    //! Precision::Infinite(), or when it is singular (see CheckUsable).
+    explicit ModelData_Transformation (const gp_Trsf& theTrsf);
     //! Translation only; throws Base_Exception for a translation that is not finite.
     explicit ModelData_Transformation (const ModelData_Vector& theTranslation);
     //! Rotation about an axis, angle in radians; throws Base_Exception for an angle that is not finite.
@@ -33,6 +35,13 @@ public:
     ModelData_Transformation (const double theRotation[9], const ModelData_Vector& theTranslation, double theScale = 1.);
 
     bool IsIdentity() const;
+
+    //! Throws Base_Exception, the message starting with theCall, unless every
+    //! part (matrix values, translation, scale) is finite and within
+    //! Precision::Infinite() and the matrix is far from singular (its scale
+    //! within 1 / Precision::Infinite()). Such a transformation would make
+    //! placements, boxes and cameras computed from it not finite.
+    void CheckUsable (const char* theCall) const;
 
     //! this = this x theOther (theOther applied first). Returns *this.
     ModelData_Transformation& Multiply (const ModelData_Transformation& theOther);
