@@ -30,15 +30,19 @@ public:
     void SetViewCube (const std::shared_ptr<ModelPrs_ViewCube>& theCube) { myViewCube = theCube; }
     std::shared_ptr<ModelPrs_ViewCube> ViewCube() const { return myViewCube.lock(); }
 
+    //! Hovers and presses reach the cube before the camera gestures (3 and 1)
+    //! and the manipulator (2 and 3).
+    static constexpr int THE_PRIORITY = 99;
+
     //! The enabled flag, and a live cube.
     bool IsEnabled() const override;
 
-    int  HoverPriority() const override { return 99; }
+    int  HoverPriority() const override { return THE_PRIORITY; }
     bool HoverEnterEvent (const ModelPrs_HoverEvent& theEvent) override { return HoverMoveEvent (theEvent); }
     bool HoverMoveEvent (const ModelPrs_HoverEvent& theEvent) override;
     bool HoverLeaveEvent (const ModelPrs_HoverEvent& theEvent) override;
 
-    int  MousePriority() const override { return 99; }
+    int  MousePriority() const override { return THE_PRIORITY; }
     bool MousePressEvent (const ModelPrs_MouseEvent& theEvent) override;
     bool MouseMoveEvent (const ModelPrs_MouseEvent& theEvent) override;
     bool MouseReleaseEvent (const ModelPrs_MouseEvent& theEvent) override;

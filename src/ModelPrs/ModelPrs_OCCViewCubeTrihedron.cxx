@@ -33,10 +33,13 @@ public:
     }
 };
 
-//! The axes' tints, which do not follow the style.
+//! The axes' tints, which do not follow the style: full red, green or blue
+//! over this much of the two others.
+const float THE_AXIS_TINT = 0.6f;
+
 ModelData_Color AxisColor (int theAxis)
 {
-    ModelData_Color aColor (0.6f, 0.6f, 0.6f, 0.f);
+    ModelData_Color aColor (THE_AXIS_TINT, THE_AXIS_TINT, THE_AXIS_TINT, 0.f);
     aColor.SetValue (theAxis, 1.f);
     return aColor;
 }
