@@ -207,6 +207,20 @@ TEST_F (ViewCubeGl, HoveringAnElementDrawsItInTheHoveredColour)
                  PixelAt (myViewPort.GrabToPixMap(), std::size_t (aFront.X()), std::size_t (aFront.Y()))[0], 8);
 }
 
+TEST_F (ViewCubeGl, TrihedronAxesKeepTheirTintsWhateverTheStyle)
+{
+    myViewPort.SetCameraPositionType (ModelPrs_CMT_Top, false);
+    ModelPrs_ViewCubeStyle aStyle;
+    aStyle.SetTrihedronTextColor (ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    myViewPort.SetViewCubeStyle (aStyle);
+    frame();
+    // Seen from the top, the X axis runs just below the cube and the Y axis just left of it.
+    const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+    const ModelData_Point2d anX = windowPoint (gp_XYZ (0.2, -0.44, -0.44)), anY = windowPoint (gp_XYZ (-0.44, 0.2, -0.44));
+    EXPECT_TRUE (test::IsNear (PixelAt (aPixMap, std::size_t (anX.X()), std::size_t (anX.Y())), 255, 153, 153, 8));
+    EXPECT_TRUE (test::IsNear (PixelAt (aPixMap, std::size_t (anY.X()), std::size_t (anY.Y())), 153, 255, 153, 8));
+}
+
 TEST_F (ViewCubeGl, FaceLabelsVanishOnACubeNarrowerThan36Pixels)
 {
     ModelPrs_ViewCubeStyle aStyle;
