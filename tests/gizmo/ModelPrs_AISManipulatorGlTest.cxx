@@ -3,6 +3,7 @@
 
 #include <movri/ModelPrs_AISManipulator.hxx>
 #include <movri/ModelPrs_AISManipulatorOwner.hxx>
+#include <movri/ModelPrs_AISManipulatorRuler.hxx>
 #include <movri/core/Base_Exception.hxx>
 
 #include <AIS_InteractiveContext.hxx>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -39,12 +41,20 @@ class AISManipulatorGlTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        try {
-            myDisplay = new Aspect_DisplayConnection();
-        } catch (const Aspect_DisplayConnectionDefinitionError&) {
-            GTEST_SKIP() << "no X server (run under xvfb-run)";
+        // one connection for the whole run: an X server resets when its last client leaves,
+        // and refuses the next test's connection while it does
+        static Handle(Aspect_DisplayConnection) THE_DISPLAY;
+        static Handle(OpenGl_GraphicDriver)     THE_DRIVER;
+        if (THE_DISPLAY.IsNull()) {
+            try {
+                THE_DISPLAY = new Aspect_DisplayConnection();
+            } catch (const Aspect_DisplayConnectionDefinitionError&) {
+                GTEST_SKIP() << "no X server (run under xvfb-run)";
+            }
+            THE_DRIVER = new OpenGl_GraphicDriver (THE_DISPLAY, true);
         }
-        Handle(OpenGl_GraphicDriver) aDriver = new OpenGl_GraphicDriver (myDisplay, true);
+        myDisplay = THE_DISPLAY;
+        const Handle(OpenGl_GraphicDriver)& aDriver = THE_DRIVER;
         myViewer = new V3d_Viewer (aDriver);
         myViewer->SetDefaultLights();
         myViewer->SetLightOn();
@@ -340,4 +350,69 @@ TEST_F (AISManipulatorGlTest, ActiveArrowShowsItsDistanceBesideTheShaft)
     // the label goes with the part's active state
     myContext->ClearSelected (Standard_False);
     EXPECT_EQ (aLitPixels(), 0);
+}
+
+TEST_F (AISManipulatorGlTest, RulerAndSectorShowWhileDragging)
+{
+    Handle(ModelPrs_AISManipulatorRuler) aRuler = new ModelPrs_AISManipulatorRuler (myGizmo);
+    aRuler->Attach();
+    const auto aPixel = [this] (double theX, double theY) {
+        // the sector is drawn at the gizmo's height
+        Image_AlienPixMap anImage;
+        EXPECT_TRUE (myView->ToPixMap (anImage, THE_SIZE, THE_SIZE));
+        return PixelAtModel (anImage, theX, theY);
+    };
+
+    // a translation of 20: ticks every 5 units back to the start, drawn in model units over the box
+    ASSERT_TRUE (SelectPart (myCentreX + 185, myCentreY, 0, ModelPrs_AMM_Translation));
+    myGizmo->StartTransform (myCentreX + 185, myCentreY, myView);
+    aRuler->StartTransform (ModelPrs_AMM_Translation, 0);
+    const gp_Trsf aTrsf = myGizmo->Transform (myCentreX + 185 + 64, myCentreY, myView);
+    aRuler->Transform (aTrsf);
+    EXPECT_NEAR (aTrsf.TranslationPart().X(), 20.0, 0.5);
+    EXPECT_FLOAT_EQ (aRuler->TranslationDistance (0), static_cast<float> (-aTrsf.TranslationPart().X()));
+    // the ticks stand at 0, 5, 10 and 15 from where the drag started
+    // (ticks are one pixel wide: the brightest of three pixels across one)
+    const auto aTickAt = [this] (double theX) {
+        Image_AlienPixMap anImage;
+        EXPECT_TRUE (myView->ToPixMap (anImage, THE_SIZE, THE_SIZE));
+        int aPx = 0, aPy = 0;
+        myView->Convert (theX, 0.6, 10.0, aPx, aPy);
+        double aGreen = 0.0;
+        for (int anX = aPx - 1; anX <= aPx + 1; ++anX) {
+            aGreen = std::max (aGreen, static_cast<double> (anImage.PixelColor (anX, aPy).GetRGB().Green()));
+        }
+        return aGreen > 0.5; // white over the red box
+    };
+    EXPECT_TRUE (aTickAt (5.0));
+    EXPECT_TRUE (aTickAt (10.0));
+    EXPECT_FALSE (aTickAt (7.5));
+    myGizmo->StopTransform (false);
+    aRuler->StopTransform();
+    EXPECT_FALSE (aTickAt (5.0));
+    myContext->ClearSelected (Standard_False);
+
+    // a turn of 45 degrees: the sector fills the swept angle only (one pixel is about 0.31 units)
+    const gp_Pnt aCentre = myGizmo->Position().Location();
+    const double aRadius = 200.0 * THE_VIEW_WIDTH / THE_SIZE;
+    const auto aSwept = [&] (double theDegrees) {
+        const double anAngle = theDegrees * M_PI / 180.0;
+        const Quantity_Color aColor = aPixel (aCentre.X() + aRadius * std::cos (anAngle), aCentre.Y() + aRadius * std::sin (anAngle));
+        return aColor.Red() + aColor.Green() + aColor.Blue() > 0.6;
+    };
+    EXPECT_FALSE (aSwept (22.5));
+    ASSERT_TRUE (SelectPart (myCentreX + 255, myCentreY, 2, ModelPrs_AMM_Rotation));
+    int aX = 0, aY = 0;
+    OnCircle (0.0, 255.0, aX, aY);
+    myGizmo->StartTransform (aX, aY, myView);
+    aRuler->StartTransform (ModelPrs_AMM_Rotation, 2);
+    OnCircle (45.0, 255.0, aX, aY);
+    aRuler->Transform (myGizmo->Transform (aX, aY, myView));
+    EXPECT_NEAR (aRuler->RotationAngle (2), 45.f, 1.5f);
+    EXPECT_TRUE (aSwept (22.5));
+    EXPECT_FALSE (aSwept (67.5));
+    EXPECT_FALSE (aSwept (-22.5));
+    myGizmo->StopTransform (true);
+    aRuler->StopTransform();
+    EXPECT_FALSE (aSwept (22.5));
 }
