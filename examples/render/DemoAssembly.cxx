@@ -1,18 +1,29 @@
 #include "DemoAssembly.hxx"
 
+#include <movri/ModelPrs_SceneNodeFactory.hxx>
 #include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelData_Axis3Placement.hxx>
 #include <movri/core/ModelData_Assembly.hxx>
 #include <movri/core/ModelData_BRepRepresentation.hxx>
 #include <movri/core/ModelData_Instance.hxx>
+#include <movri/core/ModelData_IndexedTriangleSet.hxx>
+#include <movri/core/ModelData_PMIGraphicalElement.hxx>
+#include <movri/core/ModelData_PMIOutlinedComponent.hxx>
+#include <movri/core/ModelData_PMIPlane.hxx>
+#include <movri/core/ModelData_PMITextComponent.hxx>
+#include <movri/core/ModelData_PMITriangulatedComponent.hxx>
 #include <movri/core/ModelData_Part.hxx>
+#include <movri/core/ModelData_Plane.hxx>
 #include <movri/core/ModelData_ShapeFactory.hxx>
 #include <movri/core/ModelData_Transformation.hxx>
 #include <movri/core/ModelData_Vector.hxx>
 
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <TopoDS_Wire.hxx>
 #include <gp_Ax2.hxx>
 
 using namespace movri;
@@ -70,4 +81,33 @@ ModelData_Model MakeDemoAssembly()
 
     aModel.AddRoot (aRoot);
     return aModel;
+}
+
+ModelPrs_SceneNode MakeDemoNote()
+{
+    // The note's plane lies just above the plate's top face (z = 0), so that
+    // the plate does not hide it; its coordinates are the plate's x and y.
+    const double aLift = 0.05;
+    ModelData_PMIGraphicalElement aNote (Base_PublicObject::initialized{});
+    aNote.SetPlane (ModelData_PMIPlane (ModelData_Plane (ModelData_Axis3Placement (
+        ModelData_Point (0., 0., aLift), ModelData_Direction (0., 0., 1.), ModelData_Direction (1., 0., 0.)))));
+
+    const double aTextHeight = 4.;
+    const TopoDS_Wire aFrame = BRepBuilderAPI_MakePolygon (gp_Pnt (12., -39., 0.), gp_Pnt (38., -39., 0.), gp_Pnt (38., -32., 0.),
+                                                           gp_Pnt (12., -32., 0.), Standard_True).Wire();
+    aNote.AddComponent (ModelData_PMITextComponent (Base_UTF16String ("3 x BOLT M8"), ModelData_Point2d (14., -37.5),
+                                                    ModelData_Direction2d (1., 0.), static_cast<float> (aTextHeight),
+                                                    ModelData_ShapeFactory::Create (aFrame)));
+    // The leader runs from the frame's corner to the foot of the first bolt.
+    const TopoDS_Wire aLeader = BRepBuilderAPI_MakePolygon (gp_Pnt (12., -32., 0.), gp_Pnt (10., -29., 0.)).Wire();
+    aNote.AddComponent (ModelData_PMIOutlinedComponent (ModelData_ShapeFactory::Create (aLeader)));
+    // Filled parts are given in model coordinates.
+    ModelData_IndexedTriangleSet anArrowhead;
+    anArrowhead.AddCoordinates ({ ModelData_Point (10., -29., aLift), ModelData_Point (10.1, -31.2, aLift),
+                                  ModelData_Point (11.7, -30.2, aLift) });
+    aNote.AddComponent (ModelData_PMITriangulatedComponent (anArrowhead));
+
+    ModelPrs_SceneNode aNode = ModelPrs_SceneNodeFactory().CreateNode (aNote);
+    aNode.SetAppearance (ModelData_Appearance (ModelData_Color (0.05f, 0.1f, 0.4f, 1.f)));
+    return aNode;
 }

@@ -406,6 +406,10 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
             return aDone (RenderExit_Failed);
         }
+        if (theOptions.Model.empty()) {
+            ModelPrs_SceneNode aNote = MakeDemoNote();
+            aRoot.AddChildNode (aNote);
+        }
         aScene.AddRoot (aRoot);
 
         const SceneFailureWatch aWatch;

@@ -11,6 +11,8 @@
 
 #include <AIS_InteractiveObject.hxx>
 
+#include <mutex>
+
 namespace movri {
 namespace internal {
 
@@ -25,10 +27,9 @@ namespace internal {
 //! back unchanged afterwards. Selected objects are highlighted with
 //! CustomizedHighlightDrawer.
 //!
-//! Threads: Precompute may run on a building thread before display; Compute,
+//! Threads: Precompute may run on building threads before display; Compute,
 //! ComputeSelection and SetAppearance run under the scene's interactive-context
-//! lock on the thread that displays or updates the object. One object is never
-//! used by two threads at once.
+//! lock on the thread that displays or updates the object.
 class MOVRIVIEW_EXPORT ModelPrs_OCCLabelInteractiveObject : public AIS_InteractiveObject, private Base_NoAssignment
 {
     DEFINE_STANDARD_RTTIEXT (ModelPrs_OCCLabelInteractiveObject, AIS_InteractiveObject)
@@ -46,6 +47,8 @@ public:
     const ModelData_Appearance& Appearance() const noexcept { return myAppearance; }
 
     //! Builds the texts and the primitive arrays once; later calls do nothing.
+    //! Safe from several threads: nodes that show one shared object may
+    //! precompute it on different building threads at once.
     void Precompute();
 
     //! The placed texts and their selection rectangles.
@@ -73,6 +76,7 @@ private:
     ModelData_Appearance                      myAppearance;
     ModelPrs_OCCHelper::PrimitiveArrayCache   myArrays;
     ModelPrs_OCCTextInteractiveObjectBuilder  myTexts;
+    std::mutex                                myPrecomputeMutex;
 };
 
 }

@@ -4,6 +4,7 @@
 #include <movri/ModelPrs_AppearanceHelper.hxx>
 
 #include <movri/ModelPrs_BRepRepresentationContent.hxx>
+#include <movri/ModelPrs_OCCLabelInteractiveObject.hxx>
 #include <movri/X3DAIS_Geometry.hxx>
 #include <movri/core/ModelData_Appearance.hxx>
 #include <movri/core/X3DGeometry3D_IndexedFaceSet.hxx>
@@ -89,9 +90,12 @@ void ModelPrs_AppearanceHelper::ApplyAppearance (const Handle(AIS_InteractiveObj
     } else if (ModelPrs_BRepRepresentationContent* aBRep = ModelPrs_BRepRepresentationContent::Of (theObject)) {
         aBRep->SetPriorityOfSubshapesAppearance (thePriorityOfSubshapes);
         aBRep->SetAppearance (theAppearance);
+    } else if (const Handle(ModelPrs_OCCLabelInteractiveObject) aLabel =
+                   Handle(ModelPrs_OCCLabelInteractiveObject)::DownCast (theObject)) {
+        aLabel->SetAppearance (theAppearance);
     } else {
-        // Drawing and label objects take the appearance here once they exist;
-        // every other object (dimensions and the like) takes its colour.
+        // Drawing objects take the appearance here once they exist; every
+        // other object (dimensions and the like) takes its colour.
         ApplyColor (theObject, theAppearance);
     }
     theObject->SetToUpdate (-1);
@@ -113,6 +117,9 @@ void ModelPrs_AppearanceHelper::ApplyX3DAppearance (const Handle(AIS_Interactive
     if (ModelPrs_BRepRepresentationContent* aBRep = ModelPrs_BRepRepresentationContent::Of (theObject)) {
         aBRep->SetPriorityOfSubshapesAppearance (thePriorityOfSubshapes);
         aBRep->SetAppearance (aConverted);
+    } else if (const Handle(ModelPrs_OCCLabelInteractiveObject) aLabel =
+                   Handle(ModelPrs_OCCLabelInteractiveObject)::DownCast (theObject)) {
+        aLabel->SetAppearance (aConverted);
     } else {
         ApplyColor (theObject, aConverted);
     }

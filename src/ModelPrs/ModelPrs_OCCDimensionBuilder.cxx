@@ -4,6 +4,7 @@
 #include <movri/ModelPrs_DistanceMeasurementImpl.hxx>
 #include <movri/ModelPrs_Measurement.hxx>
 #include <movri/ModelPrs_MeasurementImpl.hxx>
+#include <movri/ModelPrs_OCCLabelInteractiveObject.hxx>
 #include <movri/ModelPrs_RadiusMeasurementImpl.hxx>
 
 #include <movri/core/Base_Helper.hxx>
@@ -163,6 +164,9 @@ void ModelPrs_OCCDimensionBuilder::ApplyAttributes (const Handle(PrsDim_Dimensio
         SetColor (anAspect, Quantity_Color (Quantity_NOC_WHITE));
     }
     anAspect->TextAspect()->Aspect()->SetFont ("ModelPrs_PMIFont");
+    // OCCT lays 3D dimension text out with a B-rep font it loads itself inside
+    // the dimension's Compute, through the font manager but outside the lock
+    // that serialises our own font loading (ModelPrs_FontRegistration::FontManagerMutex).
     anAspect->MakeText3d (true);
     anAspect->MakeTextShaded (true);
     anAspect->MakeUnitsDisplayed (true);
@@ -189,6 +193,7 @@ void ModelPrs_OCCDimensionBuilder::ApplyAttributes (const Handle(PrsDim_Dimensio
     aDrawer->SetDimLengthModelUnits ("mm");
     aDrawer->SetDimLengthDisplayUnits (TCollection_AsciiString (Base_Helper::UnitSymbol (anImpl->LengthUnit()).ToUTF8().c_str()));
     aDrawer->SetDimAngleDisplayUnits (TCollection_AsciiString (Base_Helper::UnitSymbol (anImpl->AngleUnit()).ToUTF8().c_str()));
+    theDimension->SetHilightAttributes (ModelPrs_OCCLabelInteractiveObject::CustomizedHighlightDrawer());
 
     const bool isAngle = anImpl->Type() == ModelPrs_MT_AngleBetweenPlanes || anImpl->Type() == ModelPrs_MT_AngleBetweenVertexes;
     if (aKind == PrsDim_KOD_PLANEANGLE) {

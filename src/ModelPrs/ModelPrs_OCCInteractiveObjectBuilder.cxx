@@ -7,6 +7,8 @@
 #include <movri/ModelPrs_GeometryVisitor.hxx>
 #include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
 #include <movri/ModelPrs_Measurement.hxx>
+#include <movri/ModelPrs_OCCLabelInteractiveObject.hxx>
+#include <movri/ModelPrs_PMIHelper.hxx>
 #include <movri/X3DAIS_Helper.hxx>
 #include <movri/X3DAIS_InteractiveObjectFactory.hxx>
 
@@ -52,11 +54,30 @@ protected:
     Handle(AIS_InteractiveObject) myObject;
 };
 
-// Label, PMI and drawing objects are not part of this library yet: their
-// builders keep their place and build nothing, so such nodes get no node data.
+// Drawing objects are not part of this library yet: their builders keep
+// their place and build nothing, so such nodes get no node data.
 class DrawingInteractiveObjectBuilder : public InteractiveObjectBuilder {};
 class DrawingLabeledInteractiveObjectBuilder : public InteractiveObjectBuilder {};
-class PMIInteractiveObjectBuilder : public InteractiveObjectBuilder {};
+
+//! A label object of the element's label set, in the node's appearance; nothing for an empty set.
+class PMIInteractiveObjectBuilder : public InteractiveObjectBuilder
+{
+public:
+    explicit PMIInteractiveObjectBuilder (const ModelData_PMIGraphicalElement& theElement) : myElement (theElement) {}
+
+    void Build() override
+    {
+        const ModelPrs_LabelSet aSet = ModelPrs_PMIHelper::CreateLabelSet (myElement);
+        if (!aSet.IsEmpty()) {
+            Handle(ModelPrs_OCCLabelInteractiveObject) aLabel = new ModelPrs_OCCLabelInteractiveObject (aSet);
+            aLabel->SetAppearance (myAppearance);
+            myObject = aLabel;
+        }
+    }
+
+private:
+    const ModelData_PMIGraphicalElement& myElement;
+};
 
 class DimensionInteractiveObjectBuilder : public InteractiveObjectBuilder
 {
@@ -190,9 +211,9 @@ public:
         (void) theElement;
         myBuilder = std::make_shared<DrawingInteractiveObjectBuilder>();
     }
-    void Visit (const ModelData_PMIGraphicalElement&) override
+    void Visit (const ModelData_PMIGraphicalElement& theElement) override
     {
-        myBuilder = std::make_shared<PMIInteractiveObjectBuilder>();
+        myBuilder = std::make_shared<PMIInteractiveObjectBuilder> (theElement);
     }
     void Visit (const ModelPrs_Measurement& theMeasurement) override
     {

@@ -149,6 +149,7 @@ void ModelPrs_OCCLabelInteractiveObject::SetAppearance (const ModelData_Appearan
 
 void ModelPrs_OCCLabelInteractiveObject::Precompute()
 {
+    std::lock_guard<std::mutex> aLock (myPrecomputeMutex);
     if (!myTexts.IsComputed()) {
         for (const std::shared_ptr<ModelPrs_LabelData>& aLabel : myLabels) {
             myTexts.PrecomputeText (aLabel);

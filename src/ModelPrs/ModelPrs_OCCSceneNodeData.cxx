@@ -2,6 +2,7 @@
 
 #include <movri/ModelPrs_ConnectedInteractive.hxx>
 #include <movri/ModelPrs_OCCInteractiveObjectOwner.hxx>
+#include <movri/ModelPrs_OCCLabelInteractiveObject.hxx>
 #include <movri/ModelPrs_OCCSceneNodeDataManager.hxx>
 #include <movri/ModelPrs_SceneNode.hxx>
 #include <movri/X3DAIS_IndexedFaceSet.hxx>
@@ -93,6 +94,11 @@ boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeData::CreateIn
     } else {
         Handle(ModelPrs_ConnectedInteractive) aConnected = new ModelPrs_ConnectedInteractive();
         aConnected->Connect (myObject, theTransformation.ToOCC());
+        // The instance is what is picked and highlighted: label objects and
+        // dimensions keep their own selection highlight through it.
+        if (myObject->HilightAttributes() == ModelPrs_OCCLabelInteractiveObject::CustomizedHighlightDrawer()) {
+            aConnected->SetHilightAttributes (myObject->HilightAttributes());
+        }
         anInstance = aConnected;
     }
     boost::intrusive_ptr<ModelPrs_OCCSceneNodeData> aData (new ModelPrs_OCCSceneNodeData (anInstance));
@@ -184,8 +190,12 @@ void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int
         }
         return;
     }
-    // B-rep representation objects need nothing; label and drawing objects
-    // precompute their text shapes and arrays here once they exist.
+    if (const Handle(ModelPrs_OCCLabelInteractiveObject) aLabel = Handle(ModelPrs_OCCLabelInteractiveObject)::DownCast (anObject)) {
+        aLabel->Precompute();
+        return;
+    }
+    // B-rep representation objects need nothing; drawing objects precompute
+    // their hatch faces and arrays here once they exist.
 }
 
 }

@@ -1,6 +1,8 @@
 // PMI tables to polylines and meshed text: a note with a leader and a frame
 // on a shifted plane, texts along their direction, saved views before items.
 
+#include "common/PMITestShapes.hxx"
+
 #include <movri/Font_FontProperties.hxx>
 #include <movri/VisAlgo_PMITextConverter.hxx>
 
@@ -28,17 +30,8 @@ using namespace movri::internal;
 
 namespace {
 
-ModelData_Shape Segment (double theX0, double theY0, double theX1, double theY1)
-{
-    return ModelData_ShapeFactory::Create (BRepBuilderAPI_MakeEdge (gp_Pnt (theX0, theY0, 0.), gp_Pnt (theX1, theY1, 0.)).Edge());
-}
-
-ModelData_Shape Frame (double theX0, double theY0, double theX1, double theY1)
-{
-    BRepBuilderAPI_MakePolygon aPolygon (gp_Pnt (theX0, theY0, 0.), gp_Pnt (theX1, theY0, 0.),
-                                         gp_Pnt (theX1, theY1, 0.), gp_Pnt (theX0, theY1, 0.), Standard_True);
-    return ModelData_ShapeFactory::Create (aPolygon.Wire());
-}
+using test::Frame;
+using test::Segment;
 
 //! Every vertex of the triangle sets, moved by each set's transformation.
 std::vector<gp_Pnt> TextPoints (const ModelData_PolyShapeList& theList)
