@@ -100,6 +100,8 @@ bool logged_try_run (const std::string& theName, const F& theF)
 #include <Graphic3d_Vec2.hxx>
 #include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_Selection.hxx>
+#include <TopAbs_ShapeEnum.hxx>
+#include <TopoDS_Shape.hxx>
 #include <V3d_Viewer.hxx>
 
 #include <vector>
@@ -125,6 +127,10 @@ struct PrimitiveArrayCache
 //! The interactive object of the node's OCCT node data; null for a null node
 //! or a node without node data.
 MOVRIVIEW_EXPORT Handle(AIS_InteractiveObject) InteractiveObject (const ModelPrs_SceneNode& theNode);
+
+//! The shape a pick owner stands for, placed where it is shown, when the owner
+//! is a B-rep owner whose shape is of theType; a null shape otherwise.
+MOVRIVIEW_EXPORT TopoDS_Shape PickedShape (const Handle(SelectMgr_EntityOwner)& theOwner, TopAbs_ShapeEnum theType);
 
 //! The interactive objects of the node's subtree, children before their parent;
 //! nodes without node data are skipped.

@@ -6,9 +6,15 @@
 
 #include <movri/core/Base_HandledObject.hxx>
 
+#include <cstdint>
 #include <memory>
 
 namespace movri {
+
+class Base_ProgressStatus;
+class ModelPrs_SceneNodeVisitor;
+class ModelPrs_SelectionManager;
+
 namespace internal {
 
 class ModelPrs_SceneBackend;
@@ -26,6 +32,16 @@ public:
     ModelPrs_SceneNode Root() const;
 
     const std::shared_ptr<ModelPrs_SceneBackend>& Backend() const noexcept { return myBackend; }
+
+    // What ModelPrs_Scene forwards to (host thread).
+    void AddRoot (ModelPrs_SceneNode& theNode);
+    void RemoveRoot (ModelPrs_SceneNode& theNode);
+    std::uint64_t NumberOfRoots() const;
+    void Clear();
+    void Update (const Base_ProgressStatus& theStatus);
+    void Wait();
+    void Accept (ModelPrs_SceneNodeVisitor& theVisitor) const;
+    ModelPrs_SelectionManager& SelectionManager() const;
 
     //! Registers the one node-changes observer, replacing an earlier one.
     void Register (ModelPrs_SceneNodeChangesObserver& theObserver);

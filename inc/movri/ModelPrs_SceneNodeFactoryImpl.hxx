@@ -65,6 +65,11 @@ public:
     ModelPrs_SceneNode CreateNode (const ModelData_BIMBaseObject& theObject) const;
 
 private:
+    //! A new node with the geometry the geometry factory makes of the content, if any.
+    template <typename Content>
+    ModelPrs_SceneNode geometryNode (const Content& theContent) const;
+
+private:
     ModelPrs_SceneNodeFactoryParameters myParameters;
 };
 

@@ -87,6 +87,24 @@ std::string FailureText (const Standard_Failure& theFailure)
     return theFailure.GetMessageString() != nullptr ? theFailure.GetMessageString() : "";
 }
 
+//! Runs theBody and logs an exception that escapes it, at the line of its kind
+//! (standard, OCCT failure, anything else): theStd + what() + "]",
+//! theFailure + the failure's text + "]", or theUnknown.
+template <typename F>
+void RunLogged (const F& theBody, const std::string& theStd, const std::string& theFailure, const char* theUnknown,
+                const char* theFunction, const int (&theLines)[3])
+{
+    try {
+        theBody();
+    } catch (const std::exception& anException) {
+        Log (theStd + anException.what() + "]", theFunction, theLines[0]);
+    } catch (const Standard_Failure& aFailure) {
+        Log (theFailure + FailureText (aFailure) + "]", theFunction, theLines[1]);
+    } catch (...) {
+        Log (theUnknown, theFunction, theLines[2]);
+    }
+}
+
 //! What one Apply call shares between its occurrences.
 struct ApplierContext : private Base_NoAssignment
 {
@@ -151,7 +169,7 @@ public:
 
     void Visit (const ModelData_BRepRepresentation& theRepresentation) override
     {
-        try {
+        RunLogged ([&]() {
             Base_ProgressScope aScope (myContext.Status);
             if (!Obtain (theRepresentation) || IsPresented()) {
                 return;
@@ -169,30 +187,20 @@ public:
                 }
             }
             PrecomputeViews();
-        } catch (const std::exception& anException) {
-            Log (std::string ("RepPreparator exception [") + anException.what() + "]", __PRETTY_FUNCTION__, 316);
-        } catch (const Standard_Failure& aFailure) {
-            Log ("RepPreparator failure [" + FailureText (aFailure) + "]", __PRETTY_FUNCTION__, 318);
-        } catch (...) {
-            Log ("RepPreparator exception [unknown]", __PRETTY_FUNCTION__, 320);
-        }
+        }, "RepPreparator exception [", "RepPreparator failure [", "RepPreparator exception [unknown]",
+           __PRETTY_FUNCTION__, { 316, 318, 320 });
     }
 
     void Visit (const ModelData_PolyRepresentation& theRepresentation) override
     {
-        try {
+        RunLogged ([&]() {
             Base_ProgressScope aScope (myContext.Status);
             if (!Obtain (theRepresentation) || IsPresented()) {
                 return;
             }
             PrecomputeViews();
-        } catch (const std::exception& anException) {
-            Log (std::string ("RepPreparator exception [") + anException.what() + "]", __PRETTY_FUNCTION__, 339);
-        } catch (const Standard_Failure& aFailure) {
-            Log ("RepPreparator failure [" + FailureText (aFailure) + "]", __PRETTY_FUNCTION__, 341);
-        } catch (...) {
-            Log ("RepPreparator exception [unknown]", __PRETTY_FUNCTION__, 343);
-        }
+        }, "RepPreparator exception [", "RepPreparator failure [", "RepPreparator exception [unknown]",
+           __PRETTY_FUNCTION__, { 339, 341, 343 });
     }
 
 private:
@@ -246,7 +254,7 @@ private:
             return;
         }
         Base_ProgressScope aScope (theScope, 1.f);
-        try {
+        RunLogged ([&]() {
             if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
                 return;
             }
@@ -258,14 +266,8 @@ private:
             ModelAlgo_BRepMesher aMesher (myContext.Params.MeshParameters);
             aMesher.ProgressStatus() = myContext.Status;
             aMesher.BuildTriangulation (theBody);
-        } catch (const std::exception& anException) {
-            Log ("BuildTriangulation for " + theRepresentation.Name (theBody).ToUTF8() + " exception [" + anException.what() + "]",
-                 __PRETTY_FUNCTION__, 293);
-        } catch (const Standard_Failure& aFailure) {
-            Log ("BuildTriangulation failure [" + FailureText (aFailure) + "]", __PRETTY_FUNCTION__, 295);
-        } catch (...) {
-            Log ("BuildTriangulation exception [unknown]", __PRETTY_FUNCTION__, 297);
-        }
+        }, "BuildTriangulation for " + theRepresentation.Name (theBody).ToUTF8() + " exception [", "BuildTriangulation failure [",
+           "BuildTriangulation exception [unknown]", __PRETTY_FUNCTION__, { 293, 295, 297 });
     }
 
     void PrecomputeViews()

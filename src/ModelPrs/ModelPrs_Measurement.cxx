@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_Measurement.hxx>
 
+#include <movri/helpers/ModelPrs_CheckedImpl.hxx>
+
 #include <movri/ModelPrs_MeasurementImpl.hxx>
 
 #include <movri/core/Base_Exception.hxx>
@@ -14,10 +16,7 @@ using internal::ModelPrs_MeasurementImpl;
 namespace {
 ModelPrs_MeasurementImpl& Checked (const ModelPrs_Measurement& theMeasurement, const char* theWhere)
 {
-    if (theMeasurement.IsNull()) {
-        throw Base_Exception (std::string ("ModelPrs_Measurement::") + theWhere + ": null measurement");
-    }
-    return *theMeasurement.Impl();
+    return internal::ModelPrs_CheckedImpl<ModelPrs_MeasurementImpl> (theMeasurement, "ModelPrs_Measurement", theWhere, "null measurement");
 }
 }
 

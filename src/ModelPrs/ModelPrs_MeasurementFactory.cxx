@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_MeasurementFactory.hxx>
 
+#include <movri/helpers/ModelPrs_CheckedImpl.hxx>
+
 #include <movri/ModelPrs_AngleBetweenPlanesMeasurementImpl.hxx>
 #include <movri/ModelPrs_AngleBetweenVertexesMeasurementImpl.hxx>
 #include <movri/ModelPrs_DistanceMeasurementImpl.hxx>
@@ -72,10 +74,8 @@ namespace {
 internal::ModelPrs_MeasurementFactoryImpl& CheckedFactory (const ModelPrs_MeasurementFactory& theFactory,
                                                            const char*                        theWhere)
 {
-    if (theFactory.IsNull()) {
-        throw Base_Exception (std::string ("ModelPrs_MeasurementFactory::") + theWhere + ": the factory is null");
-    }
-    return *theFactory.Impl<internal::ModelPrs_MeasurementFactoryImpl>();
+    return internal::ModelPrs_CheckedImpl<internal::ModelPrs_MeasurementFactoryImpl> (theFactory, "ModelPrs_MeasurementFactory",
+                                                                                      theWhere, "the factory is null");
 }
 
 }

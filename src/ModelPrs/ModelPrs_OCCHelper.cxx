@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_OCCHelper.hxx>
 
+#include <StdSelect_BRepOwner.hxx>
+
 #include <movri/ModelPrs_OCCSceneNodeData.hxx>
 #include <movri/ModelPrs_SceneNode.hxx>
 #include <movri/ModelPrs_SceneNodeImpl.hxx>
@@ -81,6 +83,17 @@ Graphic3d_Vec3 SafeNormal (const ModelData_Vector& theNormal)
                            static_cast<float> (theNormal.Z() / aLength));
 }
 
+}
+
+TopoDS_Shape PickedShape (const Handle(SelectMgr_EntityOwner)& theOwner, TopAbs_ShapeEnum theType)
+{
+    const Handle(StdSelect_BRepOwner) anOwner = Handle(StdSelect_BRepOwner)::DownCast (theOwner);
+    if (anOwner.IsNull() || !anOwner->HasShape()) {
+        return TopoDS_Shape();
+    }
+    const TopoDS_Shape& anOwnShape = anOwner->Shape();
+    const TopoDS_Shape aShape = anOwnShape.Located (anOwner->Location() * anOwnShape.Location());
+    return aShape.ShapeType() == theType ? aShape : TopoDS_Shape();
 }
 
 Handle(AIS_InteractiveObject) InteractiveObject (const ModelPrs_SceneNode& theNode)

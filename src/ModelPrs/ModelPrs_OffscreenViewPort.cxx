@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 
+#include <movri/helpers/ModelPrs_CheckedImpl.hxx>
+
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
 #include <movri/ModelPrs_OCCRendererBackend.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
@@ -89,11 +91,8 @@ namespace {
 //! The implementation; throws for a handle the host nullified.
 ModelPrs_OffscreenViewPortImpl& ImplOf (const ModelPrs_OffscreenViewPort& theViewPort, const char* theWhere)
 {
-    ModelPrs_OffscreenViewPortImpl* anImpl = theViewPort.Impl<ModelPrs_OffscreenViewPortImpl>();
-    if (anImpl == nullptr) {
-        throw Base_Exception (std::string ("ModelPrs_OffscreenViewPort::") + theWhere + ": the view port is null");
-    }
-    return *anImpl;
+    return internal::ModelPrs_CheckedImpl<ModelPrs_OffscreenViewPortImpl> (theViewPort, "ModelPrs_OffscreenViewPort", theWhere,
+                                                                 "the view port is null");
 }
 
 [[noreturn]] void Refuse (const char* theWhere, const std::string& theWhat)

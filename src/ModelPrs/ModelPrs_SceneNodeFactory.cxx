@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_SceneNodeFactory.hxx>
 
+#include <movri/helpers/ModelPrs_CheckedImpl.hxx>
+
 #include <movri/ModelPrs_SceneNodeFactoryImpl.hxx>
 
 #include <movri/core/Base_Exception.hxx>
@@ -15,11 +17,8 @@ namespace {
 //! The implementation; throws for a factory handle that was nullified.
 ModelPrs_SceneNodeFactoryImpl& ImplOf (const ModelPrs_SceneNodeFactory& theFactory)
 {
-    ModelPrs_SceneNodeFactoryImpl* anImpl = theFactory.Impl();
-    if (anImpl == nullptr) {
-        throw Base_Exception ("ModelPrs_SceneNodeFactory: the factory is null");
-    }
-    return *anImpl;
+    return internal::ModelPrs_CheckedImpl<ModelPrs_SceneNodeFactoryImpl> (theFactory, "ModelPrs_SceneNodeFactory", nullptr,
+                                                                "the factory is null");
 }
 
 }

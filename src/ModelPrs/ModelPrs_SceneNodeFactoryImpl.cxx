@@ -549,32 +549,32 @@ ModelPrs_SceneNode ModelPrs_SceneNodeFactoryImpl::CreateNode (const ModelData_Bo
     return aNode;
 }
 
-ModelPrs_SceneNode ModelPrs_SceneNodeFactoryImpl::CreateNode (const ModelData_PolyVertexSet& theVertexSet) const
+template <typename Content>
+ModelPrs_SceneNode ModelPrs_SceneNodeFactoryImpl::geometryNode (const Content& theContent) const
 {
     ModelPrs_SceneNode aNode = NewNode();
-    SetGeometryIfAny (aNode, ModelPrs_GeometryFactory::Instance()->Create (theVertexSet));
+    SetGeometryIfAny (aNode, ModelPrs_GeometryFactory::Instance()->Create (theContent));
     return aNode;
+}
+
+ModelPrs_SceneNode ModelPrs_SceneNodeFactoryImpl::CreateNode (const ModelData_PolyVertexSet& theVertexSet) const
+{
+    return geometryNode (theVertexSet);
 }
 
 ModelPrs_SceneNode ModelPrs_SceneNodeFactoryImpl::CreateNode (const ModelPrs_Measurement& theMeasurement) const
 {
-    ModelPrs_SceneNode aNode = NewNode();
-    SetGeometryIfAny (aNode, ModelPrs_GeometryFactory::Instance()->Create (theMeasurement));
-    return aNode;
+    return geometryNode (theMeasurement);
 }
 
 ModelPrs_SceneNode ModelPrs_SceneNodeFactoryImpl::CreateNode (const ModelData_PMIGraphicalElement& theElement) const
 {
-    ModelPrs_SceneNode aNode = NewNode();
-    SetGeometryIfAny (aNode, ModelPrs_GeometryFactory::Instance()->Create (theElement));
-    return aNode;
+    return geometryNode (theElement);
 }
 
 ModelPrs_SceneNode ModelPrs_SceneNodeFactoryImpl::CreateNode (const ModelData_DrawingElement& theElement) const
 {
-    ModelPrs_SceneNode aNode = NewNode();
-    SetGeometryIfAny (aNode, ModelPrs_GeometryFactory::Instance()->Create (theElement));
-    return aNode;
+    return geometryNode (theElement);
 }
 
 ModelPrs_SceneNode ModelPrs_SceneNodeFactoryImpl::CreateNode (const ModelData_BIMBaseObject& theObject) const
