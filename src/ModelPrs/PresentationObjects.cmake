@@ -15,7 +15,6 @@ list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_BRepRepresentationInteractiveObject.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCBRepRepresentationInteractiveObject.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ConnectedInteractive.cxx
-  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_AppearanceUpdate.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_InteractiveObjectFactory.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ShapeInteractiveObject.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_View3dObject.cxx
