@@ -92,58 +92,6 @@ private:
     Clock::time_point myStart = Clock::now();
 };
 
-//! Notes, while it lives, whether the scene logged a failure while it
-//! processed its events; every record still goes on to the sink that was
-//! installed before.
-class SceneFailureWatch
-{
-public:
-    SceneFailureWatch()
-        : myPrevious (Base_Logger::GlobalInstance().Sink()), mySink (std::make_shared<Sink> (myPrevious))
-    {
-        Base_Logger::GlobalInstance().SetSink (mySink);
-    }
-
-    ~SceneFailureWatch() { Base_Logger::GlobalInstance().SetSink (myPrevious); }
-
-    SceneFailureWatch (const SceneFailureWatch&) = delete;
-    SceneFailureWatch& operator= (const SceneFailureWatch&) = delete;
-
-    bool HasFailed() const { return mySink->HasFailed.load(); }
-
-private:
-    class Sink : public Base_LoggerSink
-    {
-    public:
-        explicit Sink (const std::shared_ptr<Base_LoggerSink>& theNext) : myNext (theNext) {}
-
-        void Write (int theLevel, const Base_UTF16String& theText, const Base_LoggerLocationInfo& theLocation) override
-        {
-            static const std::string THE_OPERATION = "Scene events processing";
-            if (theLevel >= 4) {
-                try {
-                    if (theText.ToUTF8().compare (0, THE_OPERATION.size(), THE_OPERATION) == 0) {
-                        HasFailed = true;
-                    }
-                } catch (...) {
-                    HasFailed = true;  // a record that cannot even be read is no good sign either
-                }
-            }
-            if (myNext) {
-                myNext->Write (theLevel, theText, theLocation);
-            }
-        }
-
-        std::atomic<bool> HasFailed { false };
-
-    private:
-        std::shared_ptr<Base_LoggerSink> myNext;
-    };
-
-    std::shared_ptr<Base_LoggerSink> myPrevious;
-    std::shared_ptr<Sink>            mySink;
-};
-
 std::string Lower (std::string theText)
 {
     std::transform (theText.begin(), theText.end(), theText.begin(),
@@ -293,6 +241,52 @@ bool UpdateWithProgress (ModelPrs_Scene& theScene, const Progress& theProgress, 
 
 }
 
+
+//! The sink of a RenderFailureWatch: notes failures, passes every record on.
+class RenderFailureWatch::Sink : public Base_LoggerSink
+{
+public:
+    explicit Sink (const std::shared_ptr<Base_LoggerSink>& theNext) : myNext (theNext) {}
+
+    void Write (int theLevel, const Base_UTF16String& theText, const Base_LoggerLocationInfo& theLocation) override
+    {
+        static const std::string THE_OPERATION = "Scene events processing";
+        if (theLevel >= 4) {
+            try {
+                if (theText.ToUTF8().compare (0, THE_OPERATION.size(), THE_OPERATION) == 0) {
+                    HasFailed = true;
+                }
+            } catch (...) {
+                HasFailed = true;  // a record that cannot even be read is no good sign either
+            }
+        }
+        if (myNext) {
+            myNext->Write (theLevel, theText, theLocation);
+        }
+    }
+
+    std::atomic<bool> HasFailed { false };
+
+private:
+    std::shared_ptr<Base_LoggerSink> myNext;
+};
+
+RenderFailureWatch::RenderFailureWatch()
+    : myPrevious (Base_Logger::GlobalInstance().Sink()), mySink (std::make_shared<Sink> (myPrevious))
+{
+    Base_Logger::GlobalInstance().SetSink (mySink);
+}
+
+RenderFailureWatch::~RenderFailureWatch()
+{
+    Base_Logger::GlobalInstance().SetSink (myPrevious);
+}
+
+bool RenderFailureWatch::HasFailed() const
+{
+    return mySink->HasFailed.load();
+}
+
 ModelData_Model ReadRenderModel (const std::string& thePath)
 {
     if (thePath.empty()) {
@@ -412,7 +406,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         }
         aScene.AddRoot (aRoot);
 
-        const SceneFailureWatch aWatch;
+        const RenderFailureWatch aWatch;
         const bool isBuilt = aTimed (aTimes.Presentations, [&]() { return UpdateWithProgress (aScene, aProgress, theHooks); });
         if (!isBuilt) {
             theErrors << THE_NAME << ": cancelled\n";

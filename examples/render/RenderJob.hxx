@@ -9,9 +9,11 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace movri {
+class Base_LoggerSink;
 class ModelData_Box;
 class ModelPrs_Scene;
 }
@@ -42,6 +44,27 @@ struct RenderHooks
     std::ostream*         Log = nullptr;       //!< progress lines
     RenderTimes*          Times = nullptr;     //!< filled as the steps end
     std::function<bool()> IsInterrupted;       //!< polled while the presentations build; true cancels
+};
+
+//! Notes, while it lives, whether the scene logged a failure while it
+//! processed its events ("Scene events processing" at level 4); every record
+//! still goes on to the sink installed before, which is restored at the end.
+class RenderFailureWatch
+{
+public:
+    RenderFailureWatch();
+    ~RenderFailureWatch();
+
+    RenderFailureWatch (const RenderFailureWatch&) = delete;
+    RenderFailureWatch& operator= (const RenderFailureWatch&) = delete;
+
+    bool HasFailed() const;
+
+private:
+    class Sink;
+
+    std::shared_ptr<movri::Base_LoggerSink> myPrevious;
+    std::shared_ptr<Sink>                   mySink;
 };
 
 //! Reads a .brep/.rle or .stl file, or builds the demo assembly for an empty path.

@@ -9,6 +9,7 @@
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_Scene.hxx>
+#include <movri/core/Base_Logger.hxx>
 #include <movri/core/ModelData_BRepRepresentation.hxx>
 #include <movri/core/ModelData_Box.hxx>
 #include <movri/core/ModelData_Part.hxx>
@@ -186,6 +187,36 @@ TEST (RenderArguments, DrawableBoxes)
     EXPECT_FALSE (IsDrawableBox (ModelData_Box (ModelData_Point (0., 0., 0.), ModelData_Point (aHuge, 1., 1.))));
     EXPECT_FALSE (IsDrawableBox (ModelData_Box (ModelData_Point (0., 0., -std::numeric_limits<double>::infinity()),
                                                 ModelData_Point (1., 1., 1.))));
+}
+
+namespace {
+
+class CountingSink : public Base_LoggerSink
+{
+public:
+    void Write (int, const Base_UTF16String&, const Base_LoggerLocationInfo&) override { ++Count; }
+    int Count = 0;
+};
+
+}
+
+// A failure that the scene logged while it applied its events makes the job
+// fail; other records do not, and all of them still reach the host's sink.
+TEST (RenderFailureWatch, NotesSceneEventFailuresOnly)
+{
+    const auto aHostSink = std::make_shared<CountingSink>();
+    Base_Logger::GlobalInstance().SetSink (aHostSink);
+    {
+        const RenderFailureWatch aWatch;
+        MOVRI_LOG (4, "PresentationBuilder failure [one part]");
+        MOVRI_LOG (3, "Scene events processing is only a warning here");
+        EXPECT_FALSE (aWatch.HasFailed());
+        MOVRI_LOG (4, "Scene events processing failure [Bnd_Box is void]");
+        EXPECT_TRUE (aWatch.HasFailed());
+    }
+    EXPECT_EQ (Base_Logger::GlobalInstance().Sink(), aHostSink) << "the host's sink is back";
+    Base_Logger::GlobalInstance().SetSink (nullptr);
+    EXPECT_EQ (aHostSink->Count, 3);
 }
 
 // ---- exit codes ----------------------------------------------------------------
