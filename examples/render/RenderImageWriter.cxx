@@ -25,24 +25,70 @@ constexpr int THE_COMPRESSION_LEVEL = 1;
 constexpr std::uint8_t THE_FILTER_SUB = 1;
 constexpr std::uint8_t THE_COLOR_TYPE_RGB = 2;
 
-void PutU32 (std::vector<std::uint8_t>& theOut, std::uint32_t theValue)
+//! Bytes of compressed data per IDAT chunk.
+constexpr std::size_t THE_CHUNK_SIZE = 1 << 18;
+
+void PutU32 (std::uint8_t* theOut, std::uint32_t theValue)
 {
-    for (int aShift = 24; aShift >= 0; aShift -= 8) {
-        theOut.push_back (static_cast<std::uint8_t> ((theValue >> aShift) & 0xFF));
+    for (int i = 0; i < 4; ++i) {
+        theOut[i] = static_cast<std::uint8_t> ((theValue >> (24 - 8 * i)) & 0xFF);
     }
 }
 
-void PutChunk (std::vector<std::uint8_t>& theOut, const char theType[4], const std::uint8_t* theData, std::size_t theSize)
+//! A PNG file written chunk by chunk.
+class PngFile
 {
-    PutU32 (theOut, static_cast<std::uint32_t> (theSize));
-    const std::size_t aTypeAt = theOut.size();
-    theOut.insert (theOut.end(), theType, theType + 4);
-    theOut.insert (theOut.end(), theData, theData + theSize);
-    const uLong aCrc = crc32 (crc32 (0L, Z_NULL, 0), theOut.data() + aTypeAt, static_cast<uInt> (theSize + 4));
-    PutU32 (theOut, static_cast<std::uint32_t> (aCrc));
-}
+public:
+    explicit PngFile (const std::string& thePath) : myFile (std::fopen (thePath.c_str(), "wb")) {}
+    ~PngFile()
+    {
+        if (myFile != nullptr) {
+            std::fclose (myFile);
+        }
+    }
+    PngFile (const PngFile&) = delete;
+    PngFile& operator= (const PngFile&) = delete;
 
-bool EncodePng (const ModelData_PixMap& thePixMap, std::vector<std::uint8_t>& theOut, std::string& theError)
+    bool IsOpen() const { return myFile != nullptr; }
+    bool IsGood() const { return myIsGood; }
+
+    void Put (const std::uint8_t* theData, std::size_t theSize)
+    {
+        if (theSize == 0) {
+            return;
+        }
+        myIsGood = myIsGood && std::fwrite (theData, 1, theSize, myFile) == theSize;
+    }
+
+    void PutChunk (const char theType[4], const std::uint8_t* theData, std::size_t theSize)
+    {
+        std::uint8_t aHead[8];
+        PutU32 (aHead, static_cast<std::uint32_t> (theSize));
+        std::memcpy (aHead + 4, theType, 4);
+        Put (aHead, 8);
+        Put (theData, theSize);
+        uLong aCrc = crc32 (crc32 (0L, Z_NULL, 0), aHead + 4, 4);
+        if (theSize > 0) {
+            aCrc = crc32 (aCrc, theData, static_cast<uInt> (theSize));
+        }
+        std::uint8_t aTail[4];
+        PutU32 (aTail, static_cast<std::uint32_t> (aCrc));
+        Put (aTail, 4);
+    }
+
+    bool Close()
+    {
+        const bool isClosed = std::fclose (myFile) == 0;
+        myFile = nullptr;
+        return myIsGood && isClosed;
+    }
+
+private:
+    std::FILE* myFile;
+    bool       myIsGood = true;
+};
+
+bool WritePng (const ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError)
 {
     const std::size_t aWidth = thePixMap.Width(), aHeight = thePixMap.Height();
     const std::size_t aPixel = thePixMap.PixelSize();
@@ -57,11 +103,26 @@ bool EncodePng (const ModelData_PixMap& thePixMap, std::vector<std::uint8_t>& th
         return false;
     }
     std::unique_ptr<z_stream, int (*) (z_stream*)> aGuard (&aStream, deflateEnd);
-    std::vector<std::uint8_t> aCompressed (deflateBound (&aStream, static_cast<uLong> ((3 * aWidth + 1) * aHeight)));
-    aStream.next_out = aCompressed.data();
-    aStream.avail_out = static_cast<uInt> (aCompressed.size());
+    PngFile aFile (thePath);
+    if (!aFile.IsOpen()) {
+        theError = "the file cannot be opened for writing";
+        return false;
+    }
+    static const std::uint8_t THE_SIGNATURE[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
+    aFile.Put (THE_SIGNATURE, 8);
+    std::uint8_t aHeader[13];
+    PutU32 (aHeader, static_cast<std::uint32_t> (aWidth));
+    PutU32 (aHeader + 4, static_cast<std::uint32_t> (aHeight));
+    const std::uint8_t aRest[5] = { 8, THE_COLOR_TYPE_RGB, 0, 0, 0 };  // depth, colour type, compression, filter, interlace
+    std::memcpy (aHeader + 8, aRest, 5);
+    aFile.PutChunk ("IHDR", aHeader, sizeof (aHeader));
+
     std::vector<std::uint8_t> aRow (3 * aWidth + 1);
-    for (std::size_t y = 0; y < aHeight; ++y) {
+    std::vector<std::uint8_t> aChunk (THE_CHUNK_SIZE);
+    aStream.next_out = aChunk.data();
+    aStream.avail_out = static_cast<uInt> (aChunk.size());
+    bool isOk = true;
+    for (std::size_t y = 0; y < aHeight && isOk; ++y) {
         const std::uint8_t* aSrc = thePixMap.Data() + y * thePixMap.RowSize();
         aRow[0] = THE_FILTER_SUB;
         std::uint8_t aLeft[3] = { 0, 0, 0 };
@@ -73,27 +134,28 @@ bool EncodePng (const ModelData_PixMap& thePixMap, std::vector<std::uint8_t>& th
         }
         aStream.next_in = aRow.data();
         aStream.avail_in = static_cast<uInt> (aRow.size());
-        if (deflate (&aStream, y + 1 == aHeight ? Z_FINISH : Z_NO_FLUSH) == Z_STREAM_ERROR) {
-            theError = "the compression failed";
-            return false;
-        }
+        const int aFlush = y + 1 == aHeight ? Z_FINISH : Z_NO_FLUSH;
+        int aResult = Z_OK;
+        do {
+            aResult = deflate (&aStream, aFlush);
+            if (aResult == Z_STREAM_ERROR) {
+                isOk = false;
+                break;
+            }
+            if (aStream.avail_out == 0 || aResult == Z_STREAM_END) {
+                aFile.PutChunk ("IDAT", aChunk.data(), aChunk.size() - aStream.avail_out);
+                aStream.next_out = aChunk.data();
+                aStream.avail_out = static_cast<uInt> (aChunk.size());
+            }
+        } while (aStream.avail_in != 0 || (aFlush == Z_FINISH && aResult != Z_STREAM_END));
     }
-    if (aStream.avail_in != 0) {
-        theError = "the compression failed";
+    aFile.PutChunk ("IEND", nullptr, 0);
+    const bool isWritten = aFile.Close();
+    if (!isOk || !isWritten) {
+        std::remove (thePath.c_str());
+        theError = isOk ? "writing the file failed" : "the compression failed";
         return false;
     }
-    aCompressed.resize (aStream.total_out);
-
-    static const std::uint8_t THE_SIGNATURE[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
-    theOut.assign (THE_SIGNATURE, THE_SIGNATURE + 8);
-    std::vector<std::uint8_t> aHeader;
-    PutU32 (aHeader, static_cast<std::uint32_t> (aWidth));
-    PutU32 (aHeader, static_cast<std::uint32_t> (aHeight));
-    const std::uint8_t aRest[5] = { 8, THE_COLOR_TYPE_RGB, 0, 0, 0 };  // depth, colour type, compression, filter, interlace
-    aHeader.insert (aHeader.end(), aRest, aRest + 5);
-    PutChunk (theOut, "IHDR", aHeader.data(), aHeader.size());
-    PutChunk (theOut, "IDAT", aCompressed.data(), aCompressed.size());
-    PutChunk (theOut, "IEND", nullptr, 0);
     return true;
 }
 
@@ -137,24 +199,5 @@ bool WriteRenderImage (const ModelData_PixMap& thePixMap, const std::string& the
         theError = "the picture is empty";
         return false;
     }
-    if (!IsPng (thePath)) {
-        return WriteWithOCCT (thePixMap, thePath, theError);
-    }
-    std::vector<std::uint8_t> aBytes;
-    if (!EncodePng (thePixMap, aBytes, theError)) {
-        return false;
-    }
-    std::FILE* aFile = std::fopen (thePath.c_str(), "wb");
-    if (aFile == nullptr) {
-        theError = "the file cannot be opened for writing";
-        return false;
-    }
-    const bool isWritten = std::fwrite (aBytes.data(), 1, aBytes.size(), aFile) == aBytes.size();
-    const bool isClosed = std::fclose (aFile) == 0;
-    if (!isWritten || !isClosed) {
-        std::remove (thePath.c_str());
-        theError = "writing the file failed";
-        return false;
-    }
-    return true;
+    return IsPng (thePath) ? WritePng (thePixMap, thePath, theError) : WriteWithOCCT (thePixMap, thePath, theError);
 }
