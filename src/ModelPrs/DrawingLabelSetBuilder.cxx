@@ -1,0 +1,9 @@
+#include "DrawingLabelSetBuilder.hxx"
+
+namespace movri {
+namespace internal {
+
+DrawingLabelSetBuilder::~DrawingLabelSetBuilder() = default;
+
+}
+}
