@@ -57,9 +57,6 @@ public:
     //! Gives the view-cube handler (when installed) a weak reference to the cube.
     void InitializeViewCubeHandler (const std::shared_ptr<ModelPrs_ViewCube>& theCube);
 
-    //! Gives the handler the front end as context and appends it.
-    void AddHandler (const std::shared_ptr<ModelPrs_GestureHandler>& theHandler);
-
     //! Applies a new mouse mode to the detector and the cursor: 1 rubber band
     //! (cursor 2), 2 pan (cursor 0), 0 rotation (cursor 0). The caller skips
     //! unchanged modes; other values change nothing.

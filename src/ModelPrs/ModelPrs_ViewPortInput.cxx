@@ -79,15 +79,6 @@ void ModelPrs_ViewPortInput::InitializeViewCubeHandler (const std::shared_ptr<Mo
     }
 }
 
-void ModelPrs_ViewPortInput::AddHandler (const std::shared_ptr<ModelPrs_GestureHandler>& theHandler)
-{
-    if (!theHandler) {
-        return;
-    }
-    theHandler->SetContext (myParent);
-    AddGestureHandler (theHandler);
-}
-
 std::shared_ptr<ModelPrs_ViewCubeHandler> ModelPrs_ViewPortInput::ViewCubeHandler() const
 {
     return FindHandler<ModelPrs_ViewCubeHandler> (GestureHandlers());

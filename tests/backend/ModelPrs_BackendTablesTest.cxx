@@ -3,9 +3,28 @@
 #include <movri/ModelPrs_OCCSelectionManagerBackend.hxx>
 #include <movri/ModelPrs_SelectionMode.hxx>
 
+#include <movri/ModelPrs_Measurement.hxx>
+#include <movri/ModelPrs_MeasurementFactory.hxx>
+#include <movri/ModelPrs_RadiusMeasurementImpl.hxx>
+#include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelData_Face.hxx>
+#include <movri/core/ModelData_ShapeFactory.hxx>
+#include <movri/core/ModelData_Vertex.hxx>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <ElCLib.hxx>
+#include <PrsDim_DiameterDimension.hxx>
+#include <Prs3d_DimensionAspect.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <list>
+#include <vector>
 
 using namespace movri;
 using namespace movri::internal;
@@ -55,4 +74,83 @@ TEST (ModelPrs_OCCDimensionBuilder, ValueFormat)
     EXPECT_EQ (ModelPrs_OCCDimensionBuilder::ValueFormat (0.01), "%g");
     EXPECT_EQ (ModelPrs_OCCDimensionBuilder::ValueFormat (1e7), "%g");
     EXPECT_EQ (ModelPrs_OCCDimensionBuilder::ValueFormat (2e7), "%1.3e");
+}
+
+namespace {
+
+struct DimensionCase
+{
+    const char*            Name;
+    ModelPrs_Measurement   Measurement;
+    PrsDim_KindOfDimension Kind;
+};
+
+}
+
+// Every kind of measurement becomes its OCCT dimension with the look the
+// builder gives it: colour 508 without an appearance, the PMI font, the
+// measurement's size and units, the diameter's text on the side of its attach point.
+TEST (ModelPrs_OCCDimensionBuilder, EveryMeasurementKindEndToEnd)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (5., 10.).Shape();
+    std::vector<TopoDS_Shape> aFaces, aVertices, aCircles;
+    for (TopExp_Explorer anExp (aBox, TopAbs_FACE); anExp.More(); anExp.Next()) { aFaces.push_back (anExp.Current()); }
+    for (TopExp_Explorer anExp (aBox, TopAbs_VERTEX); anExp.More(); anExp.Next()) { aVertices.push_back (anExp.Current()); }
+    for (TopExp_Explorer anExp (aCylinder, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        if (BRepAdaptor_Curve (TopoDS::Edge (anExp.Current())).GetType() == GeomAbs_Circle) {
+            aCircles.push_back (anExp.Current());
+        }
+    }
+    ASSERT_FALSE (aCircles.empty());
+    ModelPrs_MeasurementFactory aFactory;
+    const auto aShape = [] (const TopoDS_Shape& theShape) { return ModelData_ShapeFactory::Create (theShape); };
+    const DimensionCase aCases[] = {
+        { "distance",           aFactory.CreateDistance (aShape (aVertices[0]), aShape (aVertices[1])), PrsDim_KOD_LENGTH },
+        { "radius",             aFactory.CreateMajorRadius (aShape (aCircles[0])),                       PrsDim_KOD_RADIUS },
+        { "diameter",           aFactory.CreateMajorDiameter (aShape (aCircles[0])),                     PrsDim_KOD_DIAMETER },
+        { "angle of planes",    aFactory.CreateAngle (ModelData_Face::Cast (aShape (aFaces[0])),
+                                                      ModelData_Face::Cast (aShape (aFaces[2]))),       PrsDim_KOD_PLANEANGLE },
+        { "angle at a vertex",  aFactory.CreateAngle (ModelData_Vertex::Cast (aShape (aVertices[1])),
+                                                      ModelData_Vertex::Cast (aShape (aVertices[0])),
+                                                      ModelData_Vertex::Cast (aShape (aVertices[2]))),  PrsDim_KOD_PLANEANGLE },
+    };
+    static_assert (Quantity_NOC_WHITE == 508, "dimensions without a colour are drawn in OCCT colour 508");
+    for (const DimensionCase& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        ASSERT_FALSE (aCase.Measurement.IsNull());
+        ModelPrs_Measurement aMeasurement = aCase.Measurement;
+        aMeasurement.SetSize (2.5);
+        aMeasurement.SetLengthUnit (Base_LU_Centimeters);
+        aMeasurement.SetAngleUnit (Base_AU_Radians);
+        const Handle(PrsDim_Dimension) aDimension = ModelPrs_OCCDimensionBuilder::Build (aMeasurement);
+        ASSERT_FALSE (aDimension.IsNull());
+        EXPECT_EQ (aDimension->KindOfDimension(), aCase.Kind);
+        ModelPrs_OCCDimensionBuilder::ApplyAttributes (aDimension, new Prs3d_Drawer(), ModelData_Appearance(), aMeasurement);
+
+        const Handle(Prs3d_DimensionAspect)& anAspect = aDimension->DimensionAspect();
+        EXPECT_TRUE (anAspect->TextAspect()->Aspect()->Color().IsEqual (Quantity_NOC_WHITE));
+        EXPECT_TRUE (anAspect->LineAspect()->Aspect()->Color().IsEqual (Quantity_NOC_WHITE));
+        EXPECT_TRUE (anAspect->ArrowAspect()->Aspect()->Color().IsEqual (Quantity_NOC_WHITE));
+        EXPECT_EQ (anAspect->TextAspect()->Aspect()->Font(), TCollection_AsciiString ("ModelPrs_PMIFont"));
+        EXPECT_DOUBLE_EQ (anAspect->TextAspect()->Height(), 2.5);
+        EXPECT_DOUBLE_EQ (anAspect->ArrowAspect()->Length(), 2.5);
+        EXPECT_DOUBLE_EQ (anAspect->ExtensionSize(), 2.5);
+        EXPECT_DOUBLE_EQ (anAspect->ArrowTailSize(), 2.5 / 3.0);
+        EXPECT_EQ (aDimension->Attributes()->DimLengthModelUnits(), TCollection_AsciiString ("mm"));
+        EXPECT_EQ (aDimension->Attributes()->DimLengthDisplayUnits(), TCollection_AsciiString ("cm"));
+        EXPECT_EQ (aDimension->Attributes()->DimAngleDisplayUnits(), TCollection_AsciiString ("rad"));
+        EXPECT_EQ (anAspect->IsUnitsDisplayed(), aCase.Kind != PrsDim_KOD_PLANEANGLE);
+        if (aCase.Kind == PrsDim_KOD_RADIUS || aCase.Kind == PrsDim_KOD_DIAMETER) {
+            EXPECT_EQ (anAspect->ArrowOrientation(), Prs3d_DAO_External);
+        }
+        if (aCase.Kind == PrsDim_KOD_DIAMETER) {
+            // The text goes right exactly when the attach point is the circle's point at pi.
+            const auto* aRadius = static_cast<const ModelPrs_RadiusMeasurementImpl*> (aMeasurement.Impl());
+            const Handle(PrsDim_DiameterDimension) aDiameter = Handle(PrsDim_DiameterDimension)::DownCast (aDimension);
+            const gp_Circ& aCircle = aDiameter->Circle();
+            const bool isAtPi = ElCLib::CircleValue (M_PI, aCircle.Position(), aCircle.Radius()).Distance (aRadius->Point().ToOCC()) <= 1e-7;
+            EXPECT_EQ (anAspect->TextHorizontalPosition(), isAtPi ? Prs3d_DTHP_Right : Prs3d_DTHP_Left);
+        }
+    }
 }

@@ -2,6 +2,8 @@
 #include "SceneBackendFixture.hxx"
 
 #include <movri/ModelPrs_DispatcherEvent.hxx>
+#include <movri/ModelPrs_Measurement.hxx>
+#include <movri/ModelPrs_MeasurementFactory.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
 #include <movri/ModelPrs_Scene.hxx>
 #include <movri/ModelPrs_SceneImpl.hxx>
@@ -11,9 +13,14 @@
 #include <movri/ModelPrs_SelectionManager.hxx>
 
 #include <movri/core/Base_Settings.hxx>
+#include <movri/core/ModelData_ShapeFactory.hxx>
 #include <movri/core/ModelData_BRepRepresentationImpl.hxx>
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <Prs3d_ShadingAspect.hxx>
 #include <PrsMgr_PresentationManager.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <atomic>
 #include <future>
@@ -605,6 +612,28 @@ TEST_F (SceneBackendTest, ManyWaitsFromSeveralThreadsAllReturn)
     SUCCEED();
 }
 
+// A measurement's dimension is always shown in display mode 0, whatever mode
+// its node inherits: OCCT dimensions draw nothing in the others.
+TEST_F (SceneBackendTest, DimensionsAreShownInDisplayModeZero)
+{
+    Attach();
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 20., 30.).Shape();
+    TopExp_Explorer anExp (aBox, TopAbs_VERTEX);
+    const ModelData_Shape aFirst = ModelData_ShapeFactory::Create (anExp.Current());
+    anExp.Next();
+    const ModelData_Shape aSecond = ModelData_ShapeFactory::Create (anExp.Current());
+    ModelPrs_MeasurementFactory aFactory;
+    const ModelPrs_Measurement aDistance = aFactory.CreateDistance (aFirst, aSecond);
+    ModelPrs_SceneNode aNode = AddGeometryNode (myRoot, ModelPrs_GeometryFactory::Instance()->Create (aDistance));
+    aNode.SetDisplayMode (ModelPrs_DM_Shaded);
+    UpdateAndWait();
+    ASSERT_TRUE (IsDisplayed (aNode));
+    const Handle(AIS_InteractiveObject) anObject = DataOf (aNode)->Object();
+    ASSERT_FALSE (anObject.IsNull());
+    EXPECT_EQ (anObject->DisplayMode(), 0);
+    EXPECT_TRUE (Context()->IsDisplayed (anObject, 0));
+}
+
 TEST (ModelPrs_OCCSceneBackendCreate, IsFullyWiredWithoutWorker)
 {
     const std::shared_ptr<ModelPrs_OCCSceneBackend> aBackend = ModelPrs_OCCSceneBackend::Create();
@@ -613,6 +642,11 @@ TEST (ModelPrs_OCCSceneBackendCreate, IsFullyWiredWithoutWorker)
     ASSERT_TRUE (aBackend->NodeDataManager());
     ASSERT_FALSE (aBackend->GhostDrawer().IsNull());
     EXPECT_EQ (aBackend->GhostDrawer()->DisplayMode(), 1);
+    // Ghosts are black at alpha 0.25, on both sides and in their lines.
+    const Graphic3d_MaterialAspect& aGhost = aBackend->GhostDrawer()->ShadingAspect()->Material();
+    EXPECT_NEAR (aGhost.Transparency(), 0.75, 1e-6);
+    EXPECT_TRUE (aGhost.DiffuseColor().IsEqual (Quantity_NOC_BLACK));
+    EXPECT_TRUE (aBackend->GhostDrawer()->LineAspect()->Aspect()->Color().IsEqual (Quantity_NOC_BLACK));
     ASSERT_NE (aBackend->SelectionBackend(), nullptr);
     EXPECT_EQ (aBackend->SelectionBackend()->SceneBackend(), aBackend.get());
 }

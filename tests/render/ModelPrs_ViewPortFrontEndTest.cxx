@@ -10,6 +10,7 @@
 #include <movri/ModelPrs_ClippingPlane.hxx>
 #include <movri/ModelPrs_ExploderImpl.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
+#include <movri/ModelPrs_OCCOpenGlRendererBackend.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_OpenGlRendererBackend.hxx>
 #include <movri/ModelPrs_Renderer.hxx>
@@ -20,6 +21,7 @@
 #include <movri/ModelPrs_SceneNodeFactory.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_VisualisationBackendFactory.hxx>
+#include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Appearance.hxx>
 #include <movri/core/ModelData_Assembly.hxx>
 #include <movri/core/ModelData_BRepRepresentation.hxx>
@@ -33,6 +35,7 @@
 #include <movri/core/ModelData_Vector.hxx>
 
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <V3d_Viewer.hxx>
 
 #include <GL/gl.h>
 
@@ -128,6 +131,62 @@ TEST (ViewPortFrontEnd, FailedInitializationCanBeRepeated)
     // Initialised once: a third call is refused and adds nothing.
     EXPECT_FALSE (aViewPort.Initialize());
     EXPECT_EQ (SceneBackendOf (aScene)->InitializedViewPorts().size(), 1u);
+}
+
+namespace {
+
+//! A renderer whose window set-up fails the first time, as a failed OpenGL
+//! check or a window OCCT cannot use does once the view exists.
+class FailingOnceRenderer : public ModelPrs_OCCOpenGlRendererBackend
+{
+public:
+    void AttachTo (ModelPrs_ViewPortImplBackend* theViewPort) override
+    {
+        if (myFailures-- > 0) {
+            throw Base_Exception ("the OpenGL check failed");
+        }
+        ModelPrs_OCCOpenGlRendererBackend::AttachTo (theViewPort);
+    }
+
+    int myFailures = 1;
+};
+
+class FailingOnceViewPort : public ModelPrs_ViewPortImpl
+{
+public:
+    void InitializeRenderer() override
+    {
+        const std::shared_ptr<FailingOnceRenderer> aBackend = std::make_shared<FailingOnceRenderer>();
+        aBackend->Initialize (ModelPrs_RT_Virtual);
+        Renderer() = ModelPrs_Renderer (aBackend);
+    }
+};
+
+}
+
+// A failure after the view was made is undone: the view leaves the scene's
+// lists and viewer, and a second Initialize makes a working one.
+TEST (ViewPortFrontEnd, InitializationFailingAfterTheViewExistsIsUndoneAndCanBeRepeated)
+{
+    ModelPrs_Scene aScene;
+    FailingOnceViewPort aViewPort;
+    aViewPort.Resize (ModelPrs_Size (32, 24));
+    ASSERT_TRUE (aViewPort.AttachToScene (aScene));
+    const std::shared_ptr<ModelPrs_OCCSceneBackend> aBackend = SceneBackendOf (aScene);
+
+    EXPECT_FALSE (aViewPort.Initialize());
+    EXPECT_FALSE (aViewPort.IsInitialized());
+    EXPECT_TRUE (aBackend->InitializedViewPorts().empty());
+    ASSERT_FALSE (aBackend->Viewer().IsNull());
+    EXPECT_EQ (aBackend->Viewer()->DefinedViews().Size(), 0);
+
+    ASSERT_TRUE (aViewPort.Initialize());
+    EXPECT_TRUE (aViewPort.IsInitialized());
+    EXPECT_EQ (aBackend->InitializedViewPorts().size(), 1u);
+    EXPECT_EQ (aBackend->Viewer()->DefinedViews().Size(), 1);
+    const ModelData_PixMap aPixMap = aViewPort.GrabToPixMap();
+    ASSERT_FALSE (aPixMap.IsNull());
+    EXPECT_EQ (aPixMap.Width(), 32u);
 }
 
 TEST (ViewPortFrontEnd, ExploderAndClippingManagerBelongToTheViewPort)
