@@ -230,9 +230,19 @@ Handle(V3d_View) ModelPrs_OCCSceneBackend::attachView (const Handle(Graphic3d_Gr
         std::lock_guard<ModelPrs_SpinLock> aLock (myViewerLock);
         aView = myViewer->CreateView();
         if (Base_Environment::BoolEnvVar ("MOVRI_VANTIL_VIEWER_PERFORMANCE_COUNTERS", false)) {
+            // Frame rate, CPU, layers, structures, groups, arrays, triangles,
+            // points, lines and estimated memory, in 26-pixel text.
+            constexpr int THE_STATS_TEXT_HEIGHT = 26;
+            constexpr Graphic3d_RenderingParams::PerfCounters THE_COLLECTED_STATS = static_cast<Graphic3d_RenderingParams::PerfCounters> (
+                Graphic3d_RenderingParams::PerfCounters_FrameRate | Graphic3d_RenderingParams::PerfCounters_CPU
+              | Graphic3d_RenderingParams::PerfCounters_Layers | Graphic3d_RenderingParams::PerfCounters_Structures
+              | Graphic3d_RenderingParams::PerfCounters_Groups | Graphic3d_RenderingParams::PerfCounters_GroupArrays
+              | Graphic3d_RenderingParams::PerfCounters_Triangles | Graphic3d_RenderingParams::PerfCounters_Points
+              | Graphic3d_RenderingParams::PerfCounters_Lines | Graphic3d_RenderingParams::PerfCounters_EstimMem);
+            static_assert (THE_COLLECTED_STATS == 1023, "the performance counters collect statistics 1023");
             Graphic3d_RenderingParams& aParams = aView->ChangeRenderingParams();
-            aParams.StatsTextHeight = 26;
-            aParams.CollectedStats  = static_cast<Graphic3d_RenderingParams::PerfCounters> (1023);
+            aParams.StatsTextHeight = THE_STATS_TEXT_HEIGHT;
+            aParams.CollectedStats  = THE_COLLECTED_STATS;
             aParams.ToShowStats     = true;
         }
     }

@@ -23,6 +23,7 @@
 #include <TopExp_Explorer.hxx>
 
 #include <atomic>
+#include <cstdlib>
 #include <future>
 #include <thread>
 #include <stdexcept>
@@ -649,6 +650,27 @@ TEST (ModelPrs_OCCSceneBackendCreate, IsFullyWiredWithoutWorker)
     EXPECT_TRUE (aBackend->GhostDrawer()->LineAspect()->Aspect()->Color().IsEqual (Quantity_NOC_BLACK));
     ASSERT_NE (aBackend->SelectionBackend(), nullptr);
     EXPECT_EQ (aBackend->SelectionBackend()->SceneBackend(), aBackend.get());
+}
+
+// The performance counters that the environment switches on at attachment.
+TEST (ModelPrs_OCCSceneBackendViewPort, PerformanceCountersFollowTheEnvironmentAtEachAttachment)
+{
+    ModelPrs_Scene aScene;
+    for (bool isOn : { true, false }) {
+        SCOPED_TRACE (isOn ? "counters on" : "counters off");
+        ::setenv ("MOVRI_VANTIL_VIEWER_PERFORMANCE_COUNTERS", isOn ? "1" : "0", 1);
+        ModelPrs_OCCViewPortImplBackend aViewPort;
+        ASSERT_TRUE (aViewPort.AttachToScene (aScene));
+        ASSERT_TRUE (aViewPort.InitializeView (Driver(), nullptr));
+        ::unsetenv ("MOVRI_VANTIL_VIEWER_PERFORMANCE_COUNTERS");
+        const Graphic3d_RenderingParams& aParams = aViewPort.View()->RenderingParams();
+        EXPECT_EQ (aParams.ToShowStats, isOn);
+        if (isOn) {
+            EXPECT_EQ (aParams.StatsTextHeight, 26);
+            EXPECT_EQ (static_cast<int> (aParams.CollectedStats), 1023);
+        }
+        aViewPort.View()->Remove();
+    }
 }
 
 TEST (ModelPrs_OCCSceneBackendViewPort, ADestroyedViewPortLeavesTheLists)
