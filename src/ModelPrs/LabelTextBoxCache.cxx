@@ -12,12 +12,18 @@
 #include <gp_Trsf2d.hxx>
 
 #include <cfloat>
+#include <cmath>
 #include <mutex>
 
 namespace movri {
 namespace internal {
 
 namespace {
+
+bool IsFinite (const gp_XYZ& theXYZ)
+{
+    return std::isfinite (theXYZ.X()) && std::isfinite (theXYZ.Y()) && std::isfinite (theXYZ.Z());
+}
 
 //! Share of the font's layout box taken as the text's box.
 constexpr double THE_TEXT_BOX_FACTOR = 0.975;
@@ -41,18 +47,20 @@ bool LabelFrame (const ModelPrs_LabelData& theLabel, gp_Ax3& theFrame)
 {
     const gp_Ax3 aPlane = theLabel.plane.IsNull() ? gp_Ax3() : theLabel.plane.Pln().Position();
     const gp_Dir& aNormal = aPlane.Direction();
-    const gp_Dir aTextDirection = theLabel.textDirection.ToOCC();
-    if (aNormal.XYZ().Crossed (aTextDirection.XYZ()).Modulus() <= gp::Resolution()) {
+    const gp_XYZ aTextDirection = theLabel.textDirection.XYZ();
+    if (!IsFinite (aTextDirection) || !IsFinite (theLabel.position.ToOCC().XYZ()) || !IsFinite (aPlane.Location().XYZ())
+        || aNormal.XYZ().Crossed (aTextDirection).Modulus() <= gp::Resolution()) {
         return false;
     }
-    theFrame = gp_Ax3 (theLabel.position.ToOCC(), aNormal, aTextDirection);
+    theFrame = gp_Ax3 (theLabel.position.ToOCC(), aNormal, gp_Dir (aTextDirection));
     return true;
 }
 
 bool LabelFrame2d (const ModelPrs_LabelData& theLabel, gp_Ax2d& theFrame)
 {
     const gp_XY aDirection (theLabel.textDirection.X(), theLabel.textDirection.Y());
-    if (aDirection.Modulus() <= gp::Resolution()) {
+    if (!(aDirection.Modulus() > gp::Resolution()) || !std::isfinite (aDirection.Modulus())
+        || !std::isfinite (theLabel.position.X()) || !std::isfinite (theLabel.position.Y())) {
         return false;
     }
     theFrame = gp_Ax2d (gp_Pnt2d (theLabel.position.X(), theLabel.position.Y()), gp_Dir2d (aDirection));

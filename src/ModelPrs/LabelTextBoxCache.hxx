@@ -31,11 +31,12 @@ struct LabelTextBoxCache
 //! The label's 3D frame: origin `position`, main direction the normal of
 //! `plane` (XOY for a null plane), X direction `textDirection` made
 //! perpendicular to it. False when the text direction is parallel to the normal
-//! (the frame is undefined).
+//! or a coordinate is not finite (the frame is undefined).
 MOVRIVIEW_EXPORT bool LabelFrame (const ModelPrs_LabelData& theLabel, gp_Ax3& theFrame);
 
 //! The label's 2D frame on the drawing plane: origin the (x, y) of `position`,
-//! X axis the (x, y) of `textDirection`. False when that has no length.
+//! X axis the (x, y) of `textDirection`. False when that has no length or a
+//! coordinate is not finite.
 MOVRIVIEW_EXPORT bool LabelFrame2d (const ModelPrs_LabelData& theLabel, gp_Ax2d& theFrame);
 
 //! Box of the text in the label's own frame: the font's layout box of the text

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace movri;
@@ -207,8 +208,10 @@ TEST_F (ModelPrs_LabelTextTest, TextsThatCannotBeBuiltAppendNothing)
         aFont->SetFontPath (Font_FontAspect_Regular, "/nonexistent/movri/label.ttf", 0);
         Font_FontMgr::GetInstance()->RegisterFont (aFont, Standard_True);
     }
+    const auto aNaN = MakeLabel ("Abc");
+    aNaN->position = ModelData_Point (std::nan (""), 0., 0.);
     for (const std::shared_ptr<ModelPrs_LabelData>& aLabel :
-         { MakeLabel ("   "), MakeLabel (""), aBroken, aNoFont, std::shared_ptr<ModelPrs_LabelData>() }) {
+         { MakeLabel ("   "), MakeLabel (""), aBroken, aNoFont, aNaN, std::shared_ptr<ModelPrs_LabelData>() }) {
         ModelPrs_OCCTextInteractiveObjectBuilder aBuilder;
         EXPECT_FALSE (aBuilder.PrecomputeText (aLabel));
         EXPECT_TRUE (aBuilder.IsComputed());
