@@ -1,6 +1,7 @@
 #include <movri/ModelPrs_AppearanceHelper.hxx>
 
 #include <movri/ModelPrs_BRepRepresentationContent.hxx>
+#include <movri/ModelPrs_OCCDrawingInteractiveObject.hxx>
 #include <movri/ModelPrs_OCCLabelInteractiveObject.hxx>
 #include <movri/X3DAIS_Geometry.hxx>
 #include <movri/core/Base_Logger.hxx>
@@ -492,12 +493,14 @@ void ModelPrs_AppearanceHelper::ApplyAppearance (const Handle(AIS_InteractiveObj
     } else if (ModelPrs_BRepRepresentationContent* aBRep = ModelPrs_BRepRepresentationContent::Of (theObject)) {
         aBRep->SetPriorityOfSubshapesAppearance (thePriorityOfSubshapes);
         aBRep->SetAppearance (theAppearance);
+    } else if (const Handle(ModelPrs_OCCDrawingInteractiveObject) aDrawing =
+                   Handle(ModelPrs_OCCDrawingInteractiveObject)::DownCast (theObject)) {
+        aDrawing->SetAppearance (theAppearance);
     } else if (const Handle(ModelPrs_OCCLabelInteractiveObject) aLabel =
                    Handle(ModelPrs_OCCLabelInteractiveObject)::DownCast (theObject)) {
         aLabel->SetAppearance (theAppearance);
     } else {
-        // Drawing objects take the appearance here once they exist; every
-        // other object (dimensions and the like) takes its colour.
+        // Every other object (dimensions and the like) takes its colour.
         ApplyColor (theObject, theAppearance);
     }
     theObject->SetToUpdate (-1);
@@ -519,6 +522,9 @@ void ModelPrs_AppearanceHelper::ApplyX3DAppearance (const Handle(AIS_Interactive
     if (ModelPrs_BRepRepresentationContent* aBRep = ModelPrs_BRepRepresentationContent::Of (theObject)) {
         aBRep->SetPriorityOfSubshapesAppearance (thePriorityOfSubshapes);
         aBRep->SetAppearance (aConverted);
+    } else if (const Handle(ModelPrs_OCCDrawingInteractiveObject) aDrawing =
+                   Handle(ModelPrs_OCCDrawingInteractiveObject)::DownCast (theObject)) {
+        aDrawing->SetAppearance (aConverted);
     } else if (const Handle(ModelPrs_OCCLabelInteractiveObject) aLabel =
                    Handle(ModelPrs_OCCLabelInteractiveObject)::DownCast (theObject)) {
         aLabel->SetAppearance (aConverted);

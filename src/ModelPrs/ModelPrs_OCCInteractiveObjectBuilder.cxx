@@ -1,5 +1,6 @@
 #include "ModelPrs_OCCInteractiveObjectBuilder.hxx"
 
+#include "DrawingLabelSetBuilderProvider.hxx"
 #include "ModelPrs_OCCDimensionBuilder.hxx"
 
 #include <movri/ModelPrs_AppearanceHelper.hxx>
@@ -7,6 +8,7 @@
 #include <movri/ModelPrs_GeometryVisitor.hxx>
 #include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
 #include <movri/ModelPrs_Measurement.hxx>
+#include <movri/ModelPrs_OCCDrawingInteractiveObject.hxx>
 #include <movri/ModelPrs_OCCLabelInteractiveObject.hxx>
 #include <movri/ModelPrs_PMIHelper.hxx>
 #include <movri/X3DAIS_Helper.hxx>
@@ -14,6 +16,12 @@
 
 #include <movri/core/ModelData_Appearance.hxx>
 #include <movri/core/ModelData_Body.hxx>
+#include <movri/core/ModelData_DrawingAngularDimension.hxx>
+#include <movri/core/ModelData_DrawingArcLengthDimension.hxx>
+#include <movri/core/ModelData_DrawingDiametricDimension.hxx>
+#include <movri/core/ModelData_DrawingLinearDimension.hxx>
+#include <movri/core/ModelData_DrawingRadialDimension.hxx>
+#include <movri/core/ModelData_DrawingText.hxx>
 #include <movri/core/ModelData_BRepRepresentation.hxx>
 #include <movri/core/ModelData_PolyRepresentation.hxx>
 #include <movri/core/ModelData_PolyShapeList.hxx>
@@ -21,7 +29,9 @@
 #include <movri/core/X3DCore_X3DNode.hxx>
 #include <movri/core/X3DExp_PolyShapeConverter.hxx>
 
+#include <Graphic3d_AspectFillArea3d.hxx>
 #include <Prs3d_Drawer.hxx>
+#include <Prs3d_ShadingAspect.hxx>
 
 #include <cmath>
 #include <memory>
@@ -30,6 +40,45 @@ namespace movri {
 namespace internal {
 
 namespace {
+
+//! Texts and dimensions are shown as labels, the other drawing elements as drawing objects.
+bool IsLabeledDrawingElement (const ModelData_DrawingElement& theElement)
+{
+    const ModelData_TypeId aType = theElement.TypeId();
+    return aType == ModelData_DrawingText::GetTypeId() || aType == ModelData_DrawingLinearDimension::GetTypeId()
+        || aType == ModelData_DrawingRadialDimension::GetTypeId() || aType == ModelData_DrawingDiametricDimension::GetTypeId()
+        || aType == ModelData_DrawingAngularDimension::GetTypeId() || aType == ModelData_DrawingArcLengthDimension::GetTypeId();
+}
+
+//! The label set of a drawing element on the plane z = 0, built in the builders' order of steps.
+ModelPrs_LabelSet DrawingLabelSet (const ModelData_DrawingElement& theElement)
+{
+    ModelPrs_LabelSet aSet;
+    if (theElement.IsNull()) {
+        return aSet;
+    }
+    const ModelData_Plane aPlane (0., 0., 1., 0.);
+    DrawingLabelSetBuilderProvider aProvider;
+    theElement.Accept (aProvider);
+    const std::shared_ptr<DrawingLabelSetBuilder> aBuilder = aProvider.Builder();
+    if (!aBuilder) {
+        return aSet;
+    }
+    LabelTextBoxCache aCache;
+    if (const std::shared_ptr<ModelPrs_LabelData> aLabel = aBuilder->BuildLabelData (aPlane)) {
+        aSet.labels.push_back (aLabel);
+        aCache.label = aLabel;
+    }
+    const ModelData_PolyLineSet aLines = aBuilder->BuildPolyLines (aPlane, aCache);
+    if (!aLines.IsNull()) {
+        aSet.polyLines.AddPolyLines (aLines);
+    }
+    const ModelData_IndexedTriangleSet aTriangles = aBuilder->BuildTriangles (aPlane, aCache);
+    if (!aTriangles.IsNull()) {
+        aSet.triangles = aTriangles;
+    }
+    return aSet;
+}
 
 //! One builder per geometry kind; SetAppearance, Build, ApplyAttributes in this order.
 class InteractiveObjectBuilder
@@ -54,10 +103,45 @@ protected:
     Handle(AIS_InteractiveObject) myObject;
 };
 
-// Drawing objects are not part of this library yet: their builders keep
-// their place and build nothing, so such nodes get no node data.
-class DrawingInteractiveObjectBuilder : public InteractiveObjectBuilder {};
-class DrawingLabeledInteractiveObjectBuilder : public InteractiveObjectBuilder {};
+//! A drawing object of a curve set, contour, point set or hatch, in the node's appearance.
+class DrawingInteractiveObjectBuilder : public InteractiveObjectBuilder
+{
+public:
+    explicit DrawingInteractiveObjectBuilder (const ModelData_DrawingElement& theElement) : myElement (theElement) {}
+
+    void Build() override
+    {
+        Handle(ModelPrs_OCCDrawingInteractiveObject) aDrawing = new ModelPrs_OCCDrawingInteractiveObject (myElement);
+        // Hatches get their pattern texture on this aspect.
+        aDrawing->Attributes()->ShadingAspect()->Aspect()->SetTextureMapOn();
+        aDrawing->SetAppearance (myAppearance);
+        myObject = aDrawing;
+    }
+
+private:
+    const ModelData_DrawingElement& myElement;
+};
+
+//! A label object of a drawing text's or dimension's label set, in the node's
+//! appearance; nothing for an empty set or an element without labels.
+class DrawingLabeledInteractiveObjectBuilder : public InteractiveObjectBuilder
+{
+public:
+    explicit DrawingLabeledInteractiveObjectBuilder (const ModelData_DrawingElement& theElement) : myElement (theElement) {}
+
+    void Build() override
+    {
+        const ModelPrs_LabelSet aSet = DrawingLabelSet (myElement);
+        if (!aSet.IsEmpty()) {
+            Handle(ModelPrs_OCCLabelInteractiveObject) aLabel = new ModelPrs_OCCLabelInteractiveObject (aSet);
+            aLabel->SetAppearance (myAppearance);
+            myObject = aLabel;
+        }
+    }
+
+private:
+    const ModelData_DrawingElement& myElement;
+};
 
 //! A label object of the element's label set, in the node's appearance; nothing for an empty set.
 class PMIInteractiveObjectBuilder : public InteractiveObjectBuilder
@@ -207,9 +291,11 @@ class GeometryVisitor : public ModelPrs_GeometryVisitor
 public:
     void Visit (const ModelData_DrawingElement& theElement) override
     {
-        // Texts and dimensions would get the labelled builder; both build nothing yet.
-        (void) theElement;
-        myBuilder = std::make_shared<DrawingInteractiveObjectBuilder>();
+        if (IsLabeledDrawingElement (theElement)) {
+            myBuilder = std::make_shared<DrawingLabeledInteractiveObjectBuilder> (theElement);
+        } else {
+            myBuilder = std::make_shared<DrawingInteractiveObjectBuilder> (theElement);
+        }
     }
     void Visit (const ModelData_PMIGraphicalElement& theElement) override
     {

@@ -2,6 +2,7 @@
 
 #include <movri/ModelPrs_ConnectedInteractive.hxx>
 #include <movri/ModelPrs_OCCInteractiveObjectOwner.hxx>
+#include <movri/ModelPrs_OCCDrawingInteractiveObject.hxx>
 #include <movri/ModelPrs_OCCLabelInteractiveObject.hxx>
 #include <movri/ModelPrs_OCCSceneNodeDataManager.hxx>
 #include <movri/ModelPrs_SceneNode.hxx>
@@ -194,8 +195,12 @@ void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int
         aLabel->Precompute();
         return;
     }
-    // B-rep representation objects need nothing; drawing objects precompute
-    // their hatch faces and arrays here once they exist.
+    if (const Handle(ModelPrs_OCCDrawingInteractiveObject) aDrawing =
+            Handle(ModelPrs_OCCDrawingInteractiveObject)::DownCast (anObject)) {
+        aDrawing->BuildDrawingPresentationData();
+        return;
+    }
+    // B-rep representation objects need nothing.
 }
 
 }

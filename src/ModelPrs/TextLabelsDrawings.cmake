@@ -1,7 +1,7 @@
 # Text, labels and drawings: font registration, label data and label sets,
 # the B-rep font cache, the meshed label text, the label object and PMI label
 # sets; the 2D drawing geometry, the label-set builders of drawing texts and
-# dimensions.
+# dimensions, the drawing object with its textured hatches.
 list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BRepFontCache.cxx
   ${CMAKE_CURRENT_LIST_DIR}/DrawingAngularDimensionLabelSetBuilder.cxx
@@ -17,6 +17,7 @@ list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DrawingTextLabelSetBuilder.cxx
   ${CMAKE_CURRENT_LIST_DIR}/LabelTextBoxCache.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_FontRegistration.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCDrawingInteractiveObject.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_LabelData.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_LabelSet.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCLabelInteractiveObject.cxx

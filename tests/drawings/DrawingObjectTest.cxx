@@ -1,0 +1,237 @@
+// The drawing object: polylines, points and textured hatch faces with their
+// holes; the scene's builders and the appearance update for drawing elements.
+
+#include "DrawingGeometry2d.hxx"
+#include "ModelPrs_OCCInteractiveObjectBuilder.hxx"
+#include "brep/BRepTestFixture.hxx"
+#include "labels/LabelTestTools.hxx"
+
+#include <movri/ModelPrs_AppearanceHelper.hxx>
+#include <movri/ModelPrs_GeometryFactory.hxx>
+#include <movri/ModelPrs_OCCDrawingInteractiveObject.hxx>
+#include <movri/ModelPrs_OCCLabelInteractiveObject.hxx>
+#include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelData_DrawingCurveSet.hxx>
+#include <movri/core/ModelData_DrawingHatch.hxx>
+#include <movri/core/ModelData_DrawingLeader.hxx>
+#include <movri/core/ModelData_DrawingLinearDimension.hxx>
+#include <movri/core/ModelData_DrawingPiecewiseContour.hxx>
+#include <movri/core/ModelData_DrawingPointSet.hxx>
+#include <movri/core/ModelData_DrawingText.hxx>
+#include <movri/core/X3DShape_Appearance.hxx>
+#include <movri/core/X3DShape_AppearanceHelper.hxx>
+
+#include <Graphic3d_ArrayOfPrimitives.hxx>
+#include <Graphic3d_AspectFillArea3d.hxx>
+#include <Graphic3d_TextureSet.hxx>
+#include <PrsMgr_PresentationManager.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <SelectMgr_Selection.hxx>
+
+#include <gtest/gtest.h>
+
+using namespace movri;
+using namespace movri::internal;
+
+namespace {
+
+ModelData_DrawingPiecewiseContour Rectangle (double theX0, double theY0, double theX1, double theY1)
+{
+    ModelData_DrawingPiecewiseContour aContour (Base_PublicObject::initialized{});
+    const ModelData_Point2d aCorners[] = { ModelData_Point2d (theX0, theY0), ModelData_Point2d (theX1, theY0),
+                                           ModelData_Point2d (theX1, theY1), ModelData_Point2d (theX0, theY1) };
+    for (int i = 0; i < 4; ++i) {
+        aContour.AddCurve (MakeTrimmedLine2d (aCorners[i], aCorners[(i + 1) % 4]));
+    }
+    return aContour;
+}
+
+//! Total area of the triangle arrays.
+double TriangleArea (const ModelPrs_OCCHelper::PrimitiveArrayCache& theArrays, int& theTriangleArrays)
+{
+    double anArea = 0.;
+    theTriangleArrays = 0;
+    for (const Handle(Graphic3d_ArrayOfPrimitives)& anArray : theArrays.Arrays) {
+        if (anArray->Type() != Graphic3d_TOPA_TRIANGLES) {
+            continue;
+        }
+        ++theTriangleArrays;
+        const Handle(Graphic3d_IndexBuffer)& anIndices = anArray->Indices();
+        const int aCount = anIndices.IsNull() ? anArray->VertexNumber() : anIndices->NbElements;
+        for (int i = 0; i + 2 < aCount; i += 3) {
+            gp_Pnt aPoints[3];
+            for (int k = 0; k < 3; ++k) {
+                const int anIndex = anIndices.IsNull() ? i + k + 1 : anIndices->Index (i + k) + 1;
+                aPoints[k] = anArray->Vertice (anIndex);
+            }
+            anArea += 0.5 * gp_Vec (aPoints[0], aPoints[1]).Crossed (gp_Vec (aPoints[0], aPoints[2])).Magnitude();
+        }
+    }
+    return anArea;
+}
+
+class DrawingObjectTest : public brep_test::ViewerFixture
+{
+protected:
+    static void SetUpTestSuite() { test::RegisterLabelFonts(); }
+
+    Handle(Graphic3d_Structure) PresentationOf (const Handle(AIS_InteractiveObject)& theObject, int theMode)
+    {
+        const Handle(PrsMgr_Presentation) aPrs = myContext->MainPrsMgr()->Presentation (theObject, theMode, Standard_True);
+        myContext->MainPrsMgr()->Update (theObject, theMode);
+        return Handle(Graphic3d_Structure) (aPrs.get());
+    }
+};
+
+TEST_F (DrawingObjectTest, HatchTextureNames)
+{
+    const struct { int pattern, style; const char* name; } aCases[] = {
+        { 1, 2, "ansi37" }, { 8, 2, "ansi37" }, { 7, 1, "ansi37" }, { 8, 1, "ansi38_mirrored" }, { 12, 0, "ansi31" },
+        { -1, 0, "ansi31" }, { 315, 1, "ansi31_mirrored" }, { 0, 0, "" }, { 0, 2, "_double" }, { 3, 2, "ansi33_double" },
+        { 300, 0, "metal" }, { 311, 0, "stressed_reinforced_concrete" }, { 314, 0, "sand" }, { 305, 1, "glass_mirrored" },
+    };
+    for (const auto& aCase : aCases) {
+        EXPECT_EQ (ModelPrs_OCCDrawingInteractiveObject::HatchTextureName (aCase.pattern, aCase.style).ToUTF8(), aCase.name)
+            << aCase.pattern << "/" << aCase.style;
+    }
+}
+
+TEST_F (DrawingObjectTest, CurveSetOfThreeLinesGivesOnePolylineArray)
+{
+    ModelData_DrawingCurveSet aCurves (Base_PublicObject::initialized{});
+    aCurves.AddCurve (MakeTrimmedLine2d (ModelData_Point2d (0., 0.), ModelData_Point2d (10., 0.)));
+    aCurves.AddCurve (MakeTrimmedLine2d (ModelData_Point2d (0., 1.), ModelData_Point2d (10., 1.)));
+    aCurves.AddCurve (MakeTrimmedLine2d (ModelData_Point2d (0., 2.), ModelData_Point2d (10., 2.)));
+    Handle(ModelPrs_OCCDrawingInteractiveObject) anObject = new ModelPrs_OCCDrawingInteractiveObject (aCurves);
+    anObject->BuildDrawingPresentationData();
+    ASSERT_EQ (anObject->Arrays().Arrays.size(), 1u);
+    const Handle(Graphic3d_ArrayOfPrimitives)& anArray = anObject->Arrays().Arrays.front();
+    EXPECT_EQ (anArray->Type(), Graphic3d_TOPA_POLYLINES);
+    EXPECT_EQ (anArray->EdgeNumber() > 0 ? 0 : anArray->BoundNumber(), 3);
+
+    ModelData_DrawingPointSet aPoints (Base_PublicObject::initialized{});
+    aPoints.AddPoint (ModelData_Point2d (1., 2.));
+    aPoints.AddPoint (ModelData_Point2d (3., 4.));
+    Handle(ModelPrs_OCCDrawingInteractiveObject) aPointObject = new ModelPrs_OCCDrawingInteractiveObject (aPoints);
+    aPointObject->BuildDrawingPresentationData();
+    ASSERT_EQ (aPointObject->Arrays().Arrays.size(), 1u);
+    EXPECT_EQ (aPointObject->Arrays().Arrays.front()->Type(), Graphic3d_TOPA_POINTS);
+    EXPECT_EQ (aPointObject->Arrays().Arrays.front()->VertexNumber(), 2);
+}
+
+TEST_F (DrawingObjectTest, HolesGoToTheFaceThatContainsThem)
+{
+    // An outline with a hole, an island in the hole with its own hole, and a
+    // hole far from every outline.
+    ModelData_DrawingHatch aHatch (1, 0);
+    aHatch.AddContour (Rectangle (0., 0., 100., 50.), 1);
+    aHatch.AddContour (Rectangle (10., 10., 90., 40.), 0);
+    aHatch.AddContour (Rectangle (20., 15., 80., 35.), 1);
+    aHatch.AddContour (Rectangle (40., 20., 60., 30.), 0);
+    aHatch.AddContour (Rectangle (500., 500., 510., 510.), 0);
+    Handle(ModelPrs_OCCDrawingInteractiveObject) anObject = new ModelPrs_OCCDrawingInteractiveObject (aHatch);
+    anObject->BuildDrawingPresentationData();
+    int aTriangleArrays = 0;
+    const double anArea = TriangleArea (anObject->Arrays(), aTriangleArrays);
+    EXPECT_EQ (aTriangleArrays, 2) << "one meshed face per outline";
+    EXPECT_NEAR (anArea, 5000. - 2400. + 1200. - 200., 1e-6);
+
+    ModelData_DrawingHatch aSimple (1, 0);
+    aSimple.AddContour (Rectangle (0., 0., 100., 50.), 1);
+    aSimple.AddContour (Rectangle (40., 20., 60., 30.), 2);
+    Handle(ModelPrs_OCCDrawingInteractiveObject) aSimpleObject = new ModelPrs_OCCDrawingInteractiveObject (aSimple);
+    aSimpleObject->BuildDrawingPresentationData();
+    EXPECT_NEAR (TriangleArea (aSimpleObject->Arrays(), aTriangleArrays), 5000. - 200., 1e-6);
+    EXPECT_EQ (aTriangleArrays, 1);
+}
+
+TEST_F (DrawingObjectTest, HatchTextureIsScaledToTheHatchBox)
+{
+    ModelData_DrawingHatch aHatch (1, 0);
+    aHatch.AddContour (Rectangle (0., 0., 100., 50.), 1);
+    Handle(ModelPrs_OCCDrawingInteractiveObject) anObject = new ModelPrs_OCCDrawingInteractiveObject (aHatch);
+    anObject->BuildDrawingPresentationData();
+    const Handle(Graphic3d_TextureSet)& aTextures = anObject->Attributes()->ShadingAspect()->Aspect()->TextureSet();
+    ASSERT_FALSE (aTextures.IsNull());
+    ASSERT_EQ (aTextures->Size(), 1);
+    const Graphic3d_Vec2 aScale = aTextures->First()->GetParams()->Scale();
+    EXPECT_NEAR (aScale.x(), 0.2f, 1e-6f);
+    EXPECT_NEAR (aScale.y(), 0.2f, 1e-6f);
+    EXPECT_TRUE (anObject->Attributes()->ShadingAspect()->Aspect()->ToMapTexture());
+
+    // A plain filled hatch has no texture.
+    ModelData_DrawingHatch aSolid (0, 0);
+    aSolid.AddContour (Rectangle (0., 0., 10., 10.), 1);
+    Handle(ModelPrs_OCCDrawingInteractiveObject) aSolidObject = new ModelPrs_OCCDrawingInteractiveObject (aSolid);
+    aSolidObject->BuildDrawingPresentationData();
+    EXPECT_TRUE (aSolidObject->Attributes()->ShadingAspect()->Aspect()->TextureSet().IsNull());
+    EXPECT_EQ (aSolidObject->Arrays().Arrays.size(), 1u);
+}
+
+TEST_F (DrawingObjectTest, ModesGiveTheSamePresentationAndTextsNone)
+{
+    ModelData_DrawingHatch aHatch (2, 0);
+    aHatch.AddContour (Rectangle (0., 0., 10., 10.), 1);
+    Handle(ModelPrs_OCCDrawingInteractiveObject) anObject = new ModelPrs_OCCDrawingInteractiveObject (aHatch);
+    for (int aMode = 0; aMode <= 2; ++aMode) {
+        EXPECT_EQ (brep_test::CountPrimitives (PresentationOf (anObject, aMode)).Triangles, 1) << aMode;
+    }
+    Handle(SelectMgr_Selection) aSelection = new SelectMgr_Selection (0), anOther = new SelectMgr_Selection (4);
+    anObject->ComputeSelection (aSelection, 0);
+    anObject->ComputeSelection (anOther, 4);
+    EXPECT_EQ (aSelection->Entities().Size(), 1);
+    EXPECT_EQ (anOther->Entities().Size(), 1);
+
+    Handle(ModelPrs_OCCDrawingInteractiveObject) aText =
+        new ModelPrs_OCCDrawingInteractiveObject (ModelData_DrawingText (Base_UTF16String ("A"), ModelData_Point2d()));
+    EXPECT_EQ (brep_test::CountPrimitives (PresentationOf (aText, 0)).Groups, 0);
+    Handle(ModelPrs_OCCDrawingInteractiveObject) aNull = new ModelPrs_OCCDrawingInteractiveObject (ModelData_DrawingElement());
+    EXPECT_EQ (brep_test::CountPrimitives (PresentationOf (aNull, 0)).Groups, 0);
+}
+
+TEST_F (DrawingObjectTest, BuildersChooseLabelsForTextsAndDimensionsAndDrawingObjectsElse)
+{
+    ModelData_DrawingLinearDimension aDimension (ModelData_Point2d (0., 0.), ModelData_Point2d (10., 0.), ModelData_Point2d (5., 5.));
+    aDimension.SetText (ModelData_DrawingText (Base_UTF16String (""), ModelData_Point2d (5., 6.)));
+    ModelData_DrawingHatch aHatch (1, 0);
+    aHatch.AddContour (Rectangle (0., 0., 10., 10.), 1);
+    const ModelData_Appearance anAppearance (ModelData_Color (1.f, 0.f, 0.f, 1.f));
+
+    const Handle(AIS_InteractiveObject) aLabel = ModelPrs_OCCInteractiveObjectBuilder::Build (
+        ModelPrs_GeometryFactory::Instance()->Create (aDimension), anAppearance);
+    ASSERT_FALSE (aLabel.IsNull());
+    EXPECT_TRUE (aLabel->IsKind (STANDARD_TYPE (ModelPrs_OCCLabelInteractiveObject)));
+
+    const Handle(AIS_InteractiveObject) aText = ModelPrs_OCCInteractiveObjectBuilder::Build (
+        ModelPrs_GeometryFactory::Instance()->Create (ModelData_DrawingText (Base_UTF16String ("Note"), ModelData_Point2d())),
+        anAppearance);
+    ASSERT_FALSE (aText.IsNull());
+    EXPECT_TRUE (aText->IsKind (STANDARD_TYPE (ModelPrs_OCCLabelInteractiveObject)));
+
+    // A text of nothing is an empty label set: no object.
+    EXPECT_TRUE (ModelPrs_OCCInteractiveObjectBuilder::Build (
+                     ModelPrs_GeometryFactory::Instance()->Create (ModelData_DrawingText (Base_UTF16String (""), ModelData_Point2d (1., 1.))),
+                     anAppearance)
+                     .IsNull());
+
+    const Handle(AIS_InteractiveObject) aDrawing = ModelPrs_OCCInteractiveObjectBuilder::Build (
+        ModelPrs_GeometryFactory::Instance()->Create (aHatch), anAppearance);
+    const Handle(ModelPrs_OCCDrawingInteractiveObject) aHatchObject = Handle(ModelPrs_OCCDrawingInteractiveObject)::DownCast (aDrawing);
+    ASSERT_FALSE (aHatchObject.IsNull());
+    EXPECT_TRUE (aHatchObject->Appearance().IsSame (anAppearance));
+    EXPECT_TRUE (aHatchObject->Attributes()->ShadingAspect()->Aspect()->ToMapTexture());
+
+    // The appearance update replaces the drawing object's appearance and marks it.
+    PresentationOf (aHatchObject, 0);
+    const ModelData_Appearance aBlue (ModelData_Color (0.f, 0.f, 1.f, 1.f));
+    ModelPrs_AppearanceHelper::UpdateAppearance (aDrawing, aBlue, -1, true);
+    EXPECT_TRUE (aHatchObject->Appearance().IsSame (aBlue));
+    EXPECT_TRUE (myContext->MainPrsMgr()->Presentation (aHatchObject, 0)->MustBeUpdated());
+    // And so does the update with an X3D appearance.
+    ModelPrs_AppearanceHelper::UpdateAppearance (aDrawing, X3DShape_AppearanceHelper::Convert (anAppearance, false), -1, true);
+    ASSERT_FALSE (aHatchObject->Appearance().IsNull());
+    EXPECT_FALSE (aHatchObject->Appearance().IsSame (aBlue));
+    EXPECT_FALSE (aHatchObject->Appearance().GenericColor().IsNull());
+}
+
+}
