@@ -108,6 +108,13 @@ void ModelPrs_OCCOpenGlProxyCStructure::SetDisplayMode (int theDisplayMode)
         return;
     }
     const int aKind = KindOfDisplayMode (theDisplayMode);
+    // A batched structure draws nothing itself: OCCT's layers keep it out of
+    // their culling trees, which moving it would otherwise rebuild. Layers
+    // sort a structure by this flag when they take it, so it changes only
+    // while the structure is not displayed.
+    if (stick == 0) {
+        IsMutable = aKind != 0 ? 1 : 0;
+    }
     std::lock_guard<std::recursive_mutex> aLock (*aToken->Lock());
     if (aToken->Kind() != aKind) {
         aToken->SetKind (aKind);

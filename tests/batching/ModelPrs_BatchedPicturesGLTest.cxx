@@ -201,6 +201,27 @@ TEST (BatchedViewPorts, TwoViewPortsOnOneSceneEqualPlainOnes)
 namespace movri {
 namespace test {
 
+TEST (BatchedScenes, EachSceneDrawsItsOwnNewPresentations)
+{
+    // Two batched scenes at once; the part added to the first after the
+    // second was shown is drawn in the first.
+    BatchedPicture aPlain (false);
+    BatchedPicture aFirst (true);
+    BatchedPicture aSecond (true);
+    aPlain.Show (Boxes());
+    aFirst.Show (Boxes());
+    aSecond.Show (Boxes());
+    for (BatchedPicture* aPicture : { &aPlain, &aFirst }) {
+        ModelPrs_SceneNode aNode = MakeBoxNode (0, 15, 0, 8, 22, 6, ModelData_Color (1.f, 1.f, 0.f, 1.f));
+        aPicture->Scene().AddRoot (aNode);
+        aPicture->Update();
+    }
+    const PictureDifference aDiff = Compare (aPlain.Grab(), aFirst.Grab());
+    EXPECT_EQ (aDiff.NbPixels, 0) << aDiff.Describe();
+    EXPECT_TRUE (aFirst.IsBatched());
+    EXPECT_TRUE (aSecond.IsBatched());
+}
+
 TEST (BatchedPicking, APickedBatchedPartIsThatPart)
 {
     BatchedPicture aBatched (true);
@@ -230,6 +251,41 @@ TEST (BatchedPicking, APickedBatchedPartIsThatPart)
     std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
     aContext->MoveTo (2, 2, aView, Standard_False);
     EXPECT_FALSE (aContext->HasDetected());
+}
+
+}
+}
+
+namespace movri {
+namespace test {
+
+TEST (BatchedViewPorts, NothingGoesBlankWhenAViewPortGoesOrComesAgain)
+{
+    BatchedPicture aPlain (false);
+    BatchedPicture aBatched (true);
+    for (BatchedPicture* aPicture : { &aPlain, &aBatched }) {
+        ::setenv ("MOVRI_VANTIL_NEW_RENDERER", aPicture == &aPlain ? "false" : "true", 1);
+        // A second view port that goes before the first draws again.
+        ModelPrs_OffscreenViewPort aSecond;
+        aSecond.Resize (128, 96);
+        aSecond.AttachToScene (aPicture->Scene());
+        aPicture->Show (Boxes());
+        aSecond.GrabToPixMap();
+    }
+    const PictureDifference anAfterSecond = Compare (aPlain.Grab(), aBatched.Grab());
+    EXPECT_EQ (anAfterSecond.NbPixels, 0) << anAfterSecond.Describe();
+
+    // The first view port initialised again on the same scene.
+    for (BatchedPicture* aPicture : { &aPlain, &aBatched }) {
+        ::setenv ("MOVRI_VANTIL_NEW_RENDERER", aPicture == &aPlain ? "false" : "true", 1);
+        aPicture->ViewPort().AttachToScene (aPicture->Scene());
+        aPicture->ViewPort().SetCameraPositionType (ModelPrs_CMT_Top);
+        aPicture->ViewPort().FitAll();
+    }
+    const PictureDifference anAgain = Compare (aPlain.Grab(), aBatched.Grab());
+    EXPECT_EQ (anAgain.NbPixels, 0) << anAgain.Describe();
+    EXPECT_GT (ForegroundExtent (aBatched.Grab()).XMax, 0);
+    EXPECT_TRUE (aBatched.IsBatched());
 }
 
 }

@@ -295,11 +295,14 @@ TEST_F (BatchingFixture, DisplayModesChooseTheMatrixKind)
     ASSERT_TRUE (aMatrix);
     aProxy->SetDisplayMode (1);
     EXPECT_EQ (aProxy->Token()->Matrix(), aMatrix);
+    // Batched structures stay out of OCCT's culling trees.
+    EXPECT_TRUE (aProxy->IsMutable);
     EXPECT_TRUE (Handle(ModelPrs_OCCOpenGlProxyGroup)::DownCast (aStructure->NewGroup()));
 
     Handle(ModelPrs_OCCOpenGlProxyCStructure) aPlain;
     const Handle(ModelPrs_OCCOpenGlStructure) anOther = MakeStructure (aPlain, 7);
     EXPECT_FALSE (aPlain->IsBatched());
+    EXPECT_FALSE (aPlain->IsMutable);
     EXPECT_TRUE (Handle(ModelPrs_OCCOpenGlProxyGroup)::DownCast (anOther->NewGroup()).IsNull());
 
     // Without a renderer a proxy is a plain structure.
