@@ -177,6 +177,16 @@ public:
     const ModelData_Box&                   ComputedBox() const noexcept { return myComputedBox; }
     ModelPrs_SpinLock&                     ViewerLock() noexcept { return myViewerLock; }
 
+    //! Makes the scene's boxes current (visible, visible and ghosted, the
+    //! state's box) from a walk from the root, under the mutex; the worker
+    //! thread's box event runs it, and so may any other thread.
+    void ComputeBox();
+    //! Recomputes at once, under the mutex, the boxes of a node's subtree (in
+    //! world coordinates, below its ancestors' placement), then the scene's
+    //! boxes: for a node moved outside Update, whose next Update may post no
+    //! box event. Nothing for a null node.
+    void RecomputeBoxes (const ModelPrs_SceneNode& theNode);
+
     //! Concurrency of the next Update's displayers (true by default); false
     //! builds serially whatever the number of items.
     void SetConcurrency (bool theValue) noexcept { myConcurrency = theValue; }
@@ -186,7 +196,6 @@ private:
     bool handle (const DispatcherEvent& theEvent);
     void drawGhost (const Handle(AIS_InteractiveObject)& theObject);
     void removeGhost (const Handle(AIS_InteractiveObject)& theObject);
-    void computeBox();
     void requeueUnshown (const std::vector<boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>>& theItems);
 
 private:

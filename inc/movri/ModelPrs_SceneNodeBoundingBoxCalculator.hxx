@@ -13,13 +13,20 @@
 namespace movri {
 namespace internal {
 
+class ModelPrs_SceneNodeImpl;
+
 //! The bounding-box pass: recomputes the cached boxes of dirty nodes (and of
 //! nodes below a dirty ancestor), refreshes every node with children from its
 //! geometry and its children's boxes, and accumulates the scene's boxes of
 //! visible and ghosted geometry. Clears bits 0x2 and 0x800 of recomputed nodes.
 //! Run it from a node (usually the scene's hidden root) with Run, or walk with
-//! VisitEnter/VisitLeave yourself; then read VisibleBox and GhostBox.
-//! Runs without a lock on the scene's worker thread.
+//! VisitEnter/VisitLeave yourself; then read VisibleBox and GhostBox. A walk
+//! that starts below the root takes the placement, visibility and change
+//! state of the start node's ancestors, so the boxes it leaves are world
+//! boxes as a walk from the root makes them (the ancestors' own boxes and the
+//! scene's boxes are then not current: only a walk from the root makes them).
+//! Takes no lock: callers hold the scene backend's mutex (the scene's worker
+//! thread does while it handles its events).
 class MOVRIVIEW_EXPORT ModelPrs_SceneNodeBoundingBoxCalculator : public ModelPrs_SceneNodeVisitor
 {
 public:
@@ -37,6 +44,7 @@ public:
     const ModelData_Box& GhostBox() const noexcept { return myGhostBox; }
 
 private:
+    class BoxAttributeReader;
     struct Level
     {
         int                      State;       //!< OR of the state words up to this node
@@ -45,6 +53,11 @@ private:
         bool                     HasGeometry;
         ModelData_Box            GeometryBox; //!< the node's own geometry box (no descendants)
     };
+
+    //! The level below theOuter of a node with this state and these attributes (no geometry yet).
+    static Level inner (const Level& theOuter, int theState, const BoxAttributeReader& theReader);
+    //! What the ancestors of theNode hand down (identity, no mode, no state for the root).
+    static Level ancestorsOf (ModelPrs_SceneNodeImpl* theNode);
 
     ModelData_Box      myVisibleBox;
     ModelData_Box      myGhostBox;

@@ -101,6 +101,8 @@ public:
     //! The view port's exploder and clipping manager (handles sharing the view port's objects).
     const ModelPrs_Exploder& Exploder() const noexcept { return myBackend->Exploder(); }
     const ModelPrs_ClippingManager& ClippingManager() const noexcept { return myBackend->ClippingManager(); }
+    //! The view port's own manipulator (null when the view port has none).
+    ModelPrs_Manipulator Manipulator() const  { return myBackend->Manipulator(); }
 
     const std::shared_ptr<ModelPrs_ViewPortImplBackend>& Backend() const noexcept { return myBackend; }
 

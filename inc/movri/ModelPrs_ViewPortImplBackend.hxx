@@ -10,6 +10,7 @@
 #include <movri/ModelPrs_Exploder.hxx>
 #include <movri/ModelPrs_Macro.hxx>
 #include <movri/ModelPrs_MouseButton.hxx>
+#include <movri/ModelPrs_Manipulator.hxx>
 #include <movri/ModelPrs_MouseMode.hxx>
 #include <movri/ModelPrs_Size.hxx>
 #include <movri/ModelPrs_ViewCubeHandlerListener.hxx>
@@ -100,6 +101,9 @@ public:
     //! again when its value is above 0, then Invalidate and a host update,
     //! without forcing a redraw.
     void OnUpdate();
+
+    //! Invalidate, then a host update when a notifyer is set (host thread).
+    void RequestRedraw();
 
     // Front end and host.
 
@@ -201,6 +205,13 @@ public:
     //! after each change). False for a null handle. A backend that shows the
     //! planes also binds the manager's backend to its view.
     virtual bool SetClippingManager (const ModelPrs_ClippingManager& theManager);
+
+    //! Adopts a manipulator: the front end becomes the view port that owns it.
+    //! False for a null manipulator. A backend that shows the gizmo also binds
+    //! the manipulator's backend to its view.
+    virtual bool SetManipulator (const ModelPrs_Manipulator& theManipulator);
+    //! The manipulator of the view port's manipulator handler; null when there is none.
+    ModelPrs_Manipulator Manipulator() const;
 
     //! Drains the queue on the rendering thread; true when animating or
     //! any event was applied. Each code is treated as its row of

@@ -1,6 +1,10 @@
-# Manipulators and measurements: the manipulator gesture handler and the
-# measurement values.
+# Manipulators and measurements: the manipulator's front end, observer,
+# backend interface and gesture handler, and the measurement values.
 list(APPEND MOVRI_VIEW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Manipulator.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorImpl.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorBackend.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorObserver.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorHandler.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Measurement.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MeasurementImpl.cxx

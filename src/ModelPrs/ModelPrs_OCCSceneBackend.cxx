@@ -548,15 +548,27 @@ bool ModelPrs_OCCSceneBackend::handle (const DispatcherEvent& theEvent)
             myState.Flags |= ModelPrs_SceneState::RedrawRequested;
             return true;
         case SceneEventType_ComputeBox:
-            computeBox();
+            ComputeBox();
             return true;
         default:
             return false;
     }
 }
 
-void ModelPrs_OCCSceneBackend::computeBox()
+void ModelPrs_OCCSceneBackend::RecomputeBoxes (const ModelPrs_SceneNode& theNode)
 {
+    if (theNode.IsNull()) {
+        return;
+    }
+    std::lock_guard<std::recursive_mutex> aLock (Mutex());
+    ModelPrs_SceneNodeBoundingBoxCalculator aCalculator;
+    aCalculator.Run (theNode);
+    ComputeBox();
+}
+
+void ModelPrs_OCCSceneBackend::ComputeBox()
+{
+    std::lock_guard<std::recursive_mutex> aLock (Mutex());
     ModelPrs_SceneNodeBoundingBoxCalculator aCalculator;
     aCalculator.Run (Root());
     SetVisibleBox (aCalculator.VisibleBox());

@@ -9,10 +9,8 @@
 namespace movri {
 namespace internal {
 
-namespace {
-
 //! Reads the attributes the pass needs in one go over the attribute list.
-class BoxAttributeReader : public ModelPrs_SceneNodeImpl::AttributeVisitor
+class ModelPrs_SceneNodeBoundingBoxCalculator::BoxAttributeReader : public ModelPrs_SceneNodeImpl::AttributeVisitor
 {
 public:
     ModelPrs_VisibilityMode         Visibility = ModelPrs_VM_Undefined;
@@ -23,8 +21,6 @@ public:
     void Visit (ModelData_Transformation* theTrsf) override { Trsf = theTrsf; }
     void Visit (ModelPrs_Geometry* theGeometry) override { Geometry = theGeometry; }
 };
-
-}
 
 ModelPrs_SceneNodeBoundingBoxCalculator::ModelPrs_SceneNodeBoundingBoxCalculator()
 {
@@ -43,28 +39,50 @@ void ModelPrs_SceneNodeBoundingBoxCalculator::Run (const ModelPrs_SceneNode& the
     VisitLeave (aStart);
 }
 
+ModelPrs_SceneNodeBoundingBoxCalculator::Level
+ModelPrs_SceneNodeBoundingBoxCalculator::inner (const Level& theOuter, int theState, const BoxAttributeReader& theReader)
+{
+    Level aLevel;
+    aLevel.State      = theOuter.State | theState;
+    aLevel.Visibility = theReader.Visibility == ModelPrs_VM_Undefined ? theOuter.Visibility
+                      : theOuter.Visibility == ModelPrs_VM_Undefined ? theReader.Visibility
+                      : std::max (theOuter.Visibility, static_cast<int> (theReader.Visibility));
+    aLevel.Product    = theOuter.Product;
+    if (theReader.Trsf && !theReader.Trsf->IsIdentity()) {
+        aLevel.Product.Multiply (*theReader.Trsf);
+    }
+    aLevel.HasGeometry = false;
+    return aLevel;
+}
+
+ModelPrs_SceneNodeBoundingBoxCalculator::Level
+ModelPrs_SceneNodeBoundingBoxCalculator::ancestorsOf (ModelPrs_SceneNodeImpl* theNode)
+{
+    std::vector<ModelPrs_SceneNodeImpl*> aChain;
+    for (ModelPrs_SceneNodeImpl* anAncestor = theNode->Parent(); anAncestor != nullptr; anAncestor = anAncestor->Parent()) {
+        aChain.push_back (anAncestor);
+    }
+    Level aLevel;
+    aLevel.State       = 0;
+    aLevel.Visibility  = ModelPrs_VM_Undefined;
+    aLevel.HasGeometry = false;
+    for (auto anIt = aChain.rbegin(); anIt != aChain.rend(); ++anIt) {
+        BoxAttributeReader aReader;
+        (*anIt)->VisitAttributes (aReader);
+        aLevel = inner (aLevel, (*anIt)->State(), aReader);
+    }
+    return aLevel;
+}
+
 bool ModelPrs_SceneNodeBoundingBoxCalculator::VisitEnter (const ModelPrs_SceneNode& theNode)
 {
     ModelPrs_SceneNodeImpl* aNode = theNode.Impl();
     BoxAttributeReader aReader;
     aNode->VisitAttributes (aReader);
 
-    Level aLevel;
-    if (myLevels.empty()) {
-        aLevel.State      = aNode->State();
-        aLevel.Visibility = aReader.Visibility;
-        aLevel.Product    = aReader.Trsf ? *aReader.Trsf : ModelData_Transformation();
-    } else {
-        const Level& anOuter = myLevels.back();
-        aLevel.State      = anOuter.State | aNode->State();
-        aLevel.Visibility = aReader.Visibility == ModelPrs_VM_Undefined ? anOuter.Visibility
-                          : anOuter.Visibility == ModelPrs_VM_Undefined ? aReader.Visibility
-                          : std::max (anOuter.Visibility, static_cast<int> (aReader.Visibility));
-        aLevel.Product    = anOuter.Product;
-        if (aReader.Trsf && !aReader.Trsf->IsIdentity()) {
-            aLevel.Product.Multiply (*aReader.Trsf);
-        }
-    }
+    // A walk that starts below the root inherits what the node's ancestors
+    // give it: their placement, visibility and change state.
+    Level aLevel = inner (myLevels.empty() ? ancestorsOf (aNode) : myLevels.back(), aNode->State(), aReader);
     aLevel.HasGeometry = aReader.Geometry && !aReader.Geometry->IsNull();
     myLevels.push_back (aLevel);
 

@@ -9,6 +9,9 @@
 #include <movri/ModelPrs_ClippingManagerImpl.hxx>
 #include <movri/ModelPrs_ExploderImpl.hxx>
 #include <movri/ModelPrs_FitBoxEventImpl.hxx>
+#include <movri/ModelPrs_ManipulatorBackend.hxx>
+#include <movri/ModelPrs_ManipulatorHandler.hxx>
+#include <movri/ModelPrs_ManipulatorImpl.hxx>
 #include <movri/ModelPrs_OneValueEventImpl.hxx>
 #include <movri/ModelPrs_Renderer.hxx>
 #include <movri/ModelPrs_RotateToAngleEventImpl.hxx>
@@ -197,6 +200,27 @@ void ModelPrs_ViewPortImplBackend::OnUpdate()
     }
     Invalidate();
     DoUpdate();
+}
+
+void ModelPrs_ViewPortImplBackend::RequestRedraw()
+{
+    Invalidate();
+    DoUpdate();
+}
+
+bool ModelPrs_ViewPortImplBackend::SetManipulator (const ModelPrs_Manipulator& theManipulator)
+{
+    if (theManipulator.IsNull()) {
+        return false;
+    }
+    theManipulator.Impl()->SetParentViewPort (myParent);
+    return true;
+}
+
+ModelPrs_Manipulator ModelPrs_ViewPortImplBackend::Manipulator() const
+{
+    const std::shared_ptr<ModelPrs_ManipulatorHandler> aHandler = myInput->ManipulatorHandler();
+    return aHandler ? aHandler->Manipulator() : ModelPrs_Manipulator (nullptr);
 }
 
 void ModelPrs_ViewPortImplBackend::DoUpdate()
@@ -456,6 +480,12 @@ bool ModelPrs_ViewPortImplBackend::ProcessEvents (bool theIsAnimating)
 {
     typedef ModelPrs_ViewPortEventPolicy Policy;
     MOVRI_ASSERT_THREAD (myInputAndRenderThread.IsOwnThread(), "a view port's input and frames run on one thread");
+
+    // The gizmo follows its objects when something else moved them.
+    const ModelPrs_Manipulator aManipulator = Manipulator();
+    if (!aManipulator.IsNull() && aManipulator.Impl()->Backend()) {
+        aManipulator.Impl()->Backend()->UpdatePosition();
+    }
 
     // The one point where the host's side is handed to the rendering side.
     std::list<ModelPrs_ViewPortEvent> anEvents;

@@ -68,6 +68,7 @@ void ModelPrs_ViewPortInput::Install (ModelPrs_ViewPortImpl* theParent)
     AddGestureHandler (aCubeHandler);
 
     std::shared_ptr<ModelPrs_ManipulatorHandler> aManipulatorHandler = std::make_shared<ModelPrs_ManipulatorHandler>();
+    myBackend.SetManipulator (aManipulatorHandler->Manipulator());
     aManipulatorHandler->SetContext (theParent);
     AddGestureHandler (aManipulatorHandler);
 }

@@ -1,6 +1,9 @@
 #include "SceneBackendFixture.hxx"
 
+#include <movri/ModelPrs_SceneNodeState.hxx>
 #include <movri/ModelPrs_SceneState.hxx>
+
+#include <movri/core/ModelData_Axis1Placement.hxx>
 
 #include <PrsMgr_PresentationManager.hxx>
 
@@ -97,4 +100,44 @@ TEST_F (SceneStateTest, AMovedGhostIsGhostedAgain)
     UpdateAndWait();
     EXPECT_EQ (myRecorder.Codes(), (Codes {4, 25, 18}));
     EXPECT_FALSE (Context()->MainPrsMgr()->IsHighlighted (DataOf (aGhost)->Object(), aGhostMode));
+}
+
+// A node moved outside Update (as a finished drag moves it): its subtree's
+// world boxes and the scene's box are current at once, and equal to what a
+// full computation from the root gives, under a translated and rotated parent.
+TEST_F (SceneStateTest, BoxesOfANodeMovedOutsideUpdateAreCurrentAtOnce)
+{
+    Attach();
+    ModelPrs_SceneNode aParent (Base_PublicObject::initialized{});
+    myRoot.AddChildNode (aParent);
+    ModelData_Transformation aPlacement (ModelData_Axis1Placement (ModelData_Point (0, 0, 0), ModelData_Direction::ZDir()), M_PI / 2);
+    aPlacement.PreMultiply (Translation (100, 0, 0));
+    aParent.SetTransformation (aPlacement);
+    ModelPrs_SceneNode aMoved = AddGeometryNode (aParent, BoxGeometry (1.0));
+    ModelPrs_SceneNode aChild = AddGeometryNode (aMoved, BoxGeometry (1.0));
+    aChild.SetTransformation (Translation (0, 0, 3));
+    AddGeometryNode (myRoot, BoxGeometry (1.0));
+    UpdateAndWait();
+    ExpectBox (StateBox(), 0, 0, 0, 100, 1, 4);
+
+    // 20 along the parent's x, which is the world's y.
+    aMoved.SetTransformation (Translation (20, 0, 0));
+    myBackend->RecomputeBoxes (aMoved);
+    const ModelData_Box aMovedBox = aMoved.Impl()->Box();
+    const ModelData_Box aChildBox = aChild.Impl()->Box();
+    const ModelData_Box aSceneBox = StateBox();
+    ExpectBox (aMovedBox, 99, 20, 0, 100, 21, 4);
+    ExpectBox (aChildBox, 99, 20, 3, 100, 21, 4);
+    ExpectBox (aSceneBox, 0, 0, 0, 100, 21, 4);
+    ExpectBox (myBackend->VisibleBox(), 0, 0, 0, 100, 21, 4);
+
+    // Against a full computation of everything.
+    myRoot.Impl()->AddState (ModelPrs_SNS_BoundingBoxDirty);
+    myBackend->ComputeBox();
+    ExpectBox (aMoved.Impl()->Box(), aMovedBox.XMin(), aMovedBox.YMin(), aMovedBox.ZMin(),
+               aMovedBox.XMax(), aMovedBox.YMax(), aMovedBox.ZMax());
+    ExpectBox (aChild.Impl()->Box(), aChildBox.XMin(), aChildBox.YMin(), aChildBox.ZMin(),
+               aChildBox.XMax(), aChildBox.YMax(), aChildBox.ZMax());
+    ExpectBox (StateBox(), aSceneBox.XMin(), aSceneBox.YMin(), aSceneBox.ZMin(),
+               aSceneBox.XMax(), aSceneBox.YMax(), aSceneBox.ZMax());
 }

@@ -176,9 +176,11 @@ TEST (GestureHandlers, ViewPortHandlerPrioritiesAndOrder)
     EXPECT_EQ ((std::vector<int> { aManipulator.HoverPriority(), aManipulator.MousePriority(),
                                    aManipulator.TouchPriority(), aManipulator.WheelPriority() }),
                (std::vector<int> { 2, 3, -1, -1 }));
-    EXPECT_TRUE (aDetector.IsEnabled() && aManipulator.IsEnabled());
-    // The cube handler takes events only while it has a live cube.
+    EXPECT_TRUE (aDetector.IsEnabled());
+    // The cube handler takes events only while it has a live cube, the
+    // manipulator handler only while its manipulator is attached to a node.
     EXPECT_FALSE (aCube.IsEnabled());
+    EXPECT_FALSE (aManipulator.IsEnabled());
 }
 
 TEST (GestureHandlers, PointerHandlersDeclineEveryTouch)

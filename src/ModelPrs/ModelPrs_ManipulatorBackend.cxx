@@ -1,0 +1,11 @@
+#include <movri/ModelPrs_ManipulatorBackend.hxx>
+
+namespace movri {
+namespace internal {
+
+ModelPrs_ManipulatorBackend::ModelPrs_ManipulatorBackend() = default;
+
+ModelPrs_ManipulatorBackend::~ModelPrs_ManipulatorBackend() = default;
+
+}
+}
