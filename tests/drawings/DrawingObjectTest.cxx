@@ -158,6 +158,8 @@ TEST_F (DrawingObjectTest, HatchTextureIsScaledToTheHatchBox)
     EXPECT_NEAR (aScale.x(), 0.2f, 1e-6f);
     EXPECT_NEAR (aScale.y(), 0.2f, 1e-6f);
     EXPECT_TRUE (anObject->Attributes()->ShadingAspect()->Aspect()->ToMapTexture());
+    ASSERT_EQ (anObject->Arrays().Arrays.size(), 1u);
+    EXPECT_TRUE (anObject->Arrays().Arrays.front()->HasVertexTexels()) << "the hatch face carries texture coordinates";
 
     // A plain filled hatch has no texture.
     ModelData_DrawingHatch aSolid (0, 0);
