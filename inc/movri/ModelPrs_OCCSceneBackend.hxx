@@ -58,9 +58,10 @@ struct ModelPrs_OCCSceneDisplayerHolder;
 //! OpenGL context's delayed releases) has no lock of its own: nothing of OCCT's
 //! is created in a presentation manager, displayed, erased or destroyed except
 //! under Mutex(), on whatever thread.
-//! - Host thread, Update: the walk runs under Mutex(); the node handles it lets
-//!   go (the removed lists) and the node data it detaches die there. The events
-//!   are posted after the lock is given back; the walk's lists move into them.
+//! - Host thread, Update: the walk runs under Mutex(); removed nodes whose last
+//!   handle it lets go (the removed lists) die there, and the node data they and
+//!   the detached nodes held wait in the remove list. The events are posted
+//!   after the lock is given back; the walk's lists move into them.
 //!   New objects are built outside Mutex() (also on oneTBB threads) without
 //!   presentations; DisplayObjects gives them presentations under Mutex().
 //! - Worker thread: each event is handled under Mutex(), and the handler takes
