@@ -6,6 +6,8 @@ list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorBackend.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorObserver.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorHandler.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorRules.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorTurn.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Measurement.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MeasurementImpl.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_DistanceMeasurementImpl.cxx
