@@ -94,3 +94,23 @@ TEST_F (LabelThreadsTest, HostTextsAndSceneLabelsShareFontsSafely)
         EXPECT_TRUE (IsDisplayed (aNode));
     }
 }
+
+TEST_F (LabelThreadsTest, OneObjectPrecomputedByTwoThreadsBuildsItsTextsOnce)
+{
+    // Nodes that show one shared object may precompute it on two building threads at once.
+    ModelPrs_LabelDataVector aLabels;
+    for (int i = 0; i < 8; ++i) {
+        aLabels.push_back (test::MakeLabel (("Shared " + std::to_string (i)).c_str(), THE_FONT_SIZE));
+    }
+    const Handle(ModelPrs_OCCLabelInteractiveObject) anObject =
+        new ModelPrs_OCCLabelInteractiveObject (ModelPrs_LabelSet (aLabels, ModelData_PolyLineSet(), ModelData_IndexedTriangleSet()));
+    std::promise<void> aGo;
+    const std::shared_future<void> aStart = aGo.get_future().share();
+    std::thread aFirst ([&]() { aStart.wait(); anObject->Precompute(); });
+    std::thread aSecond ([&]() { aStart.wait(); anObject->Precompute(); });
+    aGo.set_value();
+    aFirst.join();
+    aSecond.join();
+    EXPECT_EQ (aLabels.size(), anObject->Texts().Shapes().size());
+    EXPECT_EQ (aLabels.size(), anObject->Texts().Rectangles().size());
+}
