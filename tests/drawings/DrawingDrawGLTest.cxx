@@ -1,5 +1,5 @@
-// A drawing sheet drawn off screen: the hatch is filled, the dimension line
-// is cut around its text, the text is drawn.
+// A drawing sheet drawn off screen: the hatch shows its pattern, the
+// dimension line is cut around its text, the text is drawn.
 
 #include "DrawingGeometry2d.hxx"
 #include "RenderTestScene.hxx"
@@ -27,7 +27,9 @@ using movri::test::PixelAt;
 
 namespace {
 
-constexpr int THE_WIDTH = 480, THE_HEIGHT = 400;
+// The pattern repeats 20 times over the hatch's largest extent: wide enough
+// an image shows its strokes rather than their average.
+constexpr int THE_WIDTH = 1200, THE_HEIGHT = 1000;
 
 bool IsRed (const test::Pixel& thePixel)
 {
@@ -37,9 +39,10 @@ bool IsGreen (const test::Pixel& thePixel)
 {
     return thePixel[1] > 100 && thePixel[0] < thePixel[1] / 2 && thePixel[2] < thePixel[1] / 2;
 }
-bool IsBlue (const test::Pixel& thePixel)
+//! A pixel of the blue hatch, plain or on a stroke.
+bool IsHatch (const test::Pixel& thePixel)
 {
-    return thePixel[2] > 100 && thePixel[0] < thePixel[2] / 2 && thePixel[1] < thePixel[2] / 2;
+    return thePixel[2] > 40 && thePixel[0] < 50 && thePixel[1] < 50;
 }
 
 ModelData_DrawingPiecewiseContour Rectangle (double theX0, double theY0, double theX1, double theY1)
@@ -108,12 +111,18 @@ protected:
     ModelPrs_OffscreenViewPort myViewPort;
 };
 
-TEST_F (DrawingDrawGLTest, HatchIsFilledAndTheDimensionLineIsCutAroundItsText)
+TEST_F (DrawingDrawGLTest, HatchPatternShowsAndTheDimensionLineIsCutAroundItsText)
 {
     const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
     ASSERT_FALSE (aPixMap.IsNull());
-    // The hatch is filled in its colour.
-    EXPECT_GT (Count (aPixMap, IsBlue), 2000) << "no hatch drawn";
+    // The hatch: its colour, darkened along the pattern's strokes; both the
+    // plain colour and the strokes in good share.
+    const int aHatch = Count (aPixMap, IsHatch);
+    ASSERT_GT (aHatch, 100000) << "no hatch drawn";
+    const int aStrokes = Count (aPixMap, [] (const test::Pixel& thePixel) { return IsHatch (thePixel) && thePixel[2] < 150; });
+    const int aGround = Count (aPixMap, [] (const test::Pixel& thePixel) { return IsHatch (thePixel) && thePixel[2] > 200; });
+    EXPECT_GT (aStrokes, aHatch / 20) << "the hatch shows no pattern";
+    EXPECT_GT (aGround, aHatch / 3);
     EXPECT_GT (Count (aPixMap, IsGreen), 50) << "the note is drawn";
 
     // The dimension line: the row with the most red pixels.
@@ -135,7 +144,7 @@ TEST_F (DrawingDrawGLTest, HatchIsFilledAndTheDimensionLineIsCutAroundItsText)
         }
     }
     const std::size_t aSpan = aRight - aLeft;
-    ASSERT_GT (aSpan, 200u);
+    ASSERT_GT (aSpan, 600u);
     // Whole in its outer parts ...
     const std::size_t anOuter = aSpan / 5;
     EXPECT_GE (Count (aPixMap, IsRed, aLeft + 10, aLineRow, aLeft + anOuter, aLineRow + 1), static_cast<int> (anOuter - 12));
