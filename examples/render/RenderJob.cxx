@@ -1,6 +1,7 @@
 #include "RenderJob.hxx"
 
 #include "DemoAssembly.hxx"
+#include "DemoDrawing.hxx"
 #include "RenderContentVisitor.hxx"
 #include "RenderFraming.hxx"
 #include "RenderImageWriter.hxx"
@@ -352,7 +353,10 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
 {
     RenderTimes aTimes;
     const Progress aProgress (theHooks.Log);
-    const std::string aSource = theOptions.Model.empty() ? std::string ("the demo assembly") : theOptions.Model;
+    const bool isDrawingDemo = theOptions.Model.empty() && theOptions.Demo == RenderDemo::Drawing;
+    const std::string aSource = !theOptions.Model.empty() ? theOptions.Model
+                                : isDrawingDemo           ? std::string ("the demo drawing")
+                                                          : std::string ("the demo assembly");
     auto aTimed = [] (double& theSeconds, const auto& theStep) {
         const Clock::time_point aStart = Clock::now();
         auto aResult = theStep();
@@ -391,16 +395,21 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             return aDone (RenderExit_BadArgument);
         }
 
-        aProgress.Step (theOptions.Model.empty() ? "building the demo assembly" : "reading " + theOptions.Model);
-        const ModelData_Model aModel = aTimed (aTimes.Read, [&]() { return ReadRenderModel (theOptions.Model); });
-
-        aProgress.Step ("building the scene");
-        ModelPrs_SceneNode aRoot = aTimed (aTimes.Scene, [&]() { return BuildRenderRoot (aModel, theOptions.Mode); });
+        ModelPrs_SceneNode aRoot;
+        if (isDrawingDemo) {
+            aProgress.Step ("building the demo drawing");
+            aRoot = aTimed (aTimes.Scene, []() { return BuildDemoDrawingRoot(); });
+        } else {
+            aProgress.Step (theOptions.Model.empty() ? "building the demo assembly" : "reading " + theOptions.Model);
+            const ModelData_Model aModel = aTimed (aTimes.Read, [&]() { return ReadRenderModel (theOptions.Model); });
+            aProgress.Step ("building the scene");
+            aRoot = aTimed (aTimes.Scene, [&]() { return BuildRenderRoot (aModel, theOptions.Mode); });
+        }
         if (aRoot.IsNull()) {
             theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
             return aDone (RenderExit_Failed);
         }
-        if (theOptions.Model.empty()) {
+        if (theOptions.Model.empty() && !isDrawingDemo) {
             ModelPrs_SceneNode aNote = MakeDemoNote();
             aRoot.AddChildNode (aNote);
         }

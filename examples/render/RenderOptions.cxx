@@ -57,8 +57,8 @@ void PrintRenderUsage (std::ostream& theStream)
 {
     theStream << "usage: render [--size WxH] [--view iso|front|back|top|bottom|left|right]\n"
                  "              [--mode shaded|edges|wireframe] [--background RRGGBB[,RRGGBB]]\n"
-                 "              [--out out.png] [model.brep|model.rle|model.stl]\n"
-                 "Renders the model file (or, without one, a built-in demo assembly) to an image file.\n"
+                 "              [--out out.png] [--demo assembly|drawing] [model.brep|model.rle|model.stl]\n"
+                 "Renders the model file (or, without one, a built-in demo) to an image file.\n"
                  "  --size        image size in pixels (default 1280x960; each side 1 to the\n"
                  "                OpenGL implementation's limit)\n"
                  "  --view        standard view (default iso)\n"
@@ -66,6 +66,9 @@ void PrintRenderUsage (std::ostream& theStream)
                  "                B-rep faces and the feature edges of meshes)\n"
                  "  --background  one colour, or top and bottom colours of a gradient\n"
                  "  --out         the image file, PNG, JPEG or BMP by extension (default render.png)\n"
+                 "  --demo        without a model file: the demo assembly (default) or a drawing\n"
+                 "                sheet with curves, a hatched section, dimensions and a text,\n"
+                 "                seen from the top unless --view is given\n"
                  "  --help, -h    this text\n"
                  "Exit status: 0 when the image was written, 1 when the model cannot be read, has\n"
                  "nothing to draw or rendering fails, 2 for bad arguments.\n";
@@ -82,7 +85,7 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
         { "shaded", ModelPrs_DM_Shaded }, { "edges", ModelPrs_DM_ShadedWithBoundaries },
         { "wireframe", ModelPrs_DM_Wireframe } };
     RenderOptions anOptions;
-    bool isHelp = false;
+    bool isHelp = false, isViewGiven = false, isDemoGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string anArg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -101,6 +104,7 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
                 return RenderArguments::Bad;
             }
             anOptions.View = anIt->second;
+            isViewGiven = true;
         } else if (anArg == "--mode" && hasValue) {
             const auto anIt = THE_MODES.find (argv[++i]);
             if (anIt == THE_MODES.end()) {
@@ -120,6 +124,14 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
             anOptions.HasBackground = true;
         } else if (anArg == "--out" && hasValue) {
             anOptions.Out = argv[++i];
+        } else if (anArg == "--demo" && hasValue) {
+            const std::string aDemo = argv[++i];
+            if (aDemo != "assembly" && aDemo != "drawing") {
+                theErrors << THE_NAME << ": unknown demo \"" << aDemo << "\"\n";
+                return RenderArguments::Bad;
+            }
+            anOptions.Demo = aDemo == "drawing" ? RenderDemo::Drawing : RenderDemo::Assembly;
+            isDemoGiven = true;
         } else if (!anArg.empty() && anArg[0] == '-') {
             theErrors << THE_NAME << ": unknown or incomplete option \"" << anArg << "\"\n";
             return RenderArguments::Bad;
@@ -132,6 +144,13 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
             theErrors << THE_NAME << ": more than one model file given\n";
             return RenderArguments::Bad;
         }
+    }
+    if (isDemoGiven && !anOptions.Model.empty()) {
+        theErrors << THE_NAME << ": --demo draws without a model file, got \"" << anOptions.Model << "\"\n";
+        return RenderArguments::Bad;
+    }
+    if (anOptions.Demo == RenderDemo::Drawing && !isViewGiven) {
+        anOptions.View = ModelPrs_CMT_Top;
     }
     if (anOptions.Out.empty()) {
         theErrors << THE_NAME << ": --out wants a file name\n";

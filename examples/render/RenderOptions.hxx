@@ -12,6 +12,13 @@
 //! limit is checked once its context exists.
 constexpr unsigned int THE_MAX_IMAGE_SIDE = 65536;
 
+//! What the render example draws when it is given no model file.
+enum class RenderDemo
+{
+    Assembly, //!< the demo assembly with its PMI note
+    Drawing   //!< the demo drawing sheet, seen from the top unless a view is given
+};
+
 //! What the render example is asked to do.
 struct RenderOptions
 {
@@ -19,7 +26,8 @@ struct RenderOptions
     movri::ModelPrs_CameraPositionType View = movri::ModelPrs_CMT_Default;
     movri::ModelPrs_DisplayMode        Mode = movri::ModelPrs_DM_ShadedWithBoundaries;
     std::string                        Out = "render.png";
-    std::string                        Model;  //!< empty: the built-in demo assembly
+    std::string                        Model;  //!< empty: the built-in demo of Demo
+    RenderDemo                         Demo = RenderDemo::Assembly;
     bool                               HasBackground = false;
     movri::ModelData_Color             Top, Bottom;
 };

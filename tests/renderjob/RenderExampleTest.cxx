@@ -158,6 +158,9 @@ TEST (RenderArguments, AreCheckedWhole)
         { { "" }, RenderArguments::Bad, 0, 0 },
         { { "--help", "--size", "0x0" }, RenderArguments::Bad, 0, 0 },  // every argument is checked first
         { { "--size", "8x9", "--help" }, RenderArguments::Help, 0, 0 },
+        { { "--size", "8x9", "--demo", "drawing" }, RenderArguments::Run, 8, 9 },
+        { { "--demo", "plan" }, RenderArguments::Bad, 0, 0 },
+        { { "--demo", "drawing", "a.stl" }, RenderArguments::Bad, 0, 0 },
     };
     for (const Case& aCase : aCases) {
         std::vector<const char*> anArgv = { "render" };
@@ -176,6 +179,19 @@ TEST (RenderArguments, AreCheckedWhole)
         }
         EXPECT_EQ (anErrors.str().empty(), aCase.Result != RenderArguments::Bad) << aText;
     }
+}
+
+TEST (RenderArguments, DrawingDemoIsSeenFromTheTopUnlessAViewIsGiven)
+{
+    const char* aDefault[] = { "render", "--demo", "drawing" };
+    const char* aFront[] = { "render", "--view", "front", "--demo", "drawing" };
+    RenderOptions anOptions;
+    std::ostringstream anOutput, anErrors;
+    ASSERT_EQ (ParseRenderArguments (3, aDefault, anOptions, anOutput, anErrors), RenderArguments::Run);
+    EXPECT_EQ (anOptions.Demo, RenderDemo::Drawing);
+    EXPECT_EQ (anOptions.View, ModelPrs_CMT_Top);
+    ASSERT_EQ (ParseRenderArguments (5, aFront, anOptions, anOutput, anErrors), RenderArguments::Run);
+    EXPECT_EQ (anOptions.View, ModelPrs_CMT_Front);
 }
 
 TEST (RenderArguments, DrawableBoxes)
@@ -236,6 +252,7 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
     struct Case { std::string Args; int Status; std::string Message; };
     const Case aCases[] = {
         { "--size 64x48 " + aGood, 0, "" },
+        { "--size 64x48 --demo drawing", 0, "" },
         { anEmptyMesh, 1, "nothing to draw in " + anEmptyMesh },
         { anEmptyBRep, 1, "nothing to draw in " + anEmptyBRep },
         { aHugeMesh, 1, "nothing to draw in " + aHugeMesh },
