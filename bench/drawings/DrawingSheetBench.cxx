@@ -9,6 +9,7 @@
 // The counter "per_element" is the time per drawing element.
 
 #include "DrawingGeometry2d.hxx"
+#include "drawings/DrawingTestTools.hxx"
 #include "ModelPrs_FontRegistration.hxx"
 
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
@@ -29,21 +30,12 @@ using namespace movri::internal;
 
 namespace {
 
+using movri::test::Rectangle;
+
 constexpr int THE_DIMENSIONS = 1000;
 constexpr int THE_HATCHES = 100;
 constexpr int THE_COLUMNS = 25;
 constexpr double THE_CELL = 40.;
-
-ModelData_DrawingPiecewiseContour Rectangle (double theX0, double theY0, double theX1, double theY1)
-{
-    ModelData_DrawingPiecewiseContour aContour (Base_PublicObject::initialized{});
-    const ModelData_Point2d aCorners[] = { ModelData_Point2d (theX0, theY0), ModelData_Point2d (theX1, theY0),
-                                           ModelData_Point2d (theX1, theY1), ModelData_Point2d (theX0, theY1) };
-    for (int i = 0; i < 4; ++i) {
-        aContour.AddCurve (MakeTrimmedLine2d (aCorners[i], aCorners[(i + 1) % 4]));
-    }
-    return aContour;
-}
 
 ModelData_DrawingSheet MakeSheet()
 {

@@ -2,6 +2,7 @@
 // dimension line is cut around its text, the text is drawn.
 
 #include "DrawingGeometry2d.hxx"
+#include "DrawingTestTools.hxx"
 #include "RenderTestScene.hxx"
 #include "labels/LabelTestTools.hxx"
 
@@ -27,6 +28,8 @@ using movri::test::PixelAt;
 
 namespace {
 
+using movri::test::Rectangle;
+
 // The pattern repeats 20 times over the hatch's largest extent: wide enough
 // an image shows its strokes rather than their average.
 constexpr int THE_WIDTH = 1200, THE_HEIGHT = 1000;
@@ -43,17 +46,6 @@ bool IsGreen (const test::Pixel& thePixel)
 bool IsHatch (const test::Pixel& thePixel)
 {
     return thePixel[2] > 40 && thePixel[0] < 50 && thePixel[1] < 50;
-}
-
-ModelData_DrawingPiecewiseContour Rectangle (double theX0, double theY0, double theX1, double theY1)
-{
-    ModelData_DrawingPiecewiseContour aContour (Base_PublicObject::initialized{});
-    const ModelData_Point2d aCorners[] = { ModelData_Point2d (theX0, theY0), ModelData_Point2d (theX1, theY0),
-                                           ModelData_Point2d (theX1, theY1), ModelData_Point2d (theX0, theY1) };
-    for (int i = 0; i < 4; ++i) {
-        aContour.AddCurve (MakeTrimmedLine2d (aCorners[i], aCorners[(i + 1) % 4]));
-    }
-    return aContour;
 }
 
 int Count (const ModelData_PixMap& thePixMap, const std::function<bool (const test::Pixel&)>& theTest,

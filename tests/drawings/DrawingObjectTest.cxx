@@ -2,6 +2,7 @@
 // holes; the scene's builders and the appearance update for drawing elements.
 
 #include "DrawingGeometry2d.hxx"
+#include "DrawingTestTools.hxx"
 #include "ModelPrs_OCCInteractiveObjectBuilder.hxx"
 #include "brep/BRepTestFixture.hxx"
 #include "labels/LabelTestTools.hxx"
@@ -35,16 +36,7 @@ using namespace movri::internal;
 
 namespace {
 
-ModelData_DrawingPiecewiseContour Rectangle (double theX0, double theY0, double theX1, double theY1)
-{
-    ModelData_DrawingPiecewiseContour aContour (Base_PublicObject::initialized{});
-    const ModelData_Point2d aCorners[] = { ModelData_Point2d (theX0, theY0), ModelData_Point2d (theX1, theY0),
-                                           ModelData_Point2d (theX1, theY1), ModelData_Point2d (theX0, theY1) };
-    for (int i = 0; i < 4; ++i) {
-        aContour.AddCurve (MakeTrimmedLine2d (aCorners[i], aCorners[(i + 1) % 4]));
-    }
-    return aContour;
-}
+using movri::test::Rectangle;
 
 //! Total area of the triangle arrays.
 double TriangleArea (const ModelPrs_OCCHelper::PrimitiveArrayCache& theArrays, int& theTriangleArrays)

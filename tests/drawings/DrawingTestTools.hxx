@@ -4,10 +4,10 @@
 #include "DrawingGeometry2d.hxx"
 
 #include <movri/core/ModelData_Curve2d.hxx>
+#include <movri/core/ModelData_DrawingPiecewiseContour.hxx>
 #include <movri/core/ModelData_PolyLineSet.hxx>
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
 #include <string>
 
 namespace movri {
@@ -35,6 +35,18 @@ inline std::string PolyLineEnds (const ModelData_PolyLineSet& theSet, std::size_
     std::snprintf (aBuffer, sizeof (aBuffer), "(%.3f,%.3f)-(%.3f,%.3f)", aStart.X() + 0., aStart.Y() + 0., anEnd.X() + 0.,
                    anEnd.Y() + 0.);
     return aBuffer;
+}
+
+//! The outline of an axis-parallel rectangle, counter-clockwise from (theX0, theY0).
+inline ModelData_DrawingPiecewiseContour Rectangle (double theX0, double theY0, double theX1, double theY1)
+{
+    ModelData_DrawingPiecewiseContour aContour (Base_PublicObject::initialized{});
+    const ModelData_Point2d aCorners[] = { ModelData_Point2d (theX0, theY0), ModelData_Point2d (theX1, theY0),
+                                           ModelData_Point2d (theX1, theY1), ModelData_Point2d (theX0, theY1) };
+    for (int i = 0; i < 4; ++i) {
+        aContour.AddCurve (internal::MakeTrimmedLine2d (aCorners[i], aCorners[(i + 1) % 4]));
+    }
+    return aContour;
 }
 
 inline std::size_t PolyLineCount (const ModelData_PolyLineSet& theSet)
