@@ -34,6 +34,8 @@ public:
     void Invalidate() override;
     //! Also binds an OCCT clipping backend to this view port's view.
     bool SetClippingManager (const ModelPrs_ClippingManager& theManager) override;
+    //! Also binds an OCCT manipulator backend to this view port (display queues, camera).
+    bool SetManipulator (const ModelPrs_Manipulator& theManipulator) override;
 
     const std::shared_ptr<ModelPrs_OCCViewPortImplBackend>& OCCViewPort() const noexcept { return myViewPort; }
 

@@ -8,6 +8,14 @@ list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ManipulatorHandler.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorRules.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorTurn.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorInteractiveObjectElement.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorInteractiveObjectRotator.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorInteractiveObjectTranslator.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorInteractiveObjectOwner.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorInteractiveObject.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCRulerInteractiveObject.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCProtractorInteractiveObject.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCManipulatorBackend.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_Measurement.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_MeasurementImpl.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_DistanceMeasurementImpl.cxx

@@ -58,16 +58,9 @@ constexpr double  THE_ARROW_OFFSET = 150.0;     // where the arrows start, as th
 constexpr double  THE_TOLERANCE = 1e-7;         // lengths and angles of a drag
 constexpr int     THE_DISPLAY_MODE = 1;         // shaded; the only mode that is computed
 
-//! The axis at the placement's location along its X (0), Y (1) or main (2) direction.
 gp_Ax1 axisOfIndex (const gp_Ax2& thePosition, int theIndex)
 {
-    switch (theIndex) {
-    case 0: return gp_Ax1 (thePosition.Location(), thePosition.XDirection());
-    case 1: return gp_Ax1 (thePosition.Location(), thePosition.YDirection());
-    case 2: return gp_Ax1 (thePosition.Location(), thePosition.Direction());
-    default: break;
-    }
-    throw Standard_ProgramError ("ModelPrs_AISManipulator - Invalid axis index");
+    return ModelPrs_AISManipulatorPlacement::AxisOfIndex (thePosition, theIndex);
 }
 
 void checkAxisIndex (int theIndex, const char* theWhere)
@@ -98,14 +91,9 @@ gp_Lin pickRay (int theX, int theY, const Handle(V3d_View)& theView, const char*
     return gp_Lin (gp_Pnt (aPoint), gp_Dir (aDirection));
 }
 
-//! The angle of a drag step nearest to the previous one: AngleWithRef gives
-//! -pi to pi, and the turns added keep the angle continuous across both the
-//! start direction and the opposite one, so a drag can sweep past a full turn
-//! without the value jumping to its mirror image.
 double unwrapAngle (double theAngle, double thePrevious)
 {
-    const double aTurn = 2.0 * M_PI;
-    return theAngle + aTurn * std::round ((thePrevious - theAngle) / aTurn);
+    return ModelPrs_AISManipulatorPlacement::UnwrapAngle (theAngle, thePrevious);
 }
 
 }

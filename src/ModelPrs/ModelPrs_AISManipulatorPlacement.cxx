@@ -1,5 +1,9 @@
 #include <movri/helpers/ModelPrs_AISManipulatorPlacement.hxx>
 
+#include <Standard_ProgramError.hxx>
+
+#include <cmath>
+
 #include <movri/core/Base_Exception.hxx>
 
 #include <gp.hxx>
@@ -76,6 +80,23 @@ Handle(Graphic3d_TransformPers) ModelPrs_AISManipulatorPlacement::ZoomPersistenc
         }
     }
     return new Graphic3d_TransformPers (Graphic3d_TMF_ZoomPers, theLocation);
+}
+
+gp_Ax1 ModelPrs_AISManipulatorPlacement::AxisOfIndex (const gp_Ax2& thePosition, int theIndex)
+{
+    switch (theIndex) {
+        case 0: return gp_Ax1 (thePosition.Location(), thePosition.XDirection());
+        case 1: return gp_Ax1 (thePosition.Location(), thePosition.YDirection());
+        case 2: return gp_Ax1 (thePosition.Location(), thePosition.Direction());
+        default: break;
+    }
+    throw Standard_ProgramError ("ModelPrs_AISManipulator - Invalid axis index");
+}
+
+double ModelPrs_AISManipulatorPlacement::UnwrapAngle (double theAngle, double thePrevious)
+{
+    const double aTurn = 2.0 * M_PI;
+    return theAngle + aTurn * std::round ((thePrevious - theAngle) / aTurn);
 }
 
 void ModelPrs_AISManipulatorPlacement::CheckAxisIndex (int theIndex, const char* theWhere)

@@ -1,7 +1,9 @@
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
 
 #include <movri/ModelPrs_ClippingManagerImpl.hxx>
+#include <movri/ModelPrs_ManipulatorImpl.hxx>
 #include <movri/ModelPrs_OCCClippingManagerBackend.hxx>
+#include <movri/ModelPrs_OCCManipulatorBackend.hxx>
 #include <movri/ModelPrs_ViewPortInput.hxx>
 #include <movri/ModelPrs_OCCOpenGlGraphicDriver.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererBackend.hxx>
@@ -155,6 +157,17 @@ bool ModelPrs_OCCOpenGlViewPortImplBackend::SetClippingManager (const ModelPrs_C
         return false;
     }
     if (const auto aBackend = std::dynamic_pointer_cast<ModelPrs_OCCClippingManagerBackend> (theManager.Impl()->Backend())) {
+        aBackend->SetOCCViewPort (myViewPort);
+    }
+    return true;
+}
+
+bool ModelPrs_OCCOpenGlViewPortImplBackend::SetManipulator (const ModelPrs_Manipulator& theManipulator)
+{
+    if (!ModelPrs_ViewPortImplBackend::SetManipulator (theManipulator)) {
+        return false;
+    }
+    if (const auto aBackend = std::dynamic_pointer_cast<ModelPrs_OCCManipulatorBackend> (theManipulator.Impl()->Backend())) {
         aBackend->SetOCCViewPort (myViewPort);
     }
     return true;

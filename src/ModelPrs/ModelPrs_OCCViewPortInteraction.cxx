@@ -3,6 +3,7 @@
 #include <movri/ModelPrs_FitAreaEventImpl.hxx>
 #include <movri/ModelPrs_HostCallbackScope.hxx>
 #include <movri/ModelPrs_KeyboardModifier.hxx>
+#include <movri/ModelPrs_OCCManipulatorInteractiveObjectOwner.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCSelectionManagerBackend.hxx>
 #include <movri/ModelPrs_OCCViewPortChangeCameraAnimationData.hxx>
@@ -134,9 +135,9 @@ bool ModelPrs_OCCViewPortInteraction::Dispatch (const ModelPrs_ViewPortEvent& th
             return true;
         }
         case ViewPortEvent_Unhighlight: {
-            // A gizmo part keeps its own highlight; the gizmo is not part of this
-            // build, so every detected owner is cleared.
-            if (!aContext.IsNull()) {
+            // A gizmo part keeps its own highlight: the drag or the next hover ends it.
+            if (!aContext.IsNull()
+                && Handle(ModelPrs_OCCManipulatorInteractiveObjectOwner)::DownCast (aContext->DetectedOwner()).IsNull()) {
                 aContext->MoveTo (INT_MAX, INT_MAX, theView, Standard_False);
             }
             return true;

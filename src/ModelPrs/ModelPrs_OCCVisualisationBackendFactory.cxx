@@ -3,6 +3,7 @@
 #include "ModelPrs_FontRegistration.hxx"
 
 #include <movri/ModelPrs_OCCClippingManagerBackend.hxx>
+#include <movri/ModelPrs_OCCManipulatorBackend.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCSelectionManagerBackend.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
@@ -19,8 +20,8 @@ std::shared_ptr<ModelPrs_SceneBackend> ModelPrs_OCCVisualisationBackendFactory::
 
 std::shared_ptr<ModelPrs_ManipulatorBackend> ModelPrs_OCCVisualisationBackendFactory::Manipulator() const
 {
-    // The manipulator's OCCT backend is not part of this build yet.
-    return std::shared_ptr<ModelPrs_ManipulatorBackend>();
+    // The backend makes its gizmo, then the ruler and the protractor fed by it.
+    return std::make_shared<ModelPrs_OCCManipulatorBackend>();
 }
 
 std::shared_ptr<ModelPrs_SelectionManagerBackend> ModelPrs_OCCVisualisationBackendFactory::SelectionManager() const

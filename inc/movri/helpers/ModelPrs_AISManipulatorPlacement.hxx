@@ -2,6 +2,7 @@
 #define _ModelPrs_AISManipulatorPlacement_HeaderFile
 
 #include <Graphic3d_TransformPers.hxx>
+#include <gp_Ax1.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Trsf.hxx>
 
@@ -32,6 +33,17 @@ public:
     //! not one already; null when theCurrent can stay.
     static Handle(Graphic3d_TransformPers) ZoomPersistence (const Handle(Graphic3d_TransformPers)& theCurrent,
                                                             const gp_Pnt&                          theLocation);
+
+    //! The axis at the placement's location along its X (0), Y (1) or main
+    //! (2) direction; Standard_ProgramError "ModelPrs_AISManipulator - Invalid
+    //! axis index" for another index.
+    static gp_Ax1 AxisOfIndex (const gp_Ax2& thePosition, int theIndex);
+
+    //! The angle of a drag step nearest to the previous one: AngleWithRef
+    //! gives -pi to pi, and the turns added keep the angle continuous across
+    //! both the start direction and the opposite one, so a drag can sweep past
+    //! a full turn without the value jumping to its mirror image.
+    static double UnwrapAngle (double theAngle, double thePrevious);
 
     //! Base_Exception naming theWhere when the index is outside 0 to 2.
     static void CheckAxisIndex (int theIndex, const char* theWhere);

@@ -1,0 +1,339 @@
+// The view port's transform gizmo in an on-screen view port (a hidden window)
+// under Xvfb: synthetic pointer events hover an arrow, drag it and release;
+// the part moves in the grabbed image by the dragged distance, the node gets
+// its snapped transformation in its parent's frame and right boxes, the
+// observer hears every step, and an undo brings everything back.
+
+#include "HiddenWindowViewPort.hxx"
+#include "RenderTestScene.hxx"
+
+#include <movri/ModelPrs_FrameClock.hxx>
+#include <movri/ModelPrs_HoverEvent.hxx>
+#include <movri/ModelPrs_Manipulator.hxx>
+#include <movri/ModelPrs_ManipulatorImpl.hxx>
+#include <movri/ModelPrs_ManipulatorObserver.hxx>
+#include <movri/ModelPrs_MouseEvent.hxx>
+#include <movri/ModelPrs_OCCManipulatorBackend.hxx>
+#include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+#include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
+#include <movri/ModelPrs_Scene.hxx>
+#include <movri/ModelPrs_SceneImpl.hxx>
+#include <movri/ModelPrs_SceneNodeImpl.hxx>
+#include <movri/ModelPrs_SceneNodeState.hxx>
+#include <movri/ModelPrs_ViewPortNotifyer.hxx>
+#include <movri/core/Base_Exception.hxx>
+#include <movri/core/ModelData_Point2d.hxx>
+
+#include <V3d_View.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace movri;
+using namespace movri::internal;
+using movri::test::PixelAt;
+
+namespace {
+
+std::int64_t THE_NOW = 1000000000;
+std::int64_t TestClock() { return THE_NOW; }
+
+class QuietHost : public ModelPrs_ViewPortNotifyer
+{
+public:
+    void RequestUpdate() override {}
+    void SetCursor (const ModelPrs_Cursor&) override {}
+    void ShowContextMenu (const ModelData_Point2d&) override {}
+};
+
+class RecordingObserver : public ModelPrs_ManipulatorObserver
+{
+public:
+    void ModeChanged (ModelPrs_ManipulatorMode theMode, const ModelData_Direction&) override
+    {
+        myLog.push_back ("mode " + std::to_string (theMode));
+    }
+    void StartTransformation() override { myLog.push_back ("start"); }
+    void Transformed (const ModelData_Transformation& theRelative, const ModelData_Transformation&, double theValue) override
+    {
+        if (myLog.empty() || myLog.back() != "transformed") {
+            myLog.push_back ("transformed");
+        }
+        myLastRelative = theRelative;
+        myLastValue = theValue;
+        ++mySteps;
+    }
+    void StopTransformation() override
+    {
+        myLog.push_back ("stop");
+        myTransformationAtStop = myNode.Transformation();
+    }
+
+    std::vector<std::string> myLog;
+    ModelData_Transformation myLastRelative;
+    double                   myLastValue = -1.0;
+    int                      mySteps = 0;
+    ModelPrs_SceneNode       myNode;
+    ModelData_Transformation myTransformationAtStop;
+};
+
+//! Columns of the red box in a grabbed image: first and last.
+std::pair<int, int> RedColumns (const ModelData_PixMap& thePixMap, int theWidth, int theHeight)
+{
+    int aMin = -1, aMax = -1;
+    for (int x = 0; x < theWidth; ++x) {
+        for (int y = 0; y < theHeight; ++y) {
+            const test::Pixel aPixel = PixelAt (thePixMap, std::size_t (x), std::size_t (y));
+            if (aPixel[0] > 120 && aPixel[1] < 60 && aPixel[2] < 60) {
+                aMin = aMin < 0 ? x : aMin;
+                aMax = x;
+                break;
+            }
+        }
+    }
+    return { aMin, aMax };
+}
+
+class ManipulatorGl : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ModelPrs_FrameClock::SetSource (&TestClock);
+        myViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (0.f, 0.f, 0.f, 0.f)));
+        myParent = ModelPrs_SceneNode (Base_PublicObject::initialized{});
+        myParent.SetTransformation (ModelData_Transformation (ModelData_Vector (0, 30, 0)));
+        myBox = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (1.f, 0.f, 0.f, 1.f));
+        myParent.AddChildNode (myBox);
+        myScene.AddRoot (myParent);
+        ASSERT_TRUE (myViewPort.AttachToScene (myScene));
+        ASSERT_TRUE (myViewPort.Initialize());
+        myScene.Update();
+        myScene.Wait();
+        myViewPort.Resize (ModelPrs_Size (THE_WIDTH, THE_HEIGHT));
+        myViewPort.SetCameraPositionType (ModelPrs_CMT_Top, false);
+        myViewPort.FitAll (false);
+        myViewPort.SetSelectionEnabled (true);
+        myViewPort.SetHighlightEnabled (true);
+        frame();
+        // Zoomed out, so that the box is small beside the gizmo's pixel size.
+        view()->SetScale (view()->Scale() / 4.0);
+        frame();
+        myObserver.myNode = myBox;
+    }
+    void TearDown() override { ModelPrs_FrameClock::SetSource (nullptr); }
+
+    void frame()
+    {
+        THE_NOW += 100000000;
+        myViewPort.ForceUpdate();
+        myViewPort.Render();
+    }
+    Handle(V3d_View) view()
+    {
+        const auto& aBackend = dynamic_cast<ModelPrs_OCCOpenGlViewPortImplBackend&> (*myViewPort.Backend());
+        return aBackend.OCCViewPort()->View();
+    }
+    //! Where a world point shows, in event coordinates (the ratio is 1).
+    ModelData_Point2d pixel (const gp_Pnt& thePoint)
+    {
+        Standard_Integer x = 0, y = 0;
+        view()->Convert (thePoint.X(), thePoint.Y(), thePoint.Z(), x, y);
+        return ModelData_Point2d (x, y);
+    }
+    void hover (const ModelData_Point2d& thePoint)
+    {
+        myViewPort.HoverMoveEvent (ModelPrs_HoverEvent (thePoint, ModelPrs_KM_NoModifier));
+        frame();
+        // The frame ran the view's hover detection; the next move reads it.
+        myViewPort.HoverMoveEvent (ModelPrs_HoverEvent (thePoint, ModelPrs_KM_NoModifier));
+    }
+    static ModelPrs_MouseEvent mouse (const ModelData_Point2d& thePoint)
+    {
+        return ModelPrs_MouseEvent (thePoint, ModelPrs_MB_LeftButton, ModelPrs_KM_NoModifier);
+    }
+    ModelPrs_OCCManipulatorBackend& backend()
+    {
+        return dynamic_cast<ModelPrs_OCCManipulatorBackend&> (*myViewPort.Manipulator().Impl()->Backend());
+    }
+
+    static constexpr int THE_WIDTH = 600, THE_HEIGHT = 500;
+
+    QuietHost                  myHost;
+    ModelPrs_Scene             myScene;
+    ModelPrs_SceneNode         myParent, myBox;
+    RecordingObserver          myObserver;
+    test::HiddenWindowViewPort myViewPort { myHost };
+};
+
+}
+
+TEST_F (ManipulatorGl, DraggingAnArrowMovesThePartAndAnUndoBringsItBack)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    ASSERT_FALSE (aManipulator.IsNull());
+    EXPECT_EQ (aManipulator.Mode(), 3);
+    aManipulator.Register (myObserver);
+    aManipulator.AttachTo (myBox);
+    ASSERT_TRUE (aManipulator.AttachedTo().IsSame (myBox));
+    frame();
+    const ModelData_PixMap aBefore = myViewPort.GrabToPixMap();
+    const std::pair<int, int> aColumnsBefore = RedColumns (aBefore, THE_WIDTH, THE_HEIGHT);
+    ASSERT_GE (aColumnsBefore.first, 0);
+
+    // The arrow along world X: 150 to 220 pixels right of the gizmo's centre.
+    const gp_Pnt aCentre = backend().Gizmo()->Position.Location();
+    EXPECT_NEAR (aCentre.Y(), 30.0, 1e-6);
+    const ModelData_Point2d aCentrePixel = pixel (aCentre);
+    const ModelData_Point2d aGrip (aCentrePixel.X() + 185, aCentrePixel.Y());
+    hover (aGrip);
+    ASSERT_EQ (backend().Gizmo()->ActiveMode, ModelPrs_MM_Translation);
+    EXPECT_EQ (myObserver.myLog, (std::vector<std::string> { "mode 1" }));
+
+    // Drag 60 pixels to the right.
+    const int aPixels = 60;
+    myViewPort.MousePressEvent (mouse (aGrip));
+    myViewPort.MouseMoveEvent (mouse (aGrip));
+    frame();
+    const ModelData_Point2d anEnd (aGrip.X() + aPixels, aGrip.Y());
+    myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + aPixels / 2, aGrip.Y())));
+    myViewPort.MouseMoveEvent (mouse (anEnd));
+    frame();
+    myViewPort.MouseMoveEvent (mouse (anEnd));  // the values of the last frame
+    myViewPort.MouseReleaseEvent (mouse (anEnd));
+    frame();
+
+    // The world distance of those pixels, snapped to tenths toward zero.
+    const double aWorld = view()->Convert (aPixels);
+    const gp_XYZ aMoved = myBox.Transformation().ToOCC().TranslationPart();
+    EXPECT_NEAR (aMoved.X(), std::trunc (aWorld * 10.0) / 10.0, 0.11);
+    EXPECT_NEAR (aMoved.Y(), 0.0, 1e-9);
+    EXPECT_NEAR (aMoved.Z(), 0.0, 1e-9);
+    EXPECT_NEAR (std::fmod (aMoved.X() * 10.0, 1.0), 0.0, 1e-6) << "snapped to tenths";
+    EXPECT_NEAR (myObserver.myLastValue, std::abs (aMoved.X()), 1e-6);
+    EXPECT_EQ (myObserver.myTransformationAtStop, myBox.Transformation()) << "the node had its transformation at the stop";
+    ASSERT_GE (myObserver.myLog.size(), 4u);
+    EXPECT_EQ (std::vector<std::string> (myObserver.myLog.begin(), myObserver.myLog.begin() + 4),
+               (std::vector<std::string> { "mode 1", "start", "transformed", "stop" }));
+
+    // The box is current: in world coordinates, under the parent's placement.
+    const ModelData_Box& aBox = myBox.Impl()->Box();
+    EXPECT_NEAR (aBox.XMin(), -10.0 + aMoved.X(), 1e-3);
+    EXPECT_NEAR (aBox.YMin(), 20.0, 1e-3);
+
+    const ModelData_PixMap anAfter = myViewPort.GrabToPixMap();
+    const std::pair<int, int> aColumnsAfter = RedColumns (anAfter, THE_WIDTH, THE_HEIGHT);
+    EXPECT_NEAR (aColumnsAfter.first - aColumnsBefore.first, aPixels, 3);
+    EXPECT_NEAR (aColumnsAfter.second - aColumnsBefore.second, aPixels, 3);
+
+    // Undo.
+    aManipulator.ResetTransformation();
+    EXPECT_TRUE (myBox.Transformation().IsIdentity());
+    myScene.Update();
+    myScene.Wait();
+    frame();
+    const std::pair<int, int> aColumnsUndone = RedColumns (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT);
+    EXPECT_NEAR (aColumnsUndone.first, aColumnsBefore.first, 1);
+    EXPECT_NEAR (aColumnsUndone.second, aColumnsBefore.second, 1);
+
+    // Leaving the gizmo reports mode 0.
+    myObserver.myLog.clear();
+    hover (ModelData_Point2d (5, 5));
+    EXPECT_EQ (myObserver.myLog, (std::vector<std::string> { "mode 0" }));
+    aManipulator.Unregister();
+}
+
+TEST_F (ManipulatorGl, ADragUnderATranslatedParentIsReportedInTheParentsFrame)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.Register (myObserver);
+    aManipulator.AttachTo (myBox);
+    frame();
+    ModelPrs_OCCManipulatorBackend& aBackend = backend();
+    // A drag of (12.37, 0, -0.05) in world coordinates, as the drag step stores it before snapping.
+    aBackend.StartTransformation (ModelData_Point2d());
+    Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = aBackend.Gizmo();
+    gp_Trsf aDrag;
+    aDrag.SetTranslation (gp_Vec (12.3, 0.0, 0.0));
+    aGizmo->DragTransformation = aDrag;
+    const ModelData_Transformation aParent = myParent.Transformation();
+    const ModelData_Transformation anExpected = aParent.Inverted() * ModelData_Transformation (aDrag) * aParent;
+    EXPECT_EQ (aBackend.RelativeTransformation(), anExpected);
+    aGizmo->Dragging = true;
+    aBackend.StopTransformation (ModelData_Point2d());
+    EXPECT_TRUE (myBox.Transformation().ToOCC().TranslationPart().IsEqual (gp_XYZ (12.3, 0, 0), 1e-9));
+    EXPECT_FALSE (myBox.Impl()->IsChanged (ModelPrs_SNS_TransformationChanged));
+    EXPECT_EQ (myObserver.myLog, (std::vector<std::string> { "start", "stop" }));
+
+    // The undo ORs in its change bits and keeps the structural ones.
+    myBox.Impl()->AddState (ModelPrs_SNS_ChildrenChanged);
+    aManipulator.ResetTransformation();
+    EXPECT_TRUE (myBox.Impl()->IsChanged (ModelPrs_SNS_ChildrenChanged));
+    EXPECT_TRUE (myBox.Impl()->IsChanged (ModelPrs_SNS_GeometryChanged));
+    EXPECT_TRUE (myBox.Impl()->IsChanged (ModelPrs_SNS_BoundingBoxDirty));
+    EXPECT_FALSE (myBox.Impl()->IsChanged (ModelPrs_SNS_TransformationChanged));
+    aManipulator.Unregister();
+}
+
+TEST (Manipulator, OneOfNoViewPortRefusesToTouchAScene)
+{
+    ModelPrs_Manipulator aLoose;
+    EXPECT_EQ (aLoose.Mode(), 3);
+    aLoose.SetMode (ModelPrs_MM_Rotation);
+    EXPECT_EQ (aLoose.Mode(), ModelPrs_MM_Rotation);
+    const ModelPrs_SceneNode aNode = test::MakeBoxNode (0, 0, 0, 1, 1, 1, ModelData_Color (1.f, 0.f, 0.f, 1.f));
+    try {
+        aLoose.AttachTo (aNode);
+        FAIL() << "attached without a scene";
+    } catch (const Base_Exception& anError) {
+        EXPECT_NE (std::string (anError.what()).find ("ModelPrs_Manipulator::AttachTo"), std::string::npos) << anError.what();
+    }
+    EXPECT_TRUE (aLoose.AttachedTo().IsNull());
+    aLoose.AttachTo (ModelPrs_SceneNode());  // detaching needs no scene
+}
+
+TEST_F (ManipulatorGl, TurningARingRotatesByWholeDegreesAboutTheGizmosCentre)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.Register (myObserver);
+    aManipulator.AttachTo (myBox);
+    frame();
+    const gp_Pnt aCentre = backend().Gizmo()->Position.Location();
+    const ModelData_Point2d aCentrePixel = pixel (aCentre);
+    // The grip of the ring about Z, right of the centre (a top view: world Y is up on screen).
+    const double aRadius = 265.0;
+    hover (ModelData_Point2d (aCentrePixel.X() + aRadius, aCentrePixel.Y()));
+    ASSERT_EQ (backend().Gizmo()->ActiveMode, ModelPrs_MM_Rotation);
+    ASSERT_EQ (backend().Gizmo()->ActiveAxisIndex, 2);
+
+    auto anAt = [&] (double theDegrees) {
+        const double anAngle = theDegrees * M_PI / 180.0;
+        return ModelData_Point2d (aCentrePixel.X() + aRadius * std::cos (anAngle), aCentrePixel.Y() - aRadius * std::sin (anAngle));
+    };
+    myViewPort.MousePressEvent (mouse (anAt (0.0)));
+    myViewPort.MouseMoveEvent (mouse (anAt (0.0)));
+    frame();
+    for (double aDegrees : { 10.0, 20.0, 30.7 }) {
+        myViewPort.MouseMoveEvent (mouse (anAt (aDegrees)));
+        frame();
+    }
+    myViewPort.MouseMoveEvent (mouse (anAt (30.7)));
+    EXPECT_NEAR (myObserver.myLastValue, 30.0, 0.5);
+    myViewPort.MouseReleaseEvent (mouse (anAt (30.7)));
+    frame();
+
+    // 30 degrees about the world Z axis through the gizmo's centre, in the parent's frame.
+    gp_Trsf aWorld;
+    aWorld.SetRotation (gp_Ax1 (aCentre, gp::DZ()), 30.0 * M_PI / 180.0);
+    const ModelData_Transformation aParent = myParent.Transformation();
+    const ModelData_Transformation anExpected = aParent.Inverted() * ModelData_Transformation (aWorld) * aParent;
+    const gp_Trsf anActual = myBox.Transformation().ToOCC();
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_NEAR (anActual.Value (r, c), anExpected.ToOCC().Value (r, c), 1e-3) << r << " " << c;
+        }
+    }
+}
