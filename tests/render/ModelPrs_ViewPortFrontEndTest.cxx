@@ -3,6 +3,7 @@
 // and clipping manager, the blit of a rendered frame, and a core model
 // rendered end to end.
 
+#include "BackendTestLog.hxx"
 #include "RenderTestScene.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
@@ -11,6 +12,8 @@
 #include <movri/ModelPrs_ExploderImpl.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererBackend.hxx>
+#include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+#include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_OpenGlRendererBackend.hxx>
 #include <movri/ModelPrs_Renderer.hxx>
@@ -187,6 +190,12 @@ TEST (ViewPortFrontEnd, InitializationFailingAfterTheViewExistsIsUndoneAndCanBeR
     const ModelData_PixMap aPixMap = aViewPort.GrabToPixMap();
     ASSERT_FALSE (aPixMap.IsNull());
     EXPECT_EQ (aPixMap.Width(), 32u);
+
+    // A grab that reads nothing says so, with the size it was asked for.
+    backendtest::LogCapture aLog;
+    const auto& anOpenGlBackend = dynamic_cast<ModelPrs_OCCOpenGlViewPortImplBackend&> (*aViewPort.Backend());
+    EXPECT_TRUE (anOpenGlBackend.OCCViewPort()->GrabToPixMap (ModelPrs_Size (0, 0)).IsNull());
+    EXPECT_EQ (aLog.Find (4, "GrabToPixMap failed. Requested size 0x0").size(), 1u);
 }
 
 TEST (ViewPortFrontEnd, ExploderAndClippingManagerBelongToTheViewPort)
