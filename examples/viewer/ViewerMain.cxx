@@ -7,6 +7,8 @@
 // or corners turns the camera to look at it. Keys: f fit all, 0 isometric, 1-6 right,
 // back, top, left, front, bottom, c toggles a clipping plane through the
 // model's centre, r rubber-band zoom (one drag), p pan mode, o rotation mode,
+// g attaches the transform gizmo to the selected node (or detaches it when
+// nothing is selected): drag an arrow to move the node, a ring to turn it;
 // q or Escape quits. With --glx the viewer renders through its own GLX
 // context and copies each frame with DrawFboToCurrentFbo; otherwise the
 // library owns the context and DrawFboToScreen presents the frame.
@@ -21,6 +23,7 @@
 #include <movri/ModelPrs_Cursor.hxx>
 #include <movri/ModelPrs_HoverEvent.hxx>
 #include <movri/ModelPrs_KeyboardModifier.hxx>
+#include <movri/ModelPrs_Manipulator.hxx>
 #include <movri/ModelPrs_MouseEvent.hxx>
 #include <movri/ModelPrs_OpenGlRenderer.hxx>
 #include <movri/ModelPrs_Scene.hxx>
@@ -81,15 +84,25 @@ public:
         Counter aCounter;
         theCurrent.Accept (aCounter);
         std::printf ("selection: %d node(s)\n", aCounter.myCount);
+        myLastSelected = aCounter.myFirst;
     }
+
+    //! The first node of the last selection (null when nothing is selected).
+    ModelPrs_SceneNode myLastSelected;
     void SelectionChangedByManager (const ModelPrs_Selection&, const ModelPrs_Selection&, const ModelPrs_Selection&) override {}
 
 private:
     struct Counter : public ModelPrs_SelectionVisitor
     {
-        void Visit (const ModelPrs_SceneNode&, const ModelData_ShapeList&) override { ++myCount; }
-        void Visit (const ModelPrs_SceneNode&) override { ++myCount; }
-        int myCount = 0;
+        void Visit (const ModelPrs_SceneNode& theNode, const ModelData_ShapeList&) override { Visit (theNode); }
+        void Visit (const ModelPrs_SceneNode& theNode) override
+        {
+            if (myCount++ == 0) {
+                myFirst = theNode;
+            }
+        }
+        int                myCount = 0;
+        ModelPrs_SceneNode myFirst;
     };
 };
 
@@ -296,6 +309,18 @@ int main (int theArgc, char** theArgv)
                             const ModelPrs_MouseMode aMode = aKey == XK_r ? ModelPrs_MOM_RubberBand
                                                            : aKey == XK_p ? ModelPrs_MOM_Pan : ModelPrs_MOM_Rotation;
                             aViewPort.SetMouseMode (aMode);
+                        } else if (aKey == XK_g) {
+                            // The gizmo's parts are found by the view's hover
+                            // detection, which runs only while highlighting is on.
+                            aViewPort.SetSelectionEnabled (true);
+                            aViewPort.SetHighlightEnabled (true);
+                            ModelPrs_Manipulator aGizmo = aViewPort.Manipulator();
+                            if (aPrinter.myLastSelected.IsNull()) {
+                                aGizmo.Detach();
+                                aViewPort.ForceUpdate();
+                            } else {
+                                aGizmo.AttachTo (aPrinter.myLastSelected);
+                            }
                         } else if (aKey == XK_c) {
                             // A copy of the handle shares the view port's manager.
                             ModelPrs_ClippingManager aManager = aViewPort.ClippingManager();
