@@ -334,6 +334,15 @@ TEST_F (BatchingFixture, ProxyGroupsPlaceSegmentsAndTrianglesAndKeepTheRestPlain
     aSegments->AddVertex (0.0, 1.0, 0.0);
     aLines->AddPrimitiveArray (aSegments);
     ASSERT_EQ (aToken->GroupTokens()[1]->Arrays().size(), 1u);
+    // Points stay OCCT elements, drawn the plain way.
+    Handle(Graphic3d_ArrayOfPoints) aPoints = new Graphic3d_ArrayOfPoints (2);
+    aPoints->AddVertex (0.0, 0.0, 0.0);
+    aPoints->AddVertex (1.0, 0.0, 0.0);
+    const Handle(Graphic3d_Group) aMarkers = aStructure->NewGroup();
+    aMarkers->SetGroupPrimitivesAspect (LineAspect());
+    aMarkers->AddPrimitiveArray (aPoints);
+    EXPECT_TRUE (aToken->GroupTokens()[2]->Arrays().empty());
+    EXPECT_TRUE (Handle(ModelPrs_OCCOpenGlProxyGroup)::DownCast (aMarkers)->HasPlainElements());
     const ArrayPtr aPlaced = aToken->GroupTokens()[1]->Arrays()[0];
     EXPECT_EQ (aPlaced->NbIndices(), 4);
     for (int anIter = 0; anIter < 4; ++anIter) {
@@ -347,7 +356,7 @@ TEST_F (BatchingFixture, ProxyGroupsPlaceSegmentsAndTrianglesAndKeepTheRestPlain
     aClosed->SetGroupPrimitivesAspect (FillAspect());
     aClosed->AddPrimitiveArray (Triangles (4, 6));
     const ModelPrs_OCCOpenGlRendererGroup* aShadedGroup = aToken->GroupTokens()[0]->Arrays()[0]->Array()->OwnerGroup();
-    const ModelPrs_OCCOpenGlRendererGroup* aClosedGroup = aToken->GroupTokens()[2]->Arrays()[0]->Array()->OwnerGroup();
+    const ModelPrs_OCCOpenGlRendererGroup* aClosedGroup = aToken->GroupTokens()[3]->Arrays()[0]->Array()->OwnerGroup();
     EXPECT_NE (aShadedGroup, aClosedGroup);
     // Closed volumes draw first within a kind.
     EXPECT_EQ (myRenderer->Groups().First().get(), aClosedGroup);
@@ -447,6 +456,71 @@ TEST_F (BatchingFixture, InstancersDrawTheRangesOfTheStructureTheyConnectTo)
     aGroup->Remove();
     EXPECT_TRUE (aTokenE->GroupTokens().empty());
     EXPECT_TRUE (aTokenB->GroupTokens().empty());
+}
+
+TEST_F (BatchingFixture, HighlightsDrawACopyInTheirOwnSlot)
+{
+    Handle(ModelPrs_OCCOpenGlProxyCStructure) aProxy;
+    const Handle(ModelPrs_OCCOpenGlStructure) aStructure = MakeStructure (aProxy, 1);
+    ShadedGroupOf (aStructure);
+    aProxy->stick = 1;
+    aProxy->visible = 1;
+    aProxy->OnVisibilityChanged();
+    myRenderer->ApplyDirtyTokens();
+    const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = aProxy->Token();
+    EXPECT_FALSE (aToken->Matrix()->IsZero());
+
+    Handle(Graphic3d_PresentationAttributes) aStyle = new Graphic3d_PresentationAttributes();
+    aStyle->SetColor (Quantity_NOC_YELLOW);
+    aProxy->GraphicHighlight (aStyle);
+    ASSERT_EQ (aToken->HighlightCopies().size(), 1u);
+    const ModelPrs_OCCOpenGlRendererHighlightCopy* aCopy = aToken->HighlightCopies()[0].second.get();
+    EXPECT_EQ (aCopy->Matrix->Buffer()->Capacity(), 16384);
+    EXPECT_TRUE (aToken->Matrix()->IsZero());
+    myRenderer->ApplyDirtyTokens();
+    EXPECT_FALSE (aCopy->Matrix->IsZero());
+    ASSERT_EQ (aCopy->Arrays.size(), 1u);
+    EXPECT_TRUE (aCopy->Arrays[0]->Array()->OwnerGroup()->IsHighlight());
+
+    // The same style again keeps the copy; another one makes a new copy.
+    aProxy->GraphicHighlight (aStyle);
+    ASSERT_EQ (aToken->HighlightCopies().size(), 1u);
+    EXPECT_EQ (aToken->HighlightCopies()[0].second.get(), aCopy);
+    Handle(Graphic3d_PresentationAttributes) anOther = new Graphic3d_PresentationAttributes();
+    anOther->SetColor (Quantity_NOC_CYAN);
+    aProxy->GraphicHighlight (anOther);
+    ASSERT_EQ (aToken->HighlightCopies().size(), 1u);
+    EXPECT_EQ (aToken->HighlightCopies()[0].second->Style, anOther);
+
+    // Unhighlighting shows the structure's own slot again.
+    aProxy->GraphicUnhighlight();
+    EXPECT_TRUE (aToken->HighlightCopies().empty());
+    myRenderer->ApplyDirtyTokens();
+    EXPECT_FALSE (aToken->Matrix()->IsZero());
+
+    // A structure of kind 2 (shaded with boundaries) has no copy.
+    Handle(ModelPrs_OCCOpenGlProxyCStructure) aBounded;
+    ShadedGroupOf (MakeStructure (aBounded, 2));
+    aBounded->GraphicHighlight (aStyle);
+    EXPECT_TRUE (aBounded->Token()->HighlightCopies().empty());
+}
+
+TEST_F (BatchingFixture, AShadowIsTheVisibilitySourceWhileItLives)
+{
+    Handle(ModelPrs_OCCOpenGlProxyCStructure) aProxy;
+    ShadedGroupOf (MakeStructure (aProxy, 1));
+    const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = aProxy->Token();
+    myRenderer->ApplyDirtyTokens();
+    {
+        Handle(Graphic3d_CStructure) aShadow = aProxy->ShadowLink (myManager);
+        ASSERT_FALSE (aShadow.IsNull());
+        EXPECT_EQ (aToken->VisibilitySource(), aShadow.get());
+        EXPECT_EQ (aToken->DirtyFlags(), 2u);
+        EXPECT_TRUE (aShadow->NewGroup (myStructures.front()).IsNull());
+        myRenderer->ApplyDirtyTokens();
+    }
+    EXPECT_EQ (aToken->VisibilitySource(), nullptr);
+    EXPECT_EQ (aToken->DirtyFlags(), 2u);
 }
 
 TEST_F (BatchingFixture, DestroyedProxiesAndReleasedRenderersLeaveNoTokens)
