@@ -7,6 +7,7 @@
 #include <Graphic3d_CStructure.hxx>
 #include <gp_Trsf.hxx>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -48,8 +49,9 @@ public:
     ModelPrs_OCCOpenGlProxyCStructure* Structure() const noexcept { return myStructure; }
     std::recursive_mutex* Lock() const noexcept { return myLock; }
 
-    int  Kind() const noexcept { return myKind; }
-    void SetKind (int theKind) noexcept { myKind = theKind; }
+    //! Read without the lock by the frame (whether a proxy draws itself).
+    int  Kind() const noexcept { return myKind.load (std::memory_order_acquire); }
+    void SetKind (int theKind) noexcept { myKind.store (theKind, std::memory_order_release); }
     const std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken>& Matrix() const noexcept { return myMatrix; }
     void SetMatrix (const std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken>& theMatrix) { myMatrix = theMatrix; }
     const std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken>& LentMatrix() const noexcept { return myLentMatrix; }
@@ -92,7 +94,7 @@ private:
 private:
     ModelPrs_OCCOpenGlRendererCStructure*                              myRenderer;
     ModelPrs_OCCOpenGlProxyCStructure*                                 myStructure;
-    int                                                                myKind = 0;
+    std::atomic<int>                                                   myKind {0};
     std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken>             myMatrix;
     std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken>             myLentMatrix;
     std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>> myInstancers;

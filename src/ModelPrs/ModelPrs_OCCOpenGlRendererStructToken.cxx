@@ -94,7 +94,7 @@ void ModelPrs_OCCOpenGlRendererStructToken::Detach()
     myDirty = 0;
     Clear();
     myMatrix.reset();
-    myKind = 0;
+    SetKind (0);
     if (myRenderer != nullptr) {
         myRenderer->UnregisterToken (this);
     }
