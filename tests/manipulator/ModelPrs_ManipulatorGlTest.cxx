@@ -24,6 +24,7 @@
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Point2d.hxx>
 
+#include <TColStd_ListOfInteger.hxx>
 #include <V3d_View.hxx>
 
 #include <gtest/gtest.h>
@@ -203,8 +204,12 @@ TEST_F (ManipulatorGl, DraggingAnArrowMovesThePartAndAnUndoBringsItBack)
     myViewPort.MouseMoveEvent (mouse (anEnd));
     frame();
     myViewPort.MouseMoveEvent (mouse (anEnd));  // the values of the last frame
+    const Handle(AIS_InteractiveContext) aContext = backend().Gizmo()->GetContext();
+    EXPECT_TRUE (aContext->IsDisplayed (backend().Ruler())) << "the ruler shows while translating";
+    EXPECT_FALSE (aContext->IsDisplayed (backend().Protractor()));
     myViewPort.MouseReleaseEvent (mouse (anEnd));
     frame();
+    EXPECT_FALSE (aContext->IsDisplayed (backend().Ruler())) << "and goes when the drag ends";
 
     // The world distance of those pixels, snapped to tenths toward zero.
     const double aWorld = view()->Convert (aPixels);
@@ -322,6 +327,7 @@ TEST_F (ManipulatorGl, TurningARingRotatesByWholeDegreesAboutTheGizmosCentre)
     }
     myViewPort.MouseMoveEvent (mouse (anAt (30.7)));
     EXPECT_NEAR (myObserver.myLastValue, 30.0, 0.5);
+    EXPECT_TRUE (backend().Gizmo()->GetContext()->IsDisplayed (backend().Protractor())) << "the sector shows while turning";
     myViewPort.MouseReleaseEvent (mouse (anAt (30.7)));
     frame();
 
@@ -336,4 +342,60 @@ TEST_F (ManipulatorGl, TurningARingRotatesByWholeDegreesAboutTheGizmosCentre)
             EXPECT_NEAR (anActual.Value (r, c), anExpected.ToOCC().Value (r, c), 1e-3) << r << " " << c;
         }
     }
+}
+
+TEST_F (ManipulatorGl, AStepThatCannotBeRoundedIsSkippedAndLeavesTheGizmoUnlocked)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.Register (myObserver);
+    aManipulator.AttachTo (myBox);
+    frame();
+    ModelPrs_OCCManipulatorBackend& aBackend = backend();
+    Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = aBackend.Gizmo();
+    aGizmo->SetActivePart (ModelPrs_MM_Translation, 2);
+    aBackend.StartTransformation (ModelData_Point2d());
+    const ModelData_Point2d aCentre = pixel (aGizmo->Position.Location());
+    aBackend.Transform (aCentre);
+    ASSERT_TRUE (aGizmo->Dragging);
+    const gp_Trsf aBefore = aGizmo->DragTransformation;
+
+    // A pick that is not a number gives a step that cannot be snapped.
+    aGizmo->StartPick = gp_Pnt (std::nan (""), 0.0, 0.0);
+    EXPECT_NO_THROW (aBackend.Transform (ModelData_Point2d (aCentre.X() + 20, aCentre.Y())));
+    EXPECT_TRUE (aGizmo->Mutex.try_lock());
+    aGizmo->Mutex.unlock();
+    EXPECT_TRUE (aGizmo->DragTransformation.TranslationPart().IsEqual (aBefore.TranslationPart(), 0.0));
+    EXPECT_EQ (myObserver.mySteps, 2) << "every call reports, a failed step too";
+
+    // The same position twice: nothing computed, still reported.
+    aGizmo->StartPick = gp_Pnt (0.0, 0.0, 0.0);
+    aBackend.Transform (ModelData_Point2d (aCentre.X() + 20, aCentre.Y()));
+    EXPECT_EQ (myObserver.mySteps, 3);
+    aBackend.StopTransformation (ModelData_Point2d());
+    aManipulator.Unregister();
+}
+
+TEST_F (ManipulatorGl, ArrowsOnlySwitchTheRingsSelectionOff)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    const Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = backend().Gizmo();
+    const Handle(AIS_InteractiveContext) aContext = aGizmo->GetContext();
+    ASSERT_FALSE (aContext.IsNull());
+    auto isActive = [&] (int theMode) {
+        TColStd_ListOfInteger aModes;
+        aContext->ActivatedModes (aGizmo, aModes);
+        return aModes.Contains (theMode);
+    };
+    EXPECT_TRUE (isActive (ModelPrs_OCCManipulatorInteractiveObject::TranslationMode));
+    EXPECT_TRUE (isActive (ModelPrs_OCCManipulatorInteractiveObject::RotationMode));
+    aManipulator.SetMode (ModelPrs_MM_Translation);
+    EXPECT_EQ (aManipulator.Mode(), ModelPrs_MM_Translation);
+    EXPECT_TRUE (isActive (ModelPrs_OCCManipulatorInteractiveObject::TranslationMode));
+    EXPECT_FALSE (isActive (ModelPrs_OCCManipulatorInteractiveObject::RotationMode));
+
+    // A node without presentations detaches.
+    aManipulator.AttachTo (ModelPrs_SceneNode (Base_PublicObject::initialized{}));
+    EXPECT_TRUE (aManipulator.AttachedTo().IsNull());
 }
