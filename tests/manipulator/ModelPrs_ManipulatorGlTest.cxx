@@ -193,6 +193,12 @@ TEST_F (ManipulatorGl, DraggingAnArrowMovesThePartAndAnUndoBringsItBack)
     hover (aGrip);
     ASSERT_EQ (backend().Gizmo()->ActiveMode, ModelPrs_MM_Translation);
     EXPECT_EQ (myObserver.myLog, (std::vector<std::string> { "mode 1" }));
+    frame();
+    // The hovered arrow shows its distance as meshed text; the others show none.
+    EXPECT_EQ (backend().Gizmo()->Translators[2].Label->text, Base_UTF16String ("0"));
+    EXPECT_FALSE (backend().Gizmo()->Translators[2].TextBuilder.Shapes().empty());
+    EXPECT_EQ (backend().Gizmo()->Translators[0].State, ModelPrs_OCCManipulatorInteractiveObjectElement::State_Dimmed);
+    EXPECT_TRUE (backend().Gizmo()->Translators[0].TextBuilder.Shapes().empty());
 
     // Drag 60 pixels to the right.
     const int aPixels = 60;
