@@ -60,6 +60,11 @@ public:
     const List<ModelPrs_OCCSceneDataToDisplay>&        DisplayList() const noexcept { return myDisplayList; }
     const List<ModelPrs_OCCSceneData>&                 EraseList() const noexcept { return myEraseList; }
     const List<ModelPrs_OCCSceneData>&                 RemoveList() const noexcept { return myRemoveList; }
+    //! Node data of another scene's display (a node the host moved here from a
+    //! scene that has not taken it down): detached from their nodes, to leave
+    //! that display (ModelPrs_OCCSceneNodeData::LeaveDisplay) once the walk is
+    //! over. Empty without a manager.
+    const List<ModelPrs_OCCSceneData>&                 ForeignList() const noexcept { return myForeignList; }
     const List<ModelPrs_OCCSceneDataToTransform>&      TransformList() const noexcept { return myTransformList; }
     const List<ModelPrs_OCCSceneDataToUpdateAppearance>& AppearanceList() const noexcept { return myAppearanceList; }
 
@@ -68,6 +73,7 @@ public:
     List<ModelPrs_OCCSceneDataToDisplay>&          ChangeDisplayList() noexcept { return myDisplayList; }
     List<ModelPrs_OCCSceneData>&                   ChangeEraseList() noexcept { return myEraseList; }
     List<ModelPrs_OCCSceneData>&                   ChangeRemoveList() noexcept { return myRemoveList; }
+    List<ModelPrs_OCCSceneData>&                   ChangeForeignList() noexcept { return myForeignList; }
     List<ModelPrs_OCCSceneDataToTransform>&        ChangeTransformList() noexcept { return myTransformList; }
     List<ModelPrs_OCCSceneDataToUpdateAppearance>& ChangeAppearanceList() noexcept { return myAppearanceList; }
 
@@ -94,6 +100,9 @@ private:
         const ModelPrs_SceneNode& Node() const noexcept { return Child ? *Child : Held; }
     };
 
+    //! True for presented data that another manager than this walk's made.
+    bool isForeign (const ModelPrs_SceneNodeData* theData) const;
+
     //! True when Walk may pass over the node (entered below the current path).
     bool isUnchanged (const ModelPrs_SceneNodeImpl* theNode) const noexcept;
 
@@ -102,6 +111,7 @@ private:
     List<ModelPrs_OCCSceneDataToDisplay>        myDisplayList;
     List<ModelPrs_OCCSceneData>                 myEraseList;
     List<ModelPrs_OCCSceneData>                 myRemoveList;
+    List<ModelPrs_OCCSceneData>                 myForeignList;
     List<ModelPrs_OCCSceneDataToTransform>      myTransformList;
     List<ModelPrs_OCCSceneDataToUpdateAppearance> myAppearanceList;
     ModelPrs_SceneNodeDisplayAttributes         myAttributes;

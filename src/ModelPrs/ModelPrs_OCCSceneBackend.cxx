@@ -407,6 +407,13 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
     PostList<AppearanceEvent> (aDispatcher, SceneEventType_UpdateAppearance,    aWalk.ChangeAppearanceList());
     PostList<DataEvent>       (aDispatcher, SceneEventType_EraseAndGhost,       aWalk.ChangeGhostList());
     PostList<DisplayEvent>    (aDispatcher, SceneEventType_Display,             aWalk.ChangeDisplayList());
+    // Objects of nodes moved here from another scene leave that scene's display
+    // under its mutex, with this scene's mutex given back: one lock at a time.
+    for (const ModelPrs_OCCSceneData& anElement : aWalk.ForeignList()) {
+        static_cast<ModelPrs_OCCSceneNodeData&> (*anElement.Data).LeaveDisplay();
+    }
+    aWalk.ChangeForeignList().clear();
+
     for (ModelPrs_SceneNodeImpl* aNode : aDisplayedNodes) {
         // Each call takes the observer anew: one may leave meanwhile.
         const auto aCell = ObserverSlot().Get();

@@ -9,6 +9,7 @@
 #include <movri/X3DAIS_IndexedFaceSet.hxx>
 
 #include <AIS_ConnectedInteractive.hxx>
+#include <AIS_InteractiveContext.hxx>
 #include <AIS_MultipleConnectedInteractive.hxx>
 #include <PrsMgr_PresentableObject.hxx>
 
@@ -142,6 +143,23 @@ void ModelPrs_OCCSceneNodeData::Remove()
         boost::intrusive_ptr<ModelPrs_SceneNodeData> aSelf (this);
         myManager->Remove (aSelf);
     }
+}
+
+void ModelPrs_OCCSceneNodeData::LeaveDisplay()
+{
+    if (myObject.IsNull()) {
+        return;
+    }
+    std::unique_lock<std::recursive_mutex> aLock;
+    if (myDisplayMutex) {
+        aLock = std::unique_lock<std::recursive_mutex> (*myDisplayMutex);
+    }
+    const Handle(AIS_InteractiveContext) aContext = myObject->GetContext();
+    if (!aContext.IsNull()) {
+        aContext->Remove (myObject, false);
+    }
+    myObject->ClearSelections (true);
+    Remove();
 }
 
 void ModelPrs_OCCSceneNodeData::Invalidate()

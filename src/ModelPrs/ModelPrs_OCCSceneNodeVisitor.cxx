@@ -128,7 +128,11 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
     // A raw pointer while only read; a counted one once it may leave the node.
     ModelPrs_SceneNodeData* aData = aNode->DataPointer();
     if (aBits & ModelPrs_SNS_Removed) {
-        if (IsPresented (aData)) {
+        if (isForeign (aData)) {
+            // Moved in from another scene and taken out again.
+            myForeignList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
+            aNode->SetData (boost::intrusive_ptr<ModelPrs_SceneNodeData>());
+        } else if (IsPresented (aData)) {
             myRemoveList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
         }
         return true;
@@ -153,6 +157,16 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
 
     if (aBits == 0) {
         return true;
+    }
+
+    // The host moved the node here from another scene before that scene's
+    // update took it down: its object is still shown there. It leaves that
+    // display and the node is built for this one.
+    const bool isMovedIn = isForeign (aData);
+    if (isMovedIn) {
+        myForeignList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
+        aNode->SetData (boost::intrusive_ptr<ModelPrs_SceneNodeData>());
+        aData = nullptr;
     }
 
     // The candidate is made only when it is queued: its record of the inherited
@@ -198,7 +212,7 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
     }
 
     if (hasCandidate && isBuilt
-     && ((aBits & aRebuild) != 0 || ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 && !aData))) {
+     && ((aBits & aRebuild) != 0 || isMovedIn || ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 && !aData))) {
         myDisplayerData.push_back (makeCandidate());
         return true;
     }
@@ -244,6 +258,15 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
             break;
     }
     return true;
+}
+
+bool ModelPrs_OCCSceneNodeVisitor::isForeign (const ModelPrs_SceneNodeData* theData) const
+{
+    if (myManager == nullptr || !IsPresented (theData)) {
+        return false;
+    }
+    const ModelPrs_OCCSceneNodeData* anOCCData = dynamic_cast<const ModelPrs_OCCSceneNodeData*> (theData);
+    return anOCCData != nullptr && anOCCData->Manager() && anOCCData->Manager().get() != myManager;
 }
 
 void ModelPrs_OCCSceneNodeVisitor::VisitLeave (const ModelPrs_SceneNode& theNode, bool theRemoved)

@@ -2,6 +2,7 @@
 // the frame that fit all gives, transparency, grid values and image files.
 
 #include "RenderTestScene.hxx"
+#include "../backend/BackendTestLog.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
@@ -23,6 +24,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <utility>
 #include <unistd.h>
 
 using namespace movri;
@@ -259,4 +262,80 @@ TEST_F (OffscreenRenderingTest, ViewerLightsShadeTheFacesOfABoxInItsOwnHue)
     const test::Pixel aFront = PixelAt (myViewPort.GrabToPixMap(), 150, 150);
     EXPECT_NEAR (HueOf (aFront), HueOf (anOrangePixel), 3.);
     EXPECT_TRUE (IsNear (aFront, 201, 101, 22, 8));
+}
+
+// A host moves a shown part from one scene to another before either scene's
+// next update: the part leaves the first picture and shows in the second,
+// whichever scene updates first, also when the first scene is gone by then,
+// and no update reports a failure.
+TEST (OffscreenRenderingMoveTest, PartMovedToAnotherSceneLeavesTheFirstAndShowsInTheSecond)
+{
+    enum class Order { OldSceneFirst, NewSceneFirst, OldSceneGone };
+    for (const Order anOrder : { Order::OldSceneFirst, Order::NewSceneFirst, Order::OldSceneGone }) {
+        SCOPED_TRACE (anOrder == Order::OldSceneFirst ? "old scene updated first"
+                    : anOrder == Order::NewSceneFirst ? "new scene updated first" : "old scene gone");
+        backendtest::LogCapture aLog;
+        auto anOldScene    = std::make_unique<ModelPrs_Scene>();
+        auto anOldViewPort = std::make_unique<ModelPrs_OffscreenViewPort>();
+        ModelPrs_Scene             aNewScene;
+        ModelPrs_OffscreenViewPort aNewViewPort;
+        ModelPrs_SceneNode anOldGroup (Base_PublicObject::initialized {});
+        ModelPrs_SceneNode aNewGroup (Base_PublicObject::initialized {});
+        // Each scene also holds a blue box beside the part's place.
+        ModelPrs_SceneNode aPart     = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+        ModelPrs_SceneNode anOldBlue = test::MakeBoxNode (30, -10, -10, 50, 10, 10, ModelData_Color (0.f, 0.f, 1.f, 1.f));
+        ModelPrs_SceneNode aNewBlue  = test::MakeBoxNode (30, -10, -10, 50, 10, 10, ModelData_Color (0.f, 0.f, 1.f, 1.f));
+        anOldGroup.AddChildNode (aPart);
+        anOldGroup.AddChildNode (anOldBlue);
+        aNewGroup.AddChildNode (aNewBlue);
+        const std::pair<ModelPrs_Scene*, ModelPrs_OffscreenViewPort*> aPairs[] = {
+            { anOldScene.get(), anOldViewPort.get() }, { &aNewScene, &aNewViewPort } };
+        ModelPrs_SceneNode* aGroups[] = { &anOldGroup, &aNewGroup };
+        for (int i = 0; i < 2; ++i) {
+            ModelPrs_OffscreenViewPort& aViewPort = *aPairs[i].second;
+            aViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (0.f, 0.f, 0.f, 0.f)));
+            aViewPort.Resize (200, 100);
+            aViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
+            aPairs[i].first->AddRoot (*aGroups[i]);
+            ASSERT_TRUE (aViewPort.AttachToScene (*aPairs[i].first));
+            aPairs[i].first->Update();
+            aPairs[i].first->Wait();
+            aViewPort.FitAll();
+        }
+        // Pictures that frame x -10 .. 50 over 200 pixels show the part's middle
+        // near x = 33 and the blue box's near x = 167.
+        ASSERT_GT (PixelAt (anOldViewPort->GrabToPixMap(), 33, 50)[1], 80) << "the part shows at first";
+
+        ASSERT_TRUE (aPart.Detach());
+        aNewGroup.AddChildNode (aPart);
+        if (anOrder == Order::OldSceneFirst) {
+            anOldScene->Update();
+        } else if (anOrder == Order::OldSceneGone) {
+            anOldViewPort.reset();
+            anOldScene.reset();
+        }
+        aNewScene.Update();
+        if (anOrder == Order::NewSceneFirst) {
+            anOldScene->Update();
+        }
+        if (anOldScene) {
+            anOldScene->Wait();
+        }
+        aNewScene.Wait();
+        aNewViewPort.FitAll();
+
+        if (anOldViewPort) {
+            const ModelData_PixMap anOld = anOldViewPort->GrabToPixMap();
+            ASSERT_FALSE (anOld.IsNull());
+            EXPECT_TRUE (IsNear (PixelAt (anOld, 33, 50), 0, 0, 0, 4)) << "the part left the first scene";
+            EXPECT_GT (PixelAt (anOld, 167, 50)[2], 80) << "what stays in the first scene still shows";
+        }
+        const ModelData_PixMap aNew = aNewViewPort.GrabToPixMap();
+        ASSERT_FALSE (aNew.IsNull());
+        EXPECT_GT (PixelAt (aNew, 33, 50)[1], 80) << "the part shows in the second scene";
+        EXPECT_GT (PixelAt (aNew, 167, 50)[2], 80);
+        for (const backendtest::LogRecord& aRecord : aLog.Records()) {
+            EXPECT_LT (aRecord.Level, 4) << aRecord.Text;
+        }
+    }
 }
