@@ -8,6 +8,9 @@
 #include "RenderTestScene.hxx"
 
 #include <movri/ModelPrs_FrameClock.hxx>
+#include <movri/ModelPrs_OCCSceneBackend.hxx>
+#include <movri/ModelPrs_OCCViewPortInteraction.hxx>
+#include <movri/ModelPrs_OneValueEventImpl.hxx>
 #include <movri/ModelPrs_HoverEvent.hxx>
 #include <movri/ModelPrs_Manipulator.hxx>
 #include <movri/ModelPrs_ManipulatorImpl.hxx>
@@ -404,4 +407,54 @@ TEST_F (ManipulatorGl, ArrowsOnlySwitchTheRingsSelectionOff)
     // A node without presentations detaches.
     aManipulator.AttachTo (ModelPrs_SceneNode (Base_PublicObject::initialized{}));
     EXPECT_TRUE (aManipulator.AttachedTo().IsNull());
+}
+
+TEST_F (ManipulatorGl, ARingTurnedBackAcrossItsStartTurnsBackWithoutAJump)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    const gp_Pnt aCentre = backend().Gizmo()->Position.Location();
+    const ModelData_Point2d aCentrePixel = pixel (aCentre);
+    const double aRadius = 265.0;
+    hover (ModelData_Point2d (aCentrePixel.X() + aRadius, aCentrePixel.Y()));
+    ASSERT_EQ (backend().Gizmo()->ActiveMode, ModelPrs_MM_Rotation);
+
+    // An unhighlight keeps a gizmo part's highlight (applied as the view port applies it).
+    {
+        const auto& aViewBackend = dynamic_cast<ModelPrs_OCCOpenGlViewPortImplBackend&> (*myViewPort.Backend());
+        const std::shared_ptr<ModelPrs_OCCViewPortImplBackend>& anOCCViewPort = aViewBackend.OCCViewPort();
+        const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = anOCCViewPort->SceneBackend();
+        const std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+        bool isAnimated = false;
+        anOCCViewPort->Interaction().Dispatch (
+            ModelPrs_ViewPortEvent (ViewPortEvent_Unhighlight,
+                                    std::make_shared<ModelPrs_OneValueEventImpl<ModelData_Point2d>> (ModelData_Point2d (1, 1))),
+            anOCCViewPort->View(), aScene, 1.0, isAnimated);
+    }
+    EXPECT_EQ (backend().Gizmo()->ActiveMode, ModelPrs_MM_Rotation);
+
+    auto anAt = [&] (double theDegrees) {
+        const double anAngle = theDegrees * M_PI / 180.0;
+        return ModelData_Point2d (aCentrePixel.X() + aRadius * std::cos (anAngle), aCentrePixel.Y() - aRadius * std::sin (anAngle));
+    };
+    myViewPort.MousePressEvent (mouse (anAt (0.0)));
+    for (double aDegrees : { 0.0, 6.0, 12.5, 4.0, -3.0, -12.5 }) {
+        myViewPort.MouseMoveEvent (mouse (anAt (aDegrees)));
+        frame();
+    }
+    myViewPort.MouseReleaseEvent (mouse (anAt (-12.5)));
+    frame();
+
+    // -12 degrees (snapped toward zero), not a turn and a half.
+    gp_Trsf aWorld;
+    aWorld.SetRotation (gp_Ax1 (aCentre, gp::DZ()), -12.0 * M_PI / 180.0);
+    const ModelData_Transformation aParent = myParent.Transformation();
+    const gp_Trsf anExpected = (aParent.Inverted() * ModelData_Transformation (aWorld) * aParent).ToOCC();
+    const gp_Trsf anActual = myBox.Transformation().ToOCC();
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_NEAR (anActual.Value (r, c), anExpected.Value (r, c), 1e-3) << r << " " << c;
+        }
+    }
 }
