@@ -92,8 +92,10 @@ struct ModelPrs_OCCSceneDisplayerHolder;
 //! - The concurrent displayer's in-flight and input spin locks: its pipeline's
 //!   stages on oneTBB threads during Update, outside Mutex(); the input lock
 //!   may nest in the in-flight lock, never the reverse. The presentation
-//!   builder's output mutex and the displayer applier's mutex and meshing
-//!   guard are taken on the same threads, outside Mutex(), and nest nothing.
+//!   builder's output mutex, the meshing guard of each Update's displayer
+//!   (one body's faces and edges claimed at a time, never waiting while
+//!   holding a claim) and the displayer applier's mutex and meshing guard are
+//!   taken on the same threads, outside Mutex(), and nest nothing.
 //! - A view port's queue spin lock (ModelPrs_ViewPortImplBackend): only for
 //!   appending an event and for moving the queue out in the frame.
 //! - A view port's two immediate-object mutexes: any thread appends, the frame
