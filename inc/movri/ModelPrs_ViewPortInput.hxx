@@ -53,6 +53,9 @@ public:
     //! gesture detector (reporting here, control button of the backend), a
     //! view-cube handler and a manipulator handler. Called once.
     void Install (ModelPrs_ViewPortImpl* theParent);
+    //! Removes the installed handlers and forgets the front end (its
+    //! destruction); a later Install starts afresh.
+    void Uninstall();
 
     //! Gives the view-cube handler (when installed) a weak reference to the cube.
     void InitializeViewCubeHandler (const std::shared_ptr<ModelPrs_ViewCube>& theCube);

@@ -234,10 +234,13 @@ void ModelPrs_ViewPortImplBackend::DoUpdate()
 void ModelPrs_ViewPortImplBackend::SetParent (ModelPrs_ViewPortImpl* theParent)
 {
     myParent = theParent;
-    myInput->Install (theParent);
     if (theParent == nullptr) {
+        // The front end is going: its handlers go with it rather than being
+        // installed again without a context.
+        myInput->Uninstall();
         return;
     }
+    myInput->Install (theParent);
     if (ModelPrs_ExploderImpl* anExploder = myExploder.Impl()) {
         anExploder->SetOwner (*theParent);
     }

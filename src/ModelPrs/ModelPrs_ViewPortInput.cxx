@@ -73,6 +73,19 @@ void ModelPrs_ViewPortInput::Install (ModelPrs_ViewPortImpl* theParent)
     AddGestureHandler (aManipulatorHandler);
 }
 
+void ModelPrs_ViewPortInput::Uninstall()
+{
+    const std::list<HandlerPtr> aHandlers = GestureHandlers();
+    for (const HandlerPtr& aHandler : aHandlers) {
+        RemoveGestureHandler (aHandler);
+    }
+    if (myDetector) {
+        myDetector->SetListener (nullptr);
+        myDetector.reset();
+    }
+    myParent = nullptr;
+}
+
 void ModelPrs_ViewPortInput::InitializeViewCubeHandler (const std::shared_ptr<ModelPrs_ViewCube>& theCube)
 {
     if (std::shared_ptr<ModelPrs_ViewCubeHandler> aHandler = ViewCubeHandler()) {

@@ -109,6 +109,16 @@ TEST_F (ViewPortInput, InstallsDetectorViewCubeAndManipulatorInThisOrder)
     EXPECT_EQ (myInput.Detector()->ControlButton(), ModelPrs_MB_LeftButton);
 }
 
+TEST_F (ViewPortInput, AGoingFrontEndTakesItsHandlersAlongAndANewInstallStartsAfresh)
+{
+    myInput.Uninstall();
+    EXPECT_TRUE (myInput.GestureHandlers().empty());
+    EXPECT_FALSE (myInput.Detector());
+    EXPECT_FALSE (myInput.ManipulatorHandler());
+    myInput.Install (nullptr);
+    EXPECT_EQ (myInput.GestureHandlers().size(), 3u);
+}
+
 TEST_F (ViewPortInput, RotationDragEndsWithDefaultCursorAndNoFinalEvent)
 {
     mouse (0, 10, 10);
