@@ -54,8 +54,9 @@ public:
     //! Clears the owner and forgets this instance in the manager.
     void Remove() override;
     //! Takes the object off the interactive context that shows it, if any, then
-    //! Remove: for data whose node a host moved to another scene. Any thread
-    //! not holding another scene's mutex; locks this data's scene mutex.
+    //! Remove and forgets the manager: for data whose node a host moved to
+    //! another scene. Any thread not holding another scene's mutex; locks this
+    //! data's scene mutex.
     void LeaveDisplay();
     //! Marks every display mode for recomputation, the shared prototype's too.
     void Invalidate() override;

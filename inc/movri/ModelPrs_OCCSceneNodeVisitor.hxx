@@ -61,9 +61,9 @@ public:
     const List<ModelPrs_OCCSceneData>&                 EraseList() const noexcept { return myEraseList; }
     const List<ModelPrs_OCCSceneData>&                 RemoveList() const noexcept { return myRemoveList; }
     //! Node data of another scene's display (a node the host moved here from a
-    //! scene that has not taken it down): detached from their nodes, to leave
-    //! that display (ModelPrs_OCCSceneNodeData::LeaveDisplay) once the walk is
-    //! over. Empty without a manager.
+    //! scene that has not taken it down), to leave that display
+    //! (ModelPrs_OCCSceneNodeData::LeaveDisplay) once the walk is over; a node
+    //! that stays is built anew. Empty without a manager.
     const List<ModelPrs_OCCSceneData>&                 ForeignList() const noexcept { return myForeignList; }
     const List<ModelPrs_OCCSceneDataToTransform>&      TransformList() const noexcept { return myTransformList; }
     const List<ModelPrs_OCCSceneDataToUpdateAppearance>& AppearanceList() const noexcept { return myAppearanceList; }

@@ -160,6 +160,9 @@ void ModelPrs_OCCSceneNodeData::LeaveDisplay()
     }
     myObject->ClearSelections (true);
     Remove();
+    // No manager's any more: a scene that shows the object again treats the
+    // data as its own.
+    myManager.reset();
 }
 
 void ModelPrs_OCCSceneNodeData::Invalidate()

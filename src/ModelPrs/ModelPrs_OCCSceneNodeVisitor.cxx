@@ -129,9 +129,9 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
     ModelPrs_SceneNodeData* aData = aNode->DataPointer();
     if (aBits & ModelPrs_SNS_Removed) {
         if (isForeign (aData)) {
-            // Moved in from another scene and taken out again.
+            // Moved in from another scene and taken out again: the node keeps
+            // the data, which serve no scene once they left the other one.
             myForeignList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
-            aNode->SetData (boost::intrusive_ptr<ModelPrs_SceneNodeData>());
         } else if (IsPresented (aData)) {
             myRemoveList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
         }

@@ -266,14 +266,16 @@ TEST_F (OffscreenRenderingTest, ViewerLightsShadeTheFacesOfABoxInItsOwnHue)
 
 // A host moves a shown part from one scene to another before either scene's
 // next update: the part leaves the first picture and shows in the second,
-// whichever scene updates first, also when the first scene is gone by then,
-// and no update reports a failure.
+// whichever scene updates first, also when the first scene is gone by then;
+// taken out of the second scene again with its new group, it shows in neither.
+// No update reports a failure.
 TEST (OffscreenRenderingMoveTest, PartMovedToAnotherSceneLeavesTheFirstAndShowsInTheSecond)
 {
-    enum class Order { OldSceneFirst, NewSceneFirst, OldSceneGone };
-    for (const Order anOrder : { Order::OldSceneFirst, Order::NewSceneFirst, Order::OldSceneGone }) {
+    enum class Order { OldSceneFirst, NewSceneFirst, OldSceneGone, NewGroupRemoved };
+    for (const Order anOrder : { Order::OldSceneFirst, Order::NewSceneFirst, Order::OldSceneGone, Order::NewGroupRemoved }) {
         SCOPED_TRACE (anOrder == Order::OldSceneFirst ? "old scene updated first"
-                    : anOrder == Order::NewSceneFirst ? "new scene updated first" : "old scene gone");
+                    : anOrder == Order::NewSceneFirst ? "new scene updated first"
+                    : anOrder == Order::OldSceneGone  ? "old scene gone" : "new group removed");
         backendtest::LogCapture aLog;
         auto anOldScene    = std::make_unique<ModelPrs_Scene>();
         auto anOldViewPort = std::make_unique<ModelPrs_OffscreenViewPort>();
@@ -308,6 +310,9 @@ TEST (OffscreenRenderingMoveTest, PartMovedToAnotherSceneLeavesTheFirstAndShowsI
 
         ASSERT_TRUE (aPart.Detach());
         aNewGroup.AddChildNode (aPart);
+        if (anOrder == Order::NewGroupRemoved) {
+            aNewScene.RemoveRoot (aNewGroup);
+        }
         if (anOrder == Order::OldSceneFirst) {
             anOldScene->Update();
         } else if (anOrder == Order::OldSceneGone) {
@@ -322,6 +327,11 @@ TEST (OffscreenRenderingMoveTest, PartMovedToAnotherSceneLeavesTheFirstAndShowsI
             anOldScene->Wait();
         }
         aNewScene.Wait();
+        if (anOrder == Order::NewGroupRemoved) {
+            aNewScene.AddRoot (aNewGroup);
+            aNewScene.Update();
+            aNewScene.Wait();
+        }
         aNewViewPort.FitAll();
 
         if (anOldViewPort) {
