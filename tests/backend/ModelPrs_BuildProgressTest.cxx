@@ -17,7 +17,10 @@
 
 #include <cmath>
 #include <future>
+#include <map>
+#include <mutex>
 #include <set>
+#include <utility>
 #include <thread>
 
 using namespace backendtest;
@@ -39,6 +42,45 @@ public:
 
 private:
     std::vector<double>& myValues;
+};
+
+//! Records the Update's progress at each node change, in order; theCancelCode
+//! (when not -1) cancels the status as that change is reported.
+class ProgressAtChange : public ModelPrs_SceneNodeChangesObserver
+{
+public:
+    explicit ProgressAtChange (const Base_ProgressStatus& theStatus, int theCancelCode = -1)
+        : myStatus (theStatus), myCancelCode (theCancelCode) {}
+
+    void NodeChanged (const ModelPrs_SceneNode& theNode, int theCode) override
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        myValues[theNode.Impl()].emplace_back (theCode, myStatus.Value());
+        if (theCode == myCancelCode) {
+            myStatus.Cancel();
+        }
+    }
+
+    //! The progress when theNode first reported theCode (-1 when it never did).
+    double ValueAt (const ModelPrs_SceneNode& theNode, int theCode) const
+    {
+        std::lock_guard<std::mutex> aLock (myMutex);
+        auto anIt = myValues.find (theNode.Impl());
+        if (anIt != myValues.end()) {
+            for (const auto& aChange : anIt->second) {
+                if (aChange.first == theCode) {
+                    return aChange.second;
+                }
+            }
+        }
+        return -1.;
+    }
+
+private:
+    Base_ProgressStatus                                                         myStatus;
+    int                                                                         myCancelCode;
+    mutable std::mutex                                                          myMutex;
+    std::map<const ModelPrs_SceneNodeImpl*, std::vector<std::pair<int, double>>> myValues;
 };
 
 //! One solid of many curved faces: a prism over a scalloped outline of
@@ -90,27 +132,51 @@ std::set<int> UpdateSampling (const std::shared_ptr<ModelPrs_OCCSceneBackend>& t
 }
 
 // Four items built one after the other: each one's build sees the share of
-// the items before it, not the whole Update done after the first.
+// the items before it, not the whole Update done after the first; building
+// takes 70 per cent of an item and displaying the rest.
 TEST_F (SceneBackendTest, ProgressGrowsItemByItem)
 {
     Attach();
     myBackend->SetConcurrency (false);
     std::vector<double> aValues;
+    std::vector<ModelPrs_SceneNode> aNodes;
     for (int i = 0; i < 4; ++i) {
         ModelData_BodyList aBodies;
         aBodies.Append (ModelData_Body::Create (BRepPrimAPI_MakeBox (1. + i, 1., 1.).Shape()));
-        AddGeometryNode (myRoot, ModelPrs_GeometryFactory::Instance()->Create (
+        aNodes.push_back (AddGeometryNode (myRoot, ModelPrs_GeometryFactory::Instance()->Create (
                                      ModelData_BRepRepresentation (new ProgressRecordingImpl (aBodies, aValues)),
-                                     ModelAlgo_BRepMesherParameters()));
+                                     ModelAlgo_BRepMesherParameters())));
     }
     Base_ProgressStatus aStatus;
+    ProgressAtChange aChanges (aStatus);
+    myBackend->ObserverSlot().Register (aChanges);
     UpdateAndWait (aStatus);
+    myBackend->ObserverSlot().Register (myObserver);
 
     ASSERT_EQ (aValues.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR (aValues[i], 25. * i, 0.5) << i;
+        EXPECT_NEAR (aChanges.ValueAt (aNodes[i], NodeChange_Displayed), 25. * i + 17.5, 0.5) << i;
     }
     EXPECT_NEAR (aStatus.Value(), 100., 1e-9);
+}
+
+// Meshing a body takes 60 per cent of its item's build: a body cancelled as
+// its build starts reports the cancellation once that share has passed.
+TEST_F (SceneBackendTest, MeshingABodyTakesMostOfItsBuild)
+{
+    Attach();
+    myBackend->SetConcurrency (false);
+    const ModelPrs_SceneNode aNode = AddGeometryNode (myRoot, BoxGeometry());
+    Base_ProgressStatus aStatus;
+    ProgressAtChange aChanges (aStatus, NodeChange_BuildStarts);
+    myBackend->ObserverSlot().Register (aChanges);
+    UpdateAndWait (aStatus);
+    myBackend->ObserverSlot().Register (myObserver);
+
+    EXPECT_TRUE (aStatus.WasCanceled());
+    EXPECT_NEAR (aChanges.ValueAt (aNode, NodeChange_BuildStarts), 0., 1e-9);
+    EXPECT_NEAR (aChanges.ValueAt (aNode, NodeChange_Canceled), 70. * 0.6, 0.5);
 }
 
 // One body without a stored mesh: the percentage moves while it meshes, and

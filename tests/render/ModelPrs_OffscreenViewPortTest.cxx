@@ -14,15 +14,23 @@
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/core/Base_Exception.hxx>
 
+#include <Aspect_DisplayConnection.hxx>
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
+#include <Xw_Window.hxx>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
+
+// Xlib defines macros such as None, Status and Bool; keep it last.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 using namespace movri;
 using namespace movri::internal;
@@ -115,6 +123,38 @@ TEST_F (OffscreenViewPortTest, ResizePastTheOpenGLLimitIsRefusedWithTheLimit)
     ASSERT_FALSE (aPixMap.IsNull());
     EXPECT_EQ (aPixMap.Width(), 64u);
     EXPECT_EQ (aPixMap.Height(), 32u);
+}
+
+// The renderer's own hidden window: 64 x 64, with a class name of its own
+// ("MovriWnd_Class_" and a fresh UUID) in WM_CLASS.
+TEST_F (OffscreenViewPortTest, HiddenWindowsAreSmallAndNamedEachTheirOwn)
+{
+    Attach();
+    const Handle(V3d_Viewer)& aViewer = SceneBackendOf (myScene)->Viewer();
+    ASSERT_FALSE (aViewer.IsNull());
+    const std::regex aPattern ("MovriWnd_Class_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    std::set<std::string> aNames;
+    for (const ModelPrs_RenderingType aType : { ModelPrs_RT_Virtual, ModelPrs_RT_Virtual, ModelPrs_RT_Window }) {
+        ModelPrs_OCCRendererBackend aRenderer;
+        aRenderer.Initialize (aType, aViewer->Driver());
+        Handle(Xw_Window) aWindow = Handle(Xw_Window)::DownCast (aRenderer.Window());
+        ASSERT_FALSE (aWindow.IsNull());
+        Display* aDisplay = reinterpret_cast<Display*> (aWindow->DisplayConnection()->GetDisplayAspect());
+        const Window aNative = static_cast<Window> (aWindow->NativeHandle());
+        XWindowAttributes anAttributes;
+        ASSERT_NE (XGetWindowAttributes (aDisplay, aNative, &anAttributes), 0);
+        EXPECT_EQ (anAttributes.width, 64);
+        EXPECT_EQ (anAttributes.height, 64);
+        XClassHint aHint;
+        ASSERT_NE (XGetClassHint (aDisplay, aNative, &aHint), 0);
+        const std::string aName = aHint.res_name, aClass = aHint.res_class;
+        XFree (aHint.res_name);
+        XFree (aHint.res_class);
+        EXPECT_TRUE (std::regex_match (aClass, aPattern)) << aClass;
+        EXPECT_EQ (aName, aClass);
+        aNames.insert (aClass);
+    }
+    EXPECT_EQ (aNames.size(), 3u);
 }
 
 TEST_F (OffscreenViewPortTest, SecondResizeWithSameSizePostsNothing)
