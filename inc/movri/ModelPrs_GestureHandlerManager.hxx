@@ -47,7 +47,6 @@ public:
 
     const HandlerPtr& HoverHandler() const noexcept { return myHoverHandler; }
     const HandlerPtr& MouseGrabber() const noexcept { return myMouseGrabber; }
-    const HandlerPtr& TouchGrabber() const noexcept { return myTouchGrabber; }
 
 private:
     std::list<HandlerPtr> myHandlers;

@@ -24,7 +24,6 @@ public:
     virtual void Notify (const ModelPrs_InteractiveEvent& theEvent) = 0;
 
     bool IsAccept (std::int32_t theType) const noexcept { return theType == myAcceptedType; }
-    std::int32_t AcceptedType() const noexcept { return myAcceptedType; }
 
 private:
     std::int32_t myAcceptedType;

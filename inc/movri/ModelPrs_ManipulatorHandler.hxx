@@ -50,7 +50,6 @@ public:
     const ModelPrs_Manipulator& Manipulator() const noexcept { return myManipulator; }
     State CurrentState() const noexcept { return myState; }
     int DetectedMode() const noexcept { return myDetectedMode; }
-    const ModelData_Axis1Placement& DetectedAxis() const noexcept { return myDetectedAxis; }
 
 private:
     ModelPrs_ManipulatorBackend* backend() const;

@@ -43,7 +43,6 @@ public:
     //! The driver, created on the first call.
     Handle(ModelPrs_OCCOpenGlGraphicDriver) GraphicDriverForCurrentContext();
 
-    const std::shared_ptr<ModelPrs_OCCRendererBackend>& InnerRenderer() const noexcept { return myRenderer; }
 
 private:
     Handle(ModelPrs_OCCOpenGlGraphicDriver)      myDriver;

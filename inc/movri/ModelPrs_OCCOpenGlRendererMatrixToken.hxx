@@ -34,8 +34,7 @@ public:
     //! True when the slot holds zeros (its structure is drawn nowhere).
     bool IsZero() const { return myBuffer.IsNull() || myBuffer->IsZero (mySlot); }
 
-    //! The ranges placed with this slot, in order of placement (not owned).
-    const std::vector<ModelPrs_OCCOpenGlRendererArrayToken*>& ArrayTokens() const noexcept { return myArrayTokens; }
+    //! Records a range placed with this slot (not owned), in order of placement.
     void AddArrayToken (ModelPrs_OCCOpenGlRendererArrayToken* theToken) { myArrayTokens.push_back (theToken); }
     void RemoveArrayToken (ModelPrs_OCCOpenGlRendererArrayToken* theToken);
 

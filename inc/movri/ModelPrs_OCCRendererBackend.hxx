@@ -48,7 +48,6 @@ public:
     //! (Base_Exception below 2.1).
     void AttachTo (const std::shared_ptr<ModelPrs_OCCViewPortImplBackend>& theViewPort);
     bool IsAttached() const;
-    const std::shared_ptr<ModelPrs_OCCViewPortImplBackend>& AttachedViewPort() const noexcept { return myViewPort; }
 
     //! The window's drawing-area size (0 x 0 without window).
     ModelPrs_Size Size() const;

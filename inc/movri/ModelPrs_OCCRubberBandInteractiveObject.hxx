@@ -30,9 +30,7 @@ public:
     double Y2() const noexcept { return myY2; }
 
     //! The part switches; a change marks every display mode for recomputation.
-    bool DrawOutline() const noexcept { return myDrawOutline; }
     void SetDrawOutline (bool theValue);
-    bool DrawFill() const noexcept { return myDrawFill; }
     void SetDrawFill (bool theValue);
 
     //! Every mode draws the same rectangle.

@@ -177,7 +177,6 @@ public:
     const Handle(AIS_InteractiveContext)&  Context() const noexcept { return myContext; }
     const Handle(V3d_Viewer)&              Viewer() const noexcept { return myViewer; }
     ModelPrs_SceneState&                   State() noexcept { return myState; }
-    const ModelData_Box&                   ComputedBox() const noexcept { return myComputedBox; }
     ModelPrs_SpinLock&                     ViewerLock() noexcept { return myViewerLock; }
 
     //! Makes the scene's boxes current (visible, visible and ghosted, the

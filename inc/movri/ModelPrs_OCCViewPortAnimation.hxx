@@ -20,7 +20,6 @@ public:
 
     //! True for the fit animation, false for the orbit.
     virtual bool IsFit() const = 0;
-    virtual bool IsFitAnimation() const { return IsFit(); }
     //! Puts the camera where it belongs at the stored elapsed time.
     virtual void Step() = 0;
 

@@ -23,7 +23,6 @@ public:
     ~ModelPrs_View3dObjectImpl() override;
 
     const Handle(AIS_InteractiveObject)& Object() const { return myObject; }
-    const gp_Trsf& InitialTransformation() const { return myInitialTransformation; }
 
     //! Updates the object's appearance (child index theIndex; every child of
     //! a container is updated whatever the index).

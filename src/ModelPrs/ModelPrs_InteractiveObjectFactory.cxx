@@ -10,7 +10,6 @@
 #include <movri/core/ModelData_Appearance.hxx>
 #include <movri/core/ModelData_Assembly.hxx>
 #include <movri/core/ModelData_BRepRepresentation.hxx>
-#include <movri/core/ModelData_BodyList.hxx>
 #include <movri/core/ModelData_Part.hxx>
 #include <movri/core/ModelData_PolyRepresentation.hxx>
 #include <movri/core/ModelData_PolyVertexSet.hxx>

@@ -9,7 +9,6 @@
 
 #include "ModelPrs_MeasurementFactoryImpl.hxx"
 
-#include <movri/core/Base_Exception.hxx>
 
 #include <string>
 

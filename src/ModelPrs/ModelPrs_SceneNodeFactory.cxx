@@ -4,7 +4,6 @@
 
 #include <movri/ModelPrs_SceneNodeFactoryImpl.hxx>
 
-#include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_RepresentationMaskSelector.hxx>
 #include <movri/core/ModelData_RepresentationNameSelector.hxx>
 
