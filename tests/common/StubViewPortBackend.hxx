@@ -6,6 +6,7 @@
 #include <movri/core/ModelData_PixMap.hxx>
 
 #include <memory>
+#include <vector>
 
 namespace movri {
 namespace test {
@@ -32,6 +33,39 @@ public:
     void Invalidate() override {}
 
     internal::ModelPrs_Renderer myRenderer;
+};
+
+//! A stub that counts the redraw requests it receives.
+class CountingViewPortBackend : public StubViewPortBackend
+{
+public:
+    void Invalidate() override { ++myInvalidations; }
+
+    int myInvalidations = 0;
+};
+
+//! A counting stub that also records the events its queue hands on, each
+//! applied as it comes.
+class RecordingViewPortBackend : public CountingViewPortBackend
+{
+public:
+    bool ProcessEvent (const internal::ModelPrs_ViewPortEvent& theEvent) override
+    {
+        myEvents.push_back (theEvent);
+        return true;
+    }
+
+    //! The codes of the recorded events, in order.
+    std::vector<int> Codes() const
+    {
+        std::vector<int> aCodes;
+        for (const internal::ModelPrs_ViewPortEvent& anEvent : myEvents) {
+            aCodes.push_back (anEvent.Code);
+        }
+        return aCodes;
+    }
+
+    std::vector<internal::ModelPrs_ViewPortEvent> myEvents;
 };
 
 }

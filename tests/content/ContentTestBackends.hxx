@@ -80,15 +80,6 @@ public:
     std::vector<ModelPrs_ClippingPlane> Held;
 };
 
-//! A view-port backend that only counts the redraw requests it receives.
-class CountingViewPortBackend : public test::StubViewPortBackend
-{
-public:
-    void Invalidate() override { ++Invalidations; }
-
-    int Invalidations = 0;
-};
-
 //! The backends the test factory made last (empty before the first request).
 std::shared_ptr<RecordingSelectionBackend> LastSelectionBackend();
 std::shared_ptr<RecordingClippingBackend>  LastClippingBackend();

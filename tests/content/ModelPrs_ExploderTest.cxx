@@ -73,7 +73,7 @@ protected:
           myCentred (MakePresented (Cube (0., 0., 0.))),
           myRight (MakePresented (Cube (1., 0., 0.), gp_Vec (0., 5., 0.))),
           myBelow (MakePresented (Cube (0., 0., -2.))),
-          myOwner (std::make_shared<CountingViewPortBackend>())
+          myOwner (std::make_shared<test::CountingViewPortBackend>())
     {
         myRoot.AddChildNode (myCentred.Node);
         myRoot.AddChildNode (myRight.Node);
@@ -91,7 +91,7 @@ protected:
     Presented                                 myCentred;
     Presented                                 myRight;
     Presented                                 myBelow;
-    std::shared_ptr<CountingViewPortBackend>  myOwner;
+    std::shared_ptr<test::CountingViewPortBackend>  myOwner;
     ModelPrs_Exploder                         myExploder;
 };
 
@@ -122,13 +122,13 @@ TEST_F (ModelPrs_ExploderTest, MovesPresentationsAwayFromTheSceneCentre)
     ExpectAt (myRight, 10., 5., 0., "1 unit right of the centre moves 10 units right of its stored place");
     ExpectAt (myBelow, 0., 0., -20., "2 units below moves 20 units down");
     EXPECT_EQ (0.0, myRight.Data->Transformation().TranslationPart().X()) << "the stored placement is not changed";
-    EXPECT_EQ (1, myOwner->Invalidations);
+    EXPECT_EQ (1, myOwner->myInvalidations);
     EXPECT_TRUE (myOwner->ForceRedraw());
 
     // Applying again starts from the stored placement, not the exploded one.
     myExploder.Impl()->ForceUpdate();
     ExpectAt (myRight, 10., 5., 0., "no stacking");
-    EXPECT_EQ (2, myOwner->Invalidations);
+    EXPECT_EQ (2, myOwner->myInvalidations);
 
     myExploder.SetValue (0.25);
     ExpectAt (myRight, 2.5, 5., 0., "factor 2.5");
@@ -136,9 +136,9 @@ TEST_F (ModelPrs_ExploderTest, MovesPresentationsAwayFromTheSceneCentre)
     myExploder.SetValue (-1.0);
     ExpectAt (myRight, 0., 5., 0., "back to the stored placement");
     ExpectAt (myBelow, 0., 0., 0., "back to the stored placement");
-    const int aRedraws = myOwner->Invalidations;
+    const int aRedraws = myOwner->myInvalidations;
     myExploder.Impl()->ForceUpdate();
-    EXPECT_EQ (aRedraws, myOwner->Invalidations) << "ForceUpdate with factor 0 neither walks nor redraws";
+    EXPECT_EQ (aRedraws, myOwner->myInvalidations) << "ForceUpdate with factor 0 neither walks nor redraws";
 }
 
 TEST_F (ModelPrs_ExploderTest, LeavesNodesWithoutUsableBoxesAlone)
@@ -165,7 +165,7 @@ TEST_F (ModelPrs_ExploderTest, DoesNothingWithoutASceneBox)
     myExploder.SetValue (1.0);
     EXPECT_EQ (10.0, myExploder.Value());
     ExpectAt (myRight, 0., 5., 0., "no centre: nothing moves");
-    EXPECT_EQ (0, myOwner->Invalidations);
+    EXPECT_EQ (0, myOwner->myInvalidations);
     for (const Presented* aNode : { &myCentred, &myRight, &myBelow }) {
         const gp_XYZ aPlacement = aNode->Placement();
         EXPECT_TRUE (std::isfinite (aPlacement.X()) && std::isfinite (aPlacement.Y()) && std::isfinite (aPlacement.Z()));

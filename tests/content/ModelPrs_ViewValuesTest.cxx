@@ -85,7 +85,7 @@ class ModelPrs_ClippingTest : public ::testing::Test
 {
 protected:
     ModelPrs_ClippingTest()
-        : myOwner (std::make_shared<CountingViewPortBackend>())
+        : myOwner (std::make_shared<test::CountingViewPortBackend>())
     {
         myManager.Impl()->SetOwner (myOwner);
         // The owner view port makes a clipping manager of its own: take the
@@ -95,7 +95,7 @@ protected:
 
     ModelPrs_ClippingManager                  myManager;
     std::shared_ptr<RecordingClippingBackend> myBackend;
-    std::shared_ptr<CountingViewPortBackend>  myOwner;
+    std::shared_ptr<test::CountingViewPortBackend>  myOwner;
 };
 
 typedef std::vector<std::string> Calls;
@@ -114,14 +114,14 @@ TEST_F (ModelPrs_ClippingTest, ManagerForwardsToItsBackendAndRedraws)
 
     myManager.AddPlane (aPlane);
     EXPECT_EQ (myManager.Impl(), aPlane.Impl()->Manager());
-    EXPECT_EQ (1, myOwner->Invalidations);
+    EXPECT_EQ (1, myOwner->myInvalidations);
     EXPECT_TRUE (myOwner->ForceRedraw());
 
     aPlane.SetPlane (ModelData_Plane (0., 1., 0., 2.));
-    EXPECT_EQ (2, myOwner->Invalidations);
+    EXPECT_EQ (2, myOwner->myInvalidations);
     aPlane.SetDrawOutline (false);
     EXPECT_FALSE (aPlane.DrawOutline());
-    EXPECT_EQ (2, myOwner->Invalidations) << "the outline flag is only stored";
+    EXPECT_EQ (2, myOwner->myInvalidations) << "the outline flag is only stored";
 
     myManager.AddPlane (aPlane);
     EXPECT_EQ ((Calls { "AddPlane", "UpdatePlane" }), myBackend->Calls) << "adding a held plane again changes nothing";
@@ -129,7 +129,7 @@ TEST_F (ModelPrs_ClippingTest, ManagerForwardsToItsBackendAndRedraws)
     myManager.RemovePlane (aPlane);
     EXPECT_EQ (nullptr, aPlane.Impl()->Manager());
     EXPECT_EQ ((Calls { "AddPlane", "UpdatePlane", "RemovePlane" }), myBackend->Calls);
-    EXPECT_EQ (3, myOwner->Invalidations);
+    EXPECT_EQ (3, myOwner->myInvalidations);
 
     // A plane in no manager changes only itself.
     aPlane.SetPlane (ModelData_Plane (1., 0., 0., 0.));
@@ -137,7 +137,7 @@ TEST_F (ModelPrs_ClippingTest, ManagerForwardsToItsBackendAndRedraws)
     myManager.RemovePlane (ModelPrs_ClippingPlane());
     EXPECT_EQ ((Calls { "AddPlane", "UpdatePlane", "RemovePlane" }), myBackend->Calls)
         << "removing a plane the manager does not hold changes nothing";
-    EXPECT_EQ (3, myOwner->Invalidations);
+    EXPECT_EQ (3, myOwner->myInvalidations);
 
     EXPECT_THROW (myManager.AddPlane (ModelPrs_ClippingPlane (static_cast<ModelPrs_ClippingPlaneImpl*> (nullptr))), Base_Exception);
 }

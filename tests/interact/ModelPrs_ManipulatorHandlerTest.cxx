@@ -76,13 +76,6 @@ private:
     }
 };
 
-class CountingViewPortBackend : public test::StubViewPortBackend
-{
-public:
-    void Invalidate() override { ++myInvalidations; }
-    int myInvalidations = 0;
-};
-
 class CountingNotifyer : public ModelPrs_ViewPortNotifyer
 {
 public:
@@ -108,7 +101,7 @@ class ManipulatorHandler : public testing::Test
 protected:
     ManipulatorHandler()
         : myRecorder (std::make_shared<RecordingManipulatorBackend>()),
-          myViewBackend (std::make_shared<CountingViewPortBackend>()),
+          myViewBackend (std::make_shared<test::CountingViewPortBackend>()),
           myViewPort (myViewBackend, myNotifyer),
           myManipulator (new ModelPrs_ManipulatorImpl (myRecorder)),
           myHandler (myManipulator)
@@ -132,7 +125,7 @@ protected:
     }
 
     std::shared_ptr<RecordingManipulatorBackend> myRecorder;
-    std::shared_ptr<CountingViewPortBackend>     myViewBackend;
+    std::shared_ptr<test::CountingViewPortBackend>     myViewBackend;
     CountingNotifyer                             myNotifyer;
     ModelPrs_ViewPortImpl                        myViewPort;
     ModelPrs_Manipulator                         myManipulator;
@@ -277,7 +270,7 @@ TEST_F (ManipulatorHandler, LeavingTheViewUnhighlightsAndRedraws)
 TEST (ViewPortManipulator, EveryViewPortOwnsOneAndMovesItBeforeItsEvents)
 {
     CountingNotifyer aNotifyer;
-    ModelPrs_ViewPortImpl aViewPort (std::make_shared<CountingViewPortBackend>(), aNotifyer);
+    ModelPrs_ViewPortImpl aViewPort (std::make_shared<test::CountingViewPortBackend>(), aNotifyer);
     const ModelPrs_Manipulator aManipulator = aViewPort.Manipulator();
     ASSERT_FALSE (aManipulator.IsNull());
     EXPECT_EQ (aManipulator.Impl()->ParentViewPort(), &aViewPort);
@@ -285,7 +278,7 @@ TEST (ViewPortManipulator, EveryViewPortOwnsOneAndMovesItBeforeItsEvents)
     EXPECT_FALSE (aViewPort.Backend()->SetManipulator (ModelPrs_Manipulator (nullptr)));
 
     // A backend of its own (no front end): the handler added to its input is the one asked.
-    CountingViewPortBackend aBackend;
+    test::CountingViewPortBackend aBackend;
     EXPECT_TRUE (aBackend.Manipulator().IsNull());
     auto aRecorder = std::make_shared<RecordingManipulatorBackend>();
     aBackend.Input().AddGestureHandler (std::make_shared<ModelPrs_ManipulatorHandler> (

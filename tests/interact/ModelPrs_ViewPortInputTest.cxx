@@ -29,15 +29,13 @@ using namespace movri::internal;
 
 namespace {
 
-//! A view-port backend that records the events its queue hands on.
-class RecordingBackend : public test::StubViewPortBackend
+//! A recording view-port backend with an 800 x 600 drawing area.
+class RecordingBackend : public test::RecordingViewPortBackend
 {
 public:
-    bool ProcessEvent (const ModelPrs_ViewPortEvent& theEvent) override { myEvents.push_back (theEvent); return true; }
     ModelPrs_Size Size() const override { return mySize; }
 
-    ModelPrs_Size                       mySize { 800, 600 };
-    std::vector<ModelPrs_ViewPortEvent> myEvents;
+    ModelPrs_Size mySize { 800, 600 };
 };
 
 class RecordingNotifyer : public ModelPrs_ViewPortNotifyer

@@ -25,32 +25,16 @@ using namespace movri::internal;
 
 namespace {
 
-class RecordingBackend : public test::StubViewPortBackend
+//! A recording view-port backend with a fixed camera (its up direction +Z).
+class RecordingBackend : public test::RecordingViewPortBackend
 {
 public:
     CameraValue Camera() const override { return CameraValue (ModelData_Point(), ModelData_Point(), ModelData_Direction (0., 0., 1.)); }
-    bool ProcessEvent (const ModelPrs_ViewPortEvent& theEvent) override
-    {
-        myApplied.push_back (theEvent);
-        return true;
-    }
-    void Invalidate() override { ++myInvalidations; }
 
-    std::vector<int> Codes() const
-    {
-        std::vector<int> aCodes;
-        for (const ModelPrs_ViewPortEvent& anEvent : myApplied) {
-            aCodes.push_back (anEvent.Code);
-        }
-        return aCodes;
-    }
     ModelData_Point2d PointOf (std::size_t theIndex) const
     {
-        return static_cast<const ModelPrs_OneValueEventImpl<ModelData_Point2d>&> (*myApplied.at (theIndex).Payload).Value();
+        return static_cast<const ModelPrs_OneValueEventImpl<ModelData_Point2d>&> (*myEvents.at (theIndex).Payload).Value();
     }
-
-    std::vector<ModelPrs_ViewPortEvent> myApplied;
-    int myInvalidations = 0;
 };
 
 std::shared_ptr<ModelPrs_EventImpl> Point (double theX, double theY)
@@ -95,8 +79,8 @@ TEST (ModelPrs_ViewPortEventQueue, PostedStylesAreCopies)
     aBackend.SetBackgroundStyle (aStyle);
     aStyle.SetTopColor (ModelData_Color (0.f, 0.f, 1.f, 1.f));
     aBackend.ProcessEvents (false);
-    ASSERT_EQ (aBackend.myApplied.size(), 1u);
-    const auto& aPosted = static_cast<const ModelPrs_OneValueEventImpl<ModelPrs_BackgroundStyle>&> (*aBackend.myApplied[0].Payload).Value();
+    ASSERT_EQ (aBackend.myEvents.size(), 1u);
+    const auto& aPosted = static_cast<const ModelPrs_OneValueEventImpl<ModelPrs_BackgroundStyle>&> (*aBackend.myEvents[0].Payload).Value();
     EXPECT_FLOAT_EQ (aPosted.TopColor().R(), 1.f);
     EXPECT_FLOAT_EQ (aBackend.BackgroundStyle().TopColor().R(), 1.f);
 }
@@ -239,7 +223,7 @@ TEST (ModelPrs_ViewPortEventQueue, CodesInAgainstCodesOut)
         aBackend.ProcessEvents (aCase.myIsAnimating);
         EXPECT_EQ (aBackend.Codes(), std::vector<int> (aCase.myOutputs.begin(), aCase.myOutputs.end()));
         // Dropped, not deferred: the next frame has nothing left.
-        aBackend.myApplied.clear();
+        aBackend.myEvents.clear();
         EXPECT_FALSE (aBackend.ProcessEvents (false));
         EXPECT_TRUE (aBackend.Codes().empty());
     }
