@@ -393,11 +393,15 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
                         || !aWalk.DisplayList().empty() || !aWalk.GhostList().empty() || !aWalk.DisplayerData().empty();
 
     // The nodes posted for display are told after the post; the list itself is
-    // the worker's from then on.
+    // the worker's from then on. They are looked up only for an observer: a
+    // walk over every node of a large scene would otherwise pay one owner
+    // look-up per node for nobody.
     std::vector<ModelPrs_SceneNodeImpl*> aDisplayedNodes;
-    aDisplayedNodes.reserve (aWalk.DisplayList().size());
-    for (const ModelPrs_OCCSceneDataToDisplay& anElement : aWalk.DisplayList()) {
-        aDisplayedNodes.push_back (anElement.Data->SceneNode());
+    if (const auto aCell = ObserverSlot().Get(); aCell && *aCell) {
+        aDisplayedNodes.reserve (aWalk.DisplayList().size());
+        for (const ModelPrs_OCCSceneDataToDisplay& anElement : aWalk.DisplayList()) {
+            aDisplayedNodes.push_back (anElement.Data->SceneNode());
+        }
     }
 
     ModelPrs_AsyncEventDispatcher& aDispatcher = *myDispatcher;
