@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string>
 
 namespace movri {
 namespace internal {
@@ -44,6 +45,25 @@ bool IsNearWhole (double theValue)
     return std::llround (aSteps) % static_cast<long long> (THE_ROUNDING_STEPS) == 0;
 }
 
+}
+
+//! Drops the zeros that end the mantissa of a scientific text, and its point when no decimal is left:
+//! "1.50e+08" becomes "1.5e+08", "5.00e-03" becomes "5e-03".
+std::string DropTrailingMantissaZeros (const std::string& theText)
+{
+    const std::string::size_type anExponent = theText.find ('e');
+    const std::string::size_type aPoint = theText.find ('.');
+    if (anExponent == std::string::npos || aPoint == std::string::npos || aPoint > anExponent) {
+        return theText;
+    }
+    std::string::size_type anEnd = anExponent;
+    while (anEnd > aPoint + 1 && theText[anEnd - 1] == '0') {
+        --anEnd;
+    }
+    if (anEnd == aPoint + 1) {
+        anEnd = aPoint;
+    }
+    return theText.substr (0, anEnd) + theText.substr (anExponent);
 }
 
 std::shared_ptr<ModelPrs_LabelData> MakeLabelData()
@@ -80,9 +100,11 @@ Base_String FormatMeasurement (double theValue)
     const double aMagnitude = std::abs (theValue);
     if (aMagnitude >= THE_ZERO_LIMIT && (theValue > THE_LARGE_LIMIT || aMagnitude < THE_SMALL_LIMIT)) {
         aStream << std::scientific;
-    } else {
-        aStream << std::fixed;
+        aStream.precision (THE_DECIMALS);
+        aStream << theValue;
+        return Base_String (DropTrailingMantissaZeros (aStream.str()));
     }
+    aStream << std::fixed;
     aStream.precision (IsNearWhole (theValue) ? 0 : THE_DECIMALS);
     aStream << theValue;
     return Base_String (aStream.str());

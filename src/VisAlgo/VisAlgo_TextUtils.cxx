@@ -47,10 +47,18 @@ ModelData_Box2d VisAlgo_TextUtils::ComputeBox (const Base_UTF16String&          
         return ModelData_Box2d();
     }
     const Handle(Font_BRepGlyphMaker)& aMaker = aFactory->GlyphMaker();
+    if (aMaker.IsNull()) {
+        return ModelData_Box2d();
+    }
     const TextAlgo_Text::Alignment anAlignment = TextAlgo_Text::ConvertAlignment (theJustification);
     Font_Rect aRect;
     {
         ModelPrs_SpinLock::ScopedLock aGlyphLock (aMaker->GlyphLock());
+        // A maker whose face a host released measures nothing (OCCT's glyph
+        // loading crashes without a face) until a font is loaded again.
+        if (!aMaker->Font()->IsValid()) {
+            return ModelData_Box2d();
+        }
         std::lock_guard<std::recursive_mutex> aFontLock (ModelPrs_FontRegistration::FontManagerMutex());
         aRect = aMaker->Font()->BoundingBox (NCollection_String (theText.ToUTF8().c_str()),
                                              anAlignment.first, anAlignment.second);

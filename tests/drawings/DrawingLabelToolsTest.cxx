@@ -44,6 +44,17 @@ TEST (DrawingLabelToolsTest, FormatMeasurement)
     EXPECT_EQ (FormatMeasurement (-std::numeric_limits<double>::infinity()).Str(), "-Infinity");
 }
 
+TEST (DrawingLabelToolsTest, ScientificMeasurementsKeepTwoMantissaDecimalsWithoutTrailingZeros)
+{
+    const struct { double value; const char* text; } aCases[] = {
+        { 1.5e8, "1.5e+08" }, { 1.23e8, "1.23e+08" }, { 1.2e7, "1.2e+07" }, { 1.234e8, "1.23e+08" },
+        { 1.999e8, "2e+08" }, { 0.0075, "7.5e-03" }, { -0.00125, "-1.25e-03" }, { 0.009999, "1e-02" },
+    };
+    for (const auto& aCase : aCases) {
+        EXPECT_EQ (FormatMeasurement (aCase.value).Str(), aCase.text) << aCase.value;
+    }
+}
+
 TEST (DrawingLabelToolsTest, ArrowheadExtendsFromTheTipAlongTheAxis)
 {
     ModelData_IndexedTriangleSet aSet;

@@ -1,7 +1,10 @@
 // Conversion utilities: text boxes and meshed text, drawing boxes, and
 // pixmaps between OCCT images and the core's pixmaps.
 
+#include <movri/Font_BRepGlyphMaker.hxx>
 #include <movri/Font_FontProperties.hxx>
+#include <movri/TextAlgo_Text.hxx>
+#include <movri/TextAlgo_TextShapeFactory.hxx>
 #include <movri/VisAlgo_DrawingBoundingBox.hxx>
 #include <movri/VisAlgo_PixMap.hxx>
 #include <movri/VisAlgo_TextUtils.hxx>
@@ -164,6 +167,40 @@ TEST (DrawingBoundingBoxTest, TextsAndHatches)
     aHatch.AddContour (Segment (0., 0., 10., 0.), 1);
     aHatch.AddContour (Segment (2., -4., 2., 1.), 0);
     ExpectBox (VisAlgo_DrawingBoundingBox::Compute (aHatch), -1e-7, -4. - 1e-7, 10. + 1e-7, 1. + 1e-7, 1e-12);
+}
+
+TEST (TextUtilsTest, TextOfAReleasedSharedFontIsNotMeasuredUntilTheFontIsBack)
+{
+    const Font_FontProperties aProperties (12.);
+    const std::shared_ptr<TextAlgo_TextShapeFactory> aFactory = TextAlgo_Text::Instance().TextShapeFactory (aProperties);
+    ASSERT_TRUE (aFactory);
+    const Handle(Font_BRepGlyphMaker) aMaker = aFactory->GlyphMaker();
+    const Base_UTF16String aString ("Text");
+    const ModelData_DrawingText aText (aString, ModelData_Point2d (100., 50.),
+                                       ModelData_TextProperties (12.f, ModelData_TextProperties::BottomLeft));
+    const ModelData_Box2d aLoaded = VisAlgo_TextUtils::ComputeBox (aString, aProperties, ModelData_TextProperties::BottomLeft);
+    const ModelData_Box2d aLoadedText = VisAlgo_DrawingBoundingBox::Compute (aText);
+    ASSERT_FALSE (aLoaded.IsInfinite());
+
+    // A host releases the face of the maker that the library shares.
+    aMaker->ReleaseAndClearCache();
+    struct Reload
+    {
+        ~Reload() { myMaker->FindAndInit (myProperties); }
+        Handle(Font_BRepGlyphMaker) myMaker;
+        Font_FontProperties         myProperties;
+    } aReload { aMaker, aProperties };
+    EXPECT_TRUE (VisAlgo_TextUtils::ComputeBox (aString, aProperties, ModelData_TextProperties::BottomLeft).IsInfinite());
+    EXPECT_TRUE (VisAlgo_DrawingBoundingBox::Compute (aText).IsInfinite());
+    EXPECT_EQ (VisAlgo_TextUtils::ConvertTextToITS (aString, aProperties, ModelData_TextProperties::BottomLeft).Size(), 0u);
+
+    // Once the font is back, the text is measured as before.
+    ASSERT_TRUE (aMaker->FindAndInit (aProperties));
+    ExpectBox (VisAlgo_TextUtils::ComputeBox (aString, aProperties, ModelData_TextProperties::BottomLeft),
+               aLoaded.XMin(), aLoaded.YMin(), aLoaded.XMax(), aLoaded.YMax());
+    ExpectBox (VisAlgo_DrawingBoundingBox::Compute (aText), aLoadedText.XMin(), aLoadedText.YMin(), aLoadedText.XMax(),
+               aLoadedText.YMax());
+    EXPECT_GT (VisAlgo_TextUtils::ConvertTextToITS (aString, aProperties, ModelData_TextProperties::BottomLeft).Size(), 0u);
 }
 
 TEST (PixMapTest, FormatTableAndChannelValues)
