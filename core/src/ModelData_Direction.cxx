@@ -4,6 +4,8 @@
 #include <movri/core/ModelData_Transformation.hxx>
 
 #include <cmath>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace movri {
@@ -16,8 +18,11 @@ ModelData_Direction::ModelData_Direction (double theX, double theY, double theZ)
 {
     const double aLength = std::sqrt (theX * theX + theY * theY + theZ * theZ);
     if (!(aLength > THE_MIN_LENGTH) || !std::isfinite (aLength)) {
-        throw Base_Exception ("ModelData_Direction: the vector (" + std::to_string (theX) + ", " + std::to_string (theY)
-                              + ", " + std::to_string (theZ) + ") has no direction");
+        // Numbers in short form: a refused 1e300 is not written out in 300 digits.
+        std::ostringstream aMessage;
+        aMessage.imbue (std::locale::classic());
+        aMessage << "ModelData_Direction: the vector (" << theX << ", " << theY << ", " << theZ << ") has no direction";
+        throw Base_Exception (aMessage.str());
     }
     myX = theX / aLength;
     myY = theY / aLength;

@@ -4,7 +4,8 @@
 #include <movri/core/ModelData_Transformation2d.hxx>
 
 #include <cmath>
-#include <string>
+#include <locale>
+#include <sstream>
 
 namespace movri {
 
@@ -12,8 +13,11 @@ ModelData_Direction2d::ModelData_Direction2d (double theX, double theY)
 {
     const double aLength = std::sqrt (theX * theX + theY * theY);
     if (!(aLength > 1e-300) || !std::isfinite (aLength)) {
-        throw Base_Exception ("ModelData_Direction2d: the vector (" + std::to_string (theX) + ", " + std::to_string (theY)
-                              + ") has no direction");
+        // Numbers in short form: a refused 1e300 is not written out in 300 digits.
+        std::ostringstream aMessage;
+        aMessage.imbue (std::locale::classic());
+        aMessage << "ModelData_Direction2d: the vector (" << theX << ", " << theY << ") has no direction";
+        throw Base_Exception (aMessage.str());
     }
     myX = theX / aLength;
     myY = theY / aLength;

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <functional>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace movri {
@@ -71,8 +73,10 @@ void ModelData_Transformation::CheckUsable (const char* theCall) const
         throw Base_Exception (std::string (theCall) + ": a part of the transformation is not a finite number");
     }
     if (!isBounded || std::abs (myTrsf.ScaleFactor()) > aLimit) {
-        throw Base_Exception (std::string (theCall) + ": a part of the transformation is larger than "
-                            + std::to_string (aLimit));
+        std::ostringstream aMessage;
+        aMessage.imbue (std::locale::classic());
+        aMessage << theCall << ": a part of the transformation is larger than " << aLimit;
+        throw Base_Exception (aMessage.str());
     }
     const gp_Mat aMatrix = myTrsf.VectorialPart();
     if (!(std::abs (myTrsf.ScaleFactor()) >= 1. / aLimit) || !(std::abs (aMatrix.Determinant()) >= std::pow (1. / aLimit, 3))) {

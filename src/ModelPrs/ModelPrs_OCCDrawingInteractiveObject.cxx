@@ -21,23 +21,35 @@
 #include <movri/core/ModelData_PolyPointSet.hxx>
 #include <movri/core/ModelData_PolyShapeList.hxx>
 
+#include <movri/core/Base_Logger.hxx>
+
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <Bnd_Box.hxx>
+#include <Bnd_Box2d.hxx>
+#include <BndLib_Add2dCurve.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_TextureSet.hxx>
+#include <Precision.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_PointAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 #include <Prs3d_TextAspect.hxx>
 #include <SelectMgr_EntityOwner.hxx>
+#include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Wire.hxx>
 
+#include <cmath>
+#include <exception>
+#include <locale>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace movri {
@@ -57,6 +69,9 @@ constexpr Standard_Integer THE_OWNER_PRIORITY = 0;
 constexpr double THE_HATCH_TOLERANCE = 1e-7;
 //! Contours of this type bound a hatch; the others are holes.
 constexpr int THE_OUTER_CONTOUR = 1;
+//! Hatch contours reaching beyond this coordinate magnitude are refused: OCCT's
+//! face building and meshing do not follow such numbers.
+constexpr double THE_COORDINATE_LIMIT = 1e100;
 
 //! Hatch patterns (ModelData_DrawingHatch::PatternType) and styles.
 enum HatchPattern
@@ -101,34 +116,125 @@ ModelData_Plane DrawingPlane()
     return ModelData_Plane (0., 0., 1., 0.);
 }
 
-//! Lines of the curves lifted onto the plane, one polyline per curve.
+//! The text of an exception that building a drawing's geometry threw.
+template <typename Build>
+std::string FailureOf (Build theBuild)
+{
+    try {
+        theBuild();
+    } catch (const Standard_Failure& theFailure) {
+        return std::string ("OCCT failed: ") + theFailure.GetMessageString();
+    } catch (const std::exception& theError) {
+        return theError.what();
+    }
+    return std::string();
+}
+
+//! Lines of the curves lifted onto the plane, one polyline per curve. A curve
+//! that cannot be lifted is left out and logged; the others are drawn.
 void AddCurves (const ModelData_DrawingCurveElement& theElement, const ModelData_Plane& thePlane,
                 std::vector<ModelData_PolyVertexSet>& theSets)
 {
     ModelData_PolyLineSet aLines;
     for (std::size_t anIndex = 0; anIndex < theElement.NumberOfCurves(); ++anIndex) {
-        aLines.AddPolyLines (EdgeToPolyLine (MakeEdgeOnPlane (thePlane, theElement.Curve (anIndex))));
+        const std::string aFailure = FailureOf ([&] {
+            aLines.AddPolyLines (EdgeToPolyLine (MakeEdgeOnPlane (thePlane, theElement.Curve (anIndex))));
+        });
+        if (!aFailure.empty()) {
+            MOVRI_LOG (3, "Drawing curves: the curve at index " << anIndex << " is skipped: " << aFailure);
+        }
     }
     if (!aLines.IsNull()) {
         theSets.push_back (aLines);
     }
 }
 
-//! The contour as a wire on the plane; null when its curves do not join.
-TopoDS_Wire ContourWire (const ModelData_DrawingPiecewiseContour& theContour, const ModelData_Plane& thePlane)
+//! Why the curve cannot bound a face: it is unbounded or reaches beyond the
+//! coordinate limit; an empty text otherwise.
+std::string CurveBoundsProblem (const Handle(Geom2d_Curve)& theCurve)
+{
+    const double aFirst = theCurve->FirstParameter(), aLast = theCurve->LastParameter();
+    if (Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
+        return "it is unbounded";
+    }
+    // The coordinate of largest magnitude; one that is not a number is kept too.
+    double aReach = 0.;
+    const auto aTake = [&aReach] (double theCoordinate) {
+        if (!(std::abs (theCoordinate) <= std::abs (aReach))) {
+            aReach = theCoordinate;
+        }
+    };
+    for (const double aParameter : { aFirst, aLast }) {
+        const gp_Pnt2d aPoint = theCurve->Value (aParameter);
+        aTake (aPoint.X());
+        aTake (aPoint.Y());
+    }
+    // Within bounded ends, poles or a radius may still reach far.
+    if (std::abs (aReach) <= THE_COORDINATE_LIMIT) {
+        Bnd_Box2d aBox;
+        BndLib_Add2dCurve::Add (Geom2dAdaptor_Curve (theCurve), 0., aBox);
+        if (!aBox.IsVoid()) {
+            double aBounds[4];
+            aBox.Get (aBounds[0], aBounds[1], aBounds[2], aBounds[3]);
+            for (const double aCoordinate : aBounds) {
+                aTake (aCoordinate);
+            }
+        }
+    }
+    if (!(std::abs (aReach) <= THE_COORDINATE_LIMIT)) {
+        std::ostringstream aText;
+        aText.imbue (std::locale::classic());
+        aText << "it reaches the coordinate " << aReach << ", beyond " << THE_COORDINATE_LIMIT;
+        return aText.str();
+    }
+    return std::string();
+}
+
+//! The contour as a wire on the plane; null, with the reason in theProblem,
+//! when a curve is out of bounds or cannot be lifted, or the curves do not join.
+TopoDS_Wire ContourWire (const ModelData_DrawingPiecewiseContour& theContour, const ModelData_Plane& thePlane,
+                         std::string& theProblem)
 {
     BRepBuilderAPI_MakeWire aWire;
     for (std::size_t anIndex = 0; anIndex < theContour.NumberOfCurves(); ++anIndex) {
-        const Handle(Geom_Curve) aCurve = MakeCurve (theContour.Curve (anIndex).ToOCC(), thePlane.ToOCC(), THE_HATCH_TOLERANCE);
-        if (aCurve.IsNull()) {
+        const Handle(Geom2d_Curve) aCurve2d = theContour.Curve (anIndex).ToOCC();
+        if (aCurve2d.IsNull()) {
             continue;
         }
-        BRepBuilderAPI_MakeEdge anEdge (aCurve);
-        if (anEdge.IsDone()) {
-            aWire.Add (anEdge.Edge());
+        std::string aProblem;
+        const std::string aFailure = FailureOf ([&] {
+            aProblem = CurveBoundsProblem (aCurve2d);
+            if (!aProblem.empty()) {
+                return;
+            }
+            const Handle(Geom_Curve) aCurve = MakeCurve (aCurve2d, thePlane.ToOCC(), THE_HATCH_TOLERANCE);
+            if (aCurve.IsNull()) {
+                return;
+            }
+            BRepBuilderAPI_MakeEdge anEdge (aCurve);
+            if (anEdge.IsDone()) {
+                aWire.Add (anEdge.Edge());
+            }
+        });
+        if (aProblem.empty()) {
+            aProblem = aFailure;
+        }
+        if (!aProblem.empty()) {
+            theProblem = "its curve at index " + std::to_string (anIndex) + " cannot be drawn: " + aProblem;
+            return TopoDS_Wire();
         }
     }
-    return aWire.IsDone() ? aWire.Wire() : TopoDS_Wire();
+    if (!aWire.IsDone()) {
+        theProblem = "its curves do not join into a wire";
+        return TopoDS_Wire();
+    }
+    return aWire.Wire();
+}
+
+//! Logs a hatch contour that is not drawn.
+void LogSkippedContour (std::size_t theIndex, const std::string& theProblem)
+{
+    MOVRI_LOG (3, "Drawing hatch: the contour at index " << theIndex << " is skipped: " << theProblem);
 }
 
 //! A point of the contour, to tell which face holds it.
@@ -147,13 +253,21 @@ bool ContourPoint (const ModelData_DrawingPiecewiseContour& theContour, gp_Pnt& 
 
 struct HatchFace
 {
+    std::size_t contour = 0;
     TopoDS_Face face;
     Bnd_Box     box;
     double      area = 0.;
     std::vector<TopoDS_Wire> holes;
 };
 
-//! Meshed faces of a hatch, each with the holes it contains, and their box.
+struct HatchHole
+{
+    std::size_t contour = 0;
+    TopoDS_Wire wire;
+};
+
+//! Meshed faces of a hatch, each with the holes it contains, and their box. A
+//! contour that cannot be drawn is logged and left out; the rest is drawn.
 class HatchBuilder
 {
 public:
@@ -164,31 +278,45 @@ public:
         const ModelData_Plane aPlane = DrawingPlane();
         const gp_Pln aPln = aPlane.Pln();
         std::vector<HatchFace> aFaces;
-        std::vector<std::size_t> aHoles;
+        std::vector<HatchHole> aHoles;
         for (std::size_t anIndex = 0; anIndex < myHatch.NumberOfContours(); ++anIndex) {
-            if (myHatch.TypeOfContour (anIndex) != THE_OUTER_CONTOUR) {
-                aHoles.push_back (anIndex);
-                continue;
-            }
-            const TopoDS_Wire aWire = ContourWire (myHatch.Contour (anIndex), aPlane);
+            std::string aProblem;
+            const TopoDS_Wire aWire = ContourWire (myHatch.Contour (anIndex), aPlane, aProblem);
             if (aWire.IsNull()) {
+                LogSkippedContour (anIndex, aProblem);
                 continue;
             }
-            BRepBuilderAPI_MakeFace aMaker (aPln, aWire, Standard_True);
-            if (!aMaker.IsDone()) {
+            if (myHatch.TypeOfContour (anIndex) != THE_OUTER_CONTOUR) {
+                aHoles.push_back ({ anIndex, aWire });
                 continue;
             }
             HatchFace aFace;
-            aFace.face = aMaker.Face();
-            BRepBndLib::Add (aFace.face, aFace.box, Standard_False);
+            aFace.contour = anIndex;
+            aProblem = FailureOf ([&] {
+                BRepBuilderAPI_MakeFace aMaker (aPln, aWire, Standard_True);
+                if (aMaker.IsDone()) {
+                    aFace.face = aMaker.Face();
+                    BRepBndLib::Add (aFace.face, aFace.box, Standard_False);
+                }
+            });
+            if (aFace.face.IsNull()) {
+                LogSkippedContour (anIndex, aProblem.empty() ? std::string ("it bounds no planar face") : aProblem);
+                continue;
+            }
             aFace.area = aFace.box.IsVoid() ? 0. : aFace.box.SquareExtent();
             aFaces.push_back (aFace);
         }
-        for (const std::size_t aHoleIndex : aHoles) {
-            AssignHole (myHatch.Contour (aHoleIndex), aPlane, aFaces);
+        for (const HatchHole& aHole : aHoles) {
+            const std::string aProblem = FailureOf ([&] { AssignHole (myHatch.Contour (aHole.contour), aHole.wire, aFaces); });
+            if (!aProblem.empty()) {
+                LogSkippedContour (aHole.contour, aProblem);
+            }
         }
         for (HatchFace& aFace : aFaces) {
-            MeshFace (aFace, theSets);
+            const std::string aProblem = FailureOf ([&] { MeshFace (aFace, theSets); });
+            if (!aProblem.empty()) {
+                LogSkippedContour (aFace.contour, "its face cannot be meshed: " + aProblem);
+            }
         }
     }
 
@@ -196,7 +324,7 @@ public:
 
 private:
     //! The hole goes to the smallest face that contains it (the innermost of nested outlines).
-    static void AssignHole (const ModelData_DrawingPiecewiseContour& theContour, const ModelData_Plane& thePlane,
+    static void AssignHole (const ModelData_DrawingPiecewiseContour& theContour, const TopoDS_Wire& theWire,
                             std::vector<HatchFace>& theFaces)
     {
         gp_Pnt aPoint;
@@ -214,10 +342,7 @@ private:
             }
         }
         if (aHolder) {
-            const TopoDS_Wire aWire = ContourWire (theContour, thePlane);
-            if (!aWire.IsNull()) {
-                aHolder->holes.push_back (aWire);
-            }
+            aHolder->holes.push_back (theWire);
         }
     }
 
@@ -241,6 +366,7 @@ private:
             aMesh = aMesher.Compute (ModelData_Body::Create (aFixed));
         }
         if (aMesh.IsNull() || aMesh.IsEmpty()) {
+            LogSkippedContour (theFace.contour, "its face gives no mesh");
             return;
         }
         theSets.push_back (aMesh[0]);

@@ -22,6 +22,11 @@
 #include <movri/core/X3DShape_Appearance.hxx>
 #include <movri/core/X3DShape_AppearanceHelper.hxx>
 
+#include <Geom2d_BezierCurve.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom2d_OffsetCurve.hxx>
+#include <Geom2d_TrimmedCurve.hxx>
 #include <Graphic3d_ArrayOfPrimitives.hxx>
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_TextureSet.hxx>
@@ -30,6 +35,9 @@
 #include <SelectMgr_Selection.hxx>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace movri;
 using namespace movri::internal;
@@ -135,6 +143,86 @@ TEST_F (DrawingObjectTest, HolesGoToTheFaceThatContainsThem)
     aSimpleObject->BuildDrawingPresentationData();
     EXPECT_NEAR (TriangleArea (aSimpleObject->Arrays(), aTriangleArrays), 5000. - 200., 1e-6);
     EXPECT_EQ (aTriangleArrays, 1);
+}
+
+//! A contour of one curve.
+ModelData_DrawingPiecewiseContour CurveContour (const Handle(Geom2d_Curve)& theCurve)
+{
+    ModelData_DrawingPiecewiseContour aContour (Base_PublicObject::initialized{});
+    aContour.AddCurve (ModelData_Curve2d (theCurve));
+    return aContour;
+}
+
+//! The warnings logged, one text each.
+std::vector<std::string> Warnings (const brep_test::LogCapture& theLog)
+{
+    std::vector<std::string> aTexts;
+    for (const auto& aRecord : theLog.Records()) {
+        if (aRecord.first == 3) {
+            aTexts.push_back (aRecord.second);
+        }
+    }
+    return aTexts;
+}
+
+TEST_F (DrawingObjectTest, HatchDrawsTheContoursThatCanBeDrawnAndLogsTheOneSkipped)
+{
+    // An offset of a trimmed arc cannot be laid on the plane; the others lie beyond every mesh.
+    const Handle(Geom2d_Curve) anArc = new Geom2d_TrimmedCurve (new Geom2d_Circle (gp_Ax22d (gp_Pnt2d (50., 25.), gp_Dir2d (1., 0.)), 5.), 0., 3.);
+    TColgp_Array1OfPnt2d aPoles (1, 4);
+    aPoles (1) = gp_Pnt2d (45., 20.);
+    aPoles (2) = gp_Pnt2d (1e300, 25.);
+    aPoles (3) = gp_Pnt2d (45., 30.);
+    aPoles (4) = gp_Pnt2d (45., 20.);
+    const struct { const char* name; ModelData_DrawingPiecewiseContour contour; const char* reason; } aCases[] = {
+        { "offset of an arc", CurveContour (new Geom2d_OffsetCurve (anArc, 1.)), "cannot be drawn: OCCT failed" },
+        { "unbounded line", CurveContour (new Geom2d_Line (gp_Pnt2d (50., 25.), gp_Dir2d (1., 0.))), "it is unbounded" },
+        { "circle of radius 1e300", CurveContour (new Geom2d_Circle (gp_Ax22d (gp_Pnt2d (50., 25.), gp_Dir2d (1., 0.)), 1e300)),
+          "it reaches the coordinate 1e+300, beyond 1e+100" },
+        { "circle centred at 1e300", CurveContour (new Geom2d_Circle (gp_Ax22d (gp_Pnt2d (1e300, 25.), gp_Dir2d (1., 0.)), 5.)),
+          "it reaches the coordinate 1e+300, beyond 1e+100" },
+        { "closed Bezier with a pole at 1e300", CurveContour (new Geom2d_BezierCurve (aPoles)),
+          "it reaches the coordinate 1e+300, beyond 1e+100" },
+    };
+    for (const auto& aCase : aCases) {
+        for (const int aType : { 1, 0 }) {
+            SCOPED_TRACE (std::string (aCase.name) + (aType == 1 ? " as an outline" : " as a hole"));
+            // An outline with a hole, and the bad contour in the middle.
+            ModelData_DrawingHatch aHatch (1, 0);
+            aHatch.AddContour (Rectangle (0., 0., 100., 50.), 1);
+            aHatch.AddContour (aCase.contour, aType);
+            aHatch.AddContour (Rectangle (10., 10., 30., 40.), 0);
+            Handle(ModelPrs_OCCDrawingInteractiveObject) anObject = new ModelPrs_OCCDrawingInteractiveObject (aHatch);
+            const brep_test::LogCapture aLog;
+            ASSERT_NO_THROW (anObject->BuildDrawingPresentationData());
+            int aTriangleArrays = 0;
+            EXPECT_NEAR (TriangleArea (anObject->Arrays(), aTriangleArrays), 5000. - 600., 1e-6);
+            EXPECT_EQ (aTriangleArrays, 1);
+            const std::vector<std::string> aWarnings = Warnings (aLog);
+            ASSERT_EQ (aWarnings.size(), 1u);
+            EXPECT_EQ (aWarnings[0].rfind ("Drawing hatch: the contour at index 1 is skipped: its curve at index 0 ", 0), 0u)
+                << aWarnings[0];
+            EXPECT_NE (aWarnings[0].find (aCase.reason), std::string::npos) << aWarnings[0];
+            EXPECT_LT (aWarnings[0].size(), 160u) << "numbers are written in short form";
+        }
+    }
+}
+
+TEST_F (DrawingObjectTest, CurveSetDrawsTheCurvesThatCanBeDrawnAndLogsTheOneSkipped)
+{
+    const Handle(Geom2d_Curve) anArc = new Geom2d_TrimmedCurve (new Geom2d_Circle (gp_Ax22d(), 5.), 0., 3.);
+    ModelData_DrawingCurveSet aCurves (Base_PublicObject::initialized{});
+    aCurves.AddCurve (MakeTrimmedLine2d (ModelData_Point2d (0., 0.), ModelData_Point2d (10., 0.)));
+    aCurves.AddCurve (ModelData_Curve2d (new Geom2d_OffsetCurve (anArc, 1.)));
+    aCurves.AddCurve (MakeTrimmedLine2d (ModelData_Point2d (0., 2.), ModelData_Point2d (10., 2.)));
+    Handle(ModelPrs_OCCDrawingInteractiveObject) anObject = new ModelPrs_OCCDrawingInteractiveObject (aCurves);
+    const brep_test::LogCapture aLog;
+    ASSERT_NO_THROW (anObject->BuildDrawingPresentationData());
+    ASSERT_EQ (anObject->Arrays().Arrays.size(), 1u);
+    EXPECT_EQ (anObject->Arrays().Arrays.front()->BoundNumber(), 2);
+    const std::vector<std::string> aWarnings = Warnings (aLog);
+    ASSERT_EQ (aWarnings.size(), 1u);
+    EXPECT_EQ (aWarnings[0].rfind ("Drawing curves: the curve at index 1 is skipped: ", 0), 0u) << aWarnings[0];
 }
 
 TEST_F (DrawingObjectTest, HatchTextureIsScaledToTheHatchBox)

@@ -9,6 +9,7 @@
 #include <movri/core/ModelData_Plane.hxx>
 #include <movri/core/ModelData_TextProperties.hxx>
 #include <movri/core/ModelData_TextureVisitor.hxx>
+#include <movri/core/ModelData_Transformation.hxx>
 #include <movri/core/ModelData_Transformation2d.hxx>
 #include <movri/core/ModelData_TrimmedCurve2d.hxx>
 
@@ -40,6 +41,28 @@ TEST (ModelData_ValueTest, DirectionsAreUnitAndRefuseZero)
     EXPECT_THROW (ModelData_Direction (0., 0., 0.), Base_Exception);
     EXPECT_THROW (ModelData_Direction2d (0., 0.), Base_Exception);
     EXPECT_THROW (ModelData_Direction (std::numeric_limits<double>::quiet_NaN(), 0., 1.), Base_Exception);
+}
+
+TEST (ModelData_ValueTest, RefusalsWriteTheirNumbersInShortForm)
+{
+    const auto aMessageOf = [] (const std::function<void()>& theCall) {
+        try {
+            theCall();
+        } catch (const Base_Exception& theError) {
+            return std::string (theError.What());
+        }
+        return std::string ("no exception");
+    };
+    EXPECT_EQ (aMessageOf ([] { ModelData_Direction2d (1e300, -1e300); }),
+               "ModelData_Direction2d: the vector (1e+300, -1e+300) has no direction");
+    EXPECT_EQ (aMessageOf ([] { ModelData_Direction (1e300, 0., 1e300); }),
+               "ModelData_Direction: the vector (1e+300, 0, 1e+300) has no direction");
+    EXPECT_EQ (aMessageOf ([] { ModelData_Direction (1e-301, 0., 0.); }),
+               "ModelData_Direction: the vector (1e-301, 0, 0) has no direction");
+    gp_Trsf aFar;
+    aFar.SetTranslation (gp_Vec (1e300, 0., 0.));
+    EXPECT_EQ (aMessageOf ([&aFar] { ModelData_Transformation aTransformation (aFar); }),
+               "ModelData_Transformation: a part of the transformation is larger than 2e+100");
 }
 
 TEST (ModelData_ValueTest, PlaneFromCoefficients)
