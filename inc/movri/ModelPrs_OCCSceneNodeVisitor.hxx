@@ -103,6 +103,10 @@ private:
     //! True for presented data that another manager than this walk's made.
     bool isForeign (const ModelPrs_SceneNodeData* theData) const;
 
+    //! True for a member of a removed list that has a parent again within the
+    //! tree this walk started at.
+    bool isAddedElsewhereInWalk (const ModelPrs_SceneNodeImpl* theNode) const noexcept;
+
     //! True when Walk may pass over the node (entered below the current path).
     bool isUnchanged (const ModelPrs_SceneNodeImpl* theNode) const noexcept;
 
@@ -118,6 +122,7 @@ private:
     std::vector<Level>                          myPath;
     std::vector<Frame>                          myFrames;
     ModelPrs_OCCSceneNodeDataManager*           myManager;
+    const ModelPrs_SceneNodeImpl*               myWalkRoot = nullptr; //!< the node the walk entered first
 };
 
 }

@@ -121,6 +121,9 @@ ModelPrs_OCCSceneNodeVisitor::~ModelPrs_OCCSceneNodeVisitor() = default;
 bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode, bool theRemoved)
 {
     ModelPrs_SceneNodeImpl* aNode = theNode.Impl();
+    if (myPath.empty()) {
+        myWalkRoot = aNode;
+    }
     const int aState = aNode->State();
     const int aBits  = aState | (myPath.empty() ? 0 : myPath.back().PathState);
     myPath.push_back (Level {aState, aBits, 0, 0});
@@ -138,7 +141,10 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
         return true;
     }
     if (theRemoved) {
-        return true;
+        // Added again elsewhere in this tree since: its subtree is walked there,
+        // under the modes of its new path; here its subtree would inherit
+        // the former parent's modes without its own.
+        return !isAddedElsewhereInWalk (aNode);
     }
 
     SceneNodeAttributesVisitor anAttributes (myAttributes);
@@ -285,10 +291,23 @@ void ModelPrs_OCCSceneNodeVisitor::VisitLeave (const ModelPrs_SceneNode& theNode
     myPath.pop_back();
     if (theRemoved) {
         aNode->RemoveState (ModelPrs_SNS_Removed);
+        if ((aLevel.PathState & ModelPrs_SNS_Removed) == 0 && isAddedElsewhereInWalk (aNode)) {
+            // Its own removed children wait for its visit under its new parent.
+            return;
+        }
     } else {
         aNode->ResetState();
     }
     aNode->ClearRemovedChildren();
+}
+
+bool ModelPrs_OCCSceneNodeVisitor::isAddedElsewhereInWalk (const ModelPrs_SceneNodeImpl* theNode) const noexcept
+{
+    const ModelPrs_SceneNodeImpl* aTop = theNode;
+    while (aTop->Parent() != nullptr) {
+        aTop = aTop->Parent();
+    }
+    return aTop != theNode && aTop == myWalkRoot;
 }
 
 bool ModelPrs_OCCSceneNodeVisitor::isUnchanged (const ModelPrs_SceneNodeImpl* theNode) const noexcept
