@@ -88,6 +88,10 @@ bool IsPresented (const ModelPrs_SceneNodeData* theData)
 //! unchanged subtree into no list entries.
 const int THE_NEUTRAL_BITS = ModelPrs_SNS_BoundingBoxDirty | ModelPrs_SNS_ChildrenChanged;
 
+//! Path bit, beside the state bits, of a subtree that left the walk's tree for
+//! a parent outside it (another scene, or a node of none).
+const int THE_LEFT_TREE = 0x40000000;
+
 }
 
 ModelPrs_OCCSceneNodeVisitor::ModelPrs_OCCSceneNodeVisitor()
@@ -125,7 +129,12 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
         myWalkRoot = aNode;
     }
     const int aState = aNode->State();
-    const int aBits  = aState | (myPath.empty() ? 0 : myPath.back().PathState);
+    int aBits = aState | (myPath.empty() ? 0 : myPath.back().PathState);
+    if (theRemoved && (aBits & ModelPrs_SNS_Removed) == 0 && !isAddedElsewhereInWalk (aNode)) {
+        // Added since under a parent outside this tree: its subtree leaves this
+        // scene's display as a removed one does.
+        aBits |= ModelPrs_SNS_Removed | THE_LEFT_TREE;
+    }
     myPath.push_back (Level {aState, aBits, 0, 0});
 
     // A raw pointer while only read; a counted one once it may leave the node.
@@ -134,7 +143,10 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
         if (isForeign (aData)) {
             // Moved in from another scene and taken out again: the node keeps
             // the data, which serve no scene once they left the other one.
-            myForeignList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
+            // Data of a subtree that left for another scene serve that one.
+            if ((aBits & THE_LEFT_TREE) == 0) {
+                myForeignList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
+            }
         } else if (IsPresented (aData)) {
             myRemoveList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
         }
@@ -144,7 +156,7 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
         // Added again elsewhere in this tree since: its subtree is walked there,
         // under the modes of its new path; here its subtree would inherit
         // the former parent's modes without its own.
-        return !isAddedElsewhereInWalk (aNode);
+        return false;
     }
 
     SceneNodeAttributesVisitor anAttributes (myAttributes);
@@ -291,8 +303,9 @@ void ModelPrs_OCCSceneNodeVisitor::VisitLeave (const ModelPrs_SceneNode& theNode
     myPath.pop_back();
     if (theRemoved) {
         aNode->RemoveState (ModelPrs_SNS_Removed);
-        if ((aLevel.PathState & ModelPrs_SNS_Removed) == 0 && isAddedElsewhereInWalk (aNode)) {
-            // Its own removed children wait for its visit under its new parent.
+        if ((aLevel.PathState & ModelPrs_SNS_Removed) == 0) {
+            // Added again elsewhere in this tree: its own removed children wait
+            // for its visit under its new parent.
             return;
         }
     } else {

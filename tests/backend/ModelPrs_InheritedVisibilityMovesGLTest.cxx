@@ -1,7 +1,8 @@
 // A node keeps the visibility it passes to its children when it moves in the
 // tree: taken to another parent, to another root, or removed and added back,
 // a hidden or ghosted group, drawing sheet or leaf draws exactly what it drew
-// before the move, with the batching renderer off and on.
+// before the move; taken out of the scene to a parent elsewhere, it leaves the
+// picture. With the batching renderer off and on.
 #include "BatchedPicture.hxx"
 
 #include "DrawingGeometry2d.hxx"
@@ -178,6 +179,52 @@ INSTANTIATE_TEST_SUITE_P (
                        MovesCase { MovedKind::DrawingSheet, true, "BatchedDrawingSheet" },
                        MovesCase { MovedKind::Leaf, false, "Leaf" }, MovesCase { MovedKind::Leaf, true, "BatchedLeaf" }),
     [] (const ::testing::TestParamInfo<MovesCase>& theInfo) { return std::string (theInfo.param.Name); });
+
+TEST_P (InheritedVisibilityMoves, ANodeMovedOutOfTheSceneLeavesItsPicture)
+{
+    const MovesCase& aCase = GetParam();
+    enum Target { NoScene, AnotherSceneFirst, AnotherSceneAfter };
+    for (const Target aTarget : { NoScene, AnotherSceneFirst, AnotherSceneAfter }) {
+        SCOPED_TRACE (aTarget == NoScene ? "to a node of no scene"
+                      : aTarget == AnotherSceneFirst ? "to another scene, updated first" : "to another scene, updated after");
+        MoveScene aScene (aCase.Kind);
+        BatchedPicture aPicture (aCase.IsBatched);
+        aPicture.Show ({ aScene.FirstRoot, aScene.SecondRoot });
+        const ModelData_PixMap aShown = aPicture.Grab();
+        aScene.Group.Detach();
+        aPicture.Update();
+        const ModelData_PixMap aWithout = aPicture.Grab();
+        ASSERT_GT (Compare (aShown, aWithout).NbPixels, 0);
+        aScene.FirstParent.AddChildNode (aScene.Group);
+        aPicture.Update();
+        ASSERT_EQ (Compare (aShown, aPicture.Grab()).NbPixels, 0);
+
+        // Taken from its shown place straight to a parent outside the scene.
+        aScene.Group.Detach();
+        ModelPrs_SceneNode anOutside (Base_PublicObject::initialized{});
+        anOutside.AddChildNode (aScene.Group);
+        BatchedPicture anOther (aCase.IsBatched);
+        if (aTarget == AnotherSceneFirst) {
+            anOther.Show ({ anOutside });
+        }
+        aPicture.Update();
+        EXPECT_EQ (Compare (aWithout, aPicture.Grab()).NbPixels, 0) << "it left the scene";
+        if (aTarget == AnotherSceneAfter) {
+            anOther.Show ({ anOutside });
+        }
+        if (aTarget != NoScene) {
+            anOther.Update();
+            EXPECT_GE (ForegroundExtent (anOther.Grab()).XMin, 0) << "the other scene draws it";
+            EXPECT_EQ (Compare (aWithout, aPicture.Grab()).NbPixels, 0) << "and only the other scene";
+        }
+
+        // Back in the scene, it is drawn there again.
+        aScene.Group.Detach();
+        aScene.FirstParent.AddChildNode (aScene.Group);
+        aPicture.Update();
+        EXPECT_EQ (Compare (aShown, aPicture.Grab()).NbPixels, 0) << "back in the scene";
+    }
+}
 
 }
 }
