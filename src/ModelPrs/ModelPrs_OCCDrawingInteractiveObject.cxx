@@ -8,6 +8,8 @@
 #include <movri/ModelPrs_ResourceManager.hxx>
 
 #include <movri/core/Base_AnalyticsCollector.hxx>
+#include <movri/core/Base_Exception.hxx>
+#include <movri/core/Base_Logger.hxx>
 #include <movri/core/FixShape.hxx>
 #include <movri/core/MakeCurve.hxx>
 #include <movri/core/ModelAlgo_BRepMesher.hxx>
@@ -20,8 +22,6 @@
 #include <movri/core/ModelData_DrawingPointSet.hxx>
 #include <movri/core/ModelData_PolyPointSet.hxx>
 #include <movri/core/ModelData_PolyShapeList.hxx>
-
-#include <movri/core/Base_Logger.hxx>
 
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -46,7 +46,6 @@
 #include <TopoDS_Wire.hxx>
 
 #include <cmath>
-#include <exception>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -116,7 +115,8 @@ ModelData_Plane DrawingPlane()
     return ModelData_Plane (0., 0., 1., 0.);
 }
 
-//! The text of an exception that building a drawing's geometry threw.
+//! The text of an OCCT or core exception that building a drawing's geometry
+//! threw; allocation failures propagate.
 template <typename Build>
 std::string FailureOf (Build theBuild)
 {
@@ -124,8 +124,8 @@ std::string FailureOf (Build theBuild)
         theBuild();
     } catch (const Standard_Failure& theFailure) {
         return std::string ("OCCT failed: ") + theFailure.GetMessageString();
-    } catch (const std::exception& theError) {
-        return theError.what();
+    } catch (const Base_Exception& theError) {
+        return theError.What();
     }
     return std::string();
 }
