@@ -40,6 +40,10 @@ public:
                            const ModelData_Color& theTextColor) = 0;
 
     virtual ModelPrs_SceneNode AttachedTo() const = 0;
+    //! Raises Base_Exception naming ModelPrs_Manipulator::AttachTo when theNode
+    //! (not null) cannot be attached; called before anything changes. Accepts
+    //! every node by default.
+    virtual void CheckAttachable (const ModelPrs_SceneNode& theNode) const;
     virtual void AttachTo (const ModelPrs_SceneNode& theNode) = 0;
     virtual void Detach() = 0;
 
