@@ -55,7 +55,7 @@ void ModelPrs_Manipulator::SetMode (const ModelPrs_ManipulatorMode& theMode)
     std::underlying_type<ModelPrs_ManipulatorMode>::type aValue = 0;
     std::memcpy (&aValue, &theMode, sizeof (aValue));
     if ((static_cast<long long> (aValue) & ~static_cast<long long> (internal::ModelPrs_ManipulatorAllModes)) != 0) {
-        throw Base_Exception ("ModelPrs_Manipulator::SetMode: " + std::to_string (aValue)
+        throw Base_Exception ("ModelPrs_Manipulator::SetMode: " + std::to_string (static_cast<long long> (static_cast<int> (aValue)))
                               + " is no set of parts (0 none, 1 arrows, 2 rings, 3 both)");
     }
     if (!IsNull()) {

@@ -124,7 +124,7 @@ bool ModelPrs_ManipulatorHandler::MousePressEvent (const ModelPrs_MouseEvent& th
     if (aBackend == nullptr || theEvent.Buttons() != ModelPrs_MB_LeftButton) {
         return false;
     }
-    if (myState != State_Hovered) {
+    if (myState == State_Idle) {
         // The hover that brought the pointer here may not have been detected
         // yet (the view detects at its next frame): detect at the press.
         detectNow (theEvent);

@@ -438,6 +438,37 @@ TEST_F (ManipulatorGl, APressOnAnArrowRightAfterOneMoveOntoItDragsTheArrow)
     }
 }
 
+TEST_F (ManipulatorGl, AfterAnUndoTheGizmoHoldsAndFollowsTheRebuiltPresentation)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    const Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = backend().Gizmo();
+    const gp_Pnt aCentre = aGizmo->Position.Location();
+    const ModelData_Point2d aGrip (pixel (aCentre).X() + 185, pixel (aCentre).Y());
+    hover (aGrip);
+    myViewPort.MousePressEvent (mouse (aGrip));
+    myViewPort.MouseMoveEvent (mouse (aGrip));
+    frame();
+    myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + 40, aGrip.Y())));
+    frame();
+    myViewPort.MouseReleaseEvent (mouse (ModelData_Point2d (aGrip.X() + 40, aGrip.Y())));
+    frame();
+    ASSERT_FALSE (myBox.Transformation().IsIdentity());
+
+    // The undo has the next update build the node's presentation anew.
+    aManipulator.ResetTransformation();
+    myScene.Update();
+    myScene.Wait();
+    frame();
+    ASSERT_FALSE (aGizmo->AttachedObjects.IsEmpty());
+    for (AIS_ListOfInteractive::Iterator anIter (aGizmo->AttachedObjects); anIter.More(); anIter.Next()) {
+        EXPECT_FALSE (anIter.Value()->GetContext().IsNull()) << "the gizmo holds an object the update took down";
+    }
+    EXPECT_TRUE (aGizmo->Position.Location().IsEqual (aCentre, 1e-6)) << "the gizmo sits at the box's centre";
+    EXPECT_TRUE (aManipulator.AttachedTo().IsSame (myBox));
+}
+
 //! Vertices of the line arrays in the presentations of theObject.
 int LineVertices (const Handle(AIS_InteractiveObject)& theObject)
 {
