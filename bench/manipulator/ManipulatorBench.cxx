@@ -38,7 +38,8 @@ public:
     void ShowContextMenu (const ModelData_Point2d&) override {}
 };
 
-//! theState.range (0): 1 a drag step of the gizmo, 0 a frame without it.
+//! theState.range (0): 1 a drag step of the gizmo, 2 one with the pointer
+//! 2^31 pixels off screen (a ruler of some 1e10 units), 0 a frame without it.
 void BM_DragStep (benchmark::State& theState)
 {
     QuietNotifyer aNotifyer;
@@ -73,6 +74,7 @@ void BM_DragStep (benchmark::State& theState)
     aViewPort.Render();
 
     const bool isDragging = theState.range (0) != 0;
+    const double aPointerX = theState.range (0) == 2 ? 2147483648.0 : 400.0;
     ModelPrs_Manipulator aManipulator = aViewPort.Manipulator();
     auto& aBackend = dynamic_cast<ModelPrs_OCCManipulatorBackend&> (*aManipulator.Impl()->Backend());
     if (isDragging) {
@@ -87,7 +89,7 @@ void BM_DragStep (benchmark::State& theState)
     long aStep = 0;
     for (auto _ : theState) {
         if (isDragging) {
-            const ModelData_Point2d aPointer (400.0 + double (aStep++ % 40), 300.0);
+            const ModelData_Point2d aPointer (aPointerX + double (aStep++ % 40), 300.0);
             benchmark::DoNotOptimize (aBackend.Detect (aPointer));
             aBackend.Transform (aPointer);
         }
@@ -100,7 +102,7 @@ void BM_DragStep (benchmark::State& theState)
         aBackend.StopTransformation (ModelData_Point2d());
     }
 }
-BENCHMARK (BM_DragStep)->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_DragStep)->Arg (0)->Arg (1)->Arg (2)->Unit (benchmark::kMillisecond);
 
 }
 

@@ -98,11 +98,17 @@ ModelData_DrawingSheet MakeDemoDrawing()
     aRadius.SetArrowheadPlacement (1);
     aView.AddElement (aRadius, aDimensions);
 
-    // The chamfer's angle at the corner (120, 45).
-    ModelData_DrawingAngularDimension anAngle (ModelData_Point2d (120., 45.), ModelData_Point2d (120., 65.),
-                                               ModelData_Point2d (120., 30.), ModelData_Point2d (105., 60.));
+    // The chamfer's angle at the corner (120, 45): the arc of radius 20 sweeps
+    // left from the plate's edge below the corner to the chamfer, and the text
+    // sits just outside the middle of that arc.
+    const double anArcRadius = 20., aTextRadius = 28.;
+    const double aMiddle = (3. * THE_PI / 4. + 3. * THE_PI / 2.) / 2.;
+    ModelData_DrawingAngularDimension anAngle (
+        ModelData_Point2d (120., 45.),
+        ModelData_Point2d (120. + anArcRadius * std::cos (aMiddle), 45. + anArcRadius * std::sin (aMiddle)),
+        ModelData_Point2d (120., 30.), ModelData_Point2d (105., 60.));
     anAngle.SetMeasurementValue (3. * THE_PI / 4.);
-    anAngle.SetText (DimensionText (128., 66.));
+    anAngle.SetText (DimensionText (120. + aTextRadius * std::cos (aMiddle) - 4., 45. + aTextRadius * std::sin (aMiddle) - 3.));
     aView.AddElement (anAngle, aDimensions);
 
     aView.AddElement (ModelData_DrawingText (Base_UTF16String ("PLATE WITH RIB  1:1"), ModelData_Point2d (0., -15.),

@@ -7,6 +7,7 @@
 #include "RenderImageWriter.hxx"
 
 #include <movri/ModelPrs_AntialiasingMode.hxx>
+#include <movri/ModelPrs_OCCRendererBackend.hxx>
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_Geometry.hxx>
 #include <movri/ModelPrs_GeometryVoidVisitor.hxx>
@@ -42,6 +43,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <future>
 #include <iomanip>
 #include <memory>
@@ -243,6 +245,31 @@ bool UpdateWithProgress (ModelPrs_Scene& theScene, const Progress& theProgress, 
 }
 
 
+namespace {
+
+//! While it lives, the library's log records are dropped.
+class QuietLog
+{
+public:
+    QuietLog() : myPrevious (Base_Logger::GlobalInstance().Sink())
+    {
+        Base_Logger::GlobalInstance().SetSink (std::make_shared<Drop>());
+    }
+    ~QuietLog() { Base_Logger::GlobalInstance().SetSink (myPrevious); }
+
+    QuietLog (const QuietLog&) = delete;
+    QuietLog& operator= (const QuietLog&) = delete;
+
+private:
+    struct Drop : public Base_LoggerSink
+    {
+        void Write (int, const Base_UTF16String&, const Base_LoggerLocationInfo&) override {}
+    };
+    std::shared_ptr<Base_LoggerSink> myPrevious;
+};
+
+}
+
 //! The sink of a RenderFailureWatch: notes failures, passes every record on.
 class RenderFailureWatch::Sink : public Base_LoggerSink
 {
@@ -293,6 +320,10 @@ ModelData_Model ReadRenderModel (const std::string& thePath)
     if (thePath.empty()) {
         return MakeDemoAssembly();
     }
+    std::error_code anError;
+    if (std::filesystem::is_directory (std::filesystem::u8path (thePath), anError)) {
+        throw Base_Exception (thePath + " is a directory, not a model file (expected .brep, .rle or .stl)");
+    }
     const std::size_t aDot = thePath.find_last_of ('.');
     const std::string anExt = aDot == std::string::npos ? std::string() : Lower (thePath.substr (aDot));
     if (anExt == ".stl") {
@@ -302,6 +333,29 @@ ModelData_Model ReadRenderModel (const std::string& thePath)
         return ModelData_BRepReader::Read (thePath);
     }
     throw Base_Exception ("unsupported file type \"" + anExt + "\" of " + thePath + " (expected .brep, .rle or .stl)");
+}
+
+std::string RenderSizeError (unsigned int theWidth, unsigned int theHeight)
+{
+    // A size too large is refused by the view's Resize, which names the limit.
+    if (theWidth >= 1 && theHeight >= 1) {
+        return std::string();
+    }
+    // Known once an OpenGL context exists in the process.
+    const internal::ModelPrs_Size aLimit = internal::ModelPrs_OCCRendererBackend::MaxFrameSize();
+    const unsigned int aMax = aLimit.Width() > 0 ? std::min (aLimit.Width(), aLimit.Height()) : THE_MAX_IMAGE_SIDE;
+    return "--size wants WxH with 1.." + std::to_string (aMax) + " pixels per side, got \"" + std::to_string (theWidth)
+         + "x" + std::to_string (theHeight) + "\"";
+}
+
+std::string OutputFolderError (const std::string& theOut)
+{
+    const std::filesystem::path aFolder = std::filesystem::u8path (theOut).parent_path();
+    std::error_code anError;
+    if (aFolder.empty() || std::filesystem::is_directory (aFolder, anError)) {
+        return std::string();
+    }
+    return "cannot write " + theOut + ": the folder " + aFolder.u8string() + " does not exist";
 }
 
 void ApplyLineColor (ModelPrs_SceneNode& theRoot, ModelPrs_DisplayMode theMode)
@@ -369,6 +423,12 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         }
         return theStatus;
     };
+    // Before any work: where the picture goes.
+    const std::string aFolderError = OutputFolderError (theOptions.Out);
+    if (!aFolderError.empty()) {
+        theErrors << THE_NAME << ": " << aFolderError << "\n";
+        return aDone (RenderExit_Failed);
+    }
     try {
         // The view first: its OpenGL context tells how large a picture may be.
         aProgress.Step ("opening the off-screen view");
@@ -382,11 +442,18 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             if (theOptions.HasBackground) {
                 aViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (theOptions.Top, theOptions.Bottom));
             }
+            // A failure is told below in one line, without the library's record.
+            const QuietLog aQuiet;
             return aViewPort.AttachToScene (aScene);
         });
         if (!isAttached) {
             theErrors << THE_NAME << ": cannot create the off-screen view (is an X server running? try xvfb-run -a)\n";
             return aDone (RenderExit_Failed);
+        }
+        const std::string aSizeError = RenderSizeError (theOptions.Width, theOptions.Height);
+        if (!aSizeError.empty()) {
+            theErrors << THE_NAME << ": " << aSizeError << "\n";
+            return aDone (RenderExit_BadArgument);
         }
         try {
             aViewPort.Resize (theOptions.Width, theOptions.Height);

@@ -68,8 +68,17 @@ private:
 };
 
 //! Reads a .brep/.rle or .stl file, or builds the demo assembly for an empty path.
-//! Throws Base_Exception for files that cannot be read.
+//! Throws Base_Exception for files that cannot be read, a directory or another
+//! file type (the viewer example reads its files here too).
 movri::ModelData_Model ReadRenderModel (const std::string& thePath);
+
+//! The message for a side of 0, naming the limit that holds (the OpenGL
+//! implementation's once a context exists); empty for other sizes, whose
+//! upper limit the view's Resize checks.
+std::string RenderSizeError (unsigned int theWidth, unsigned int theHeight);
+
+//! Empty when the folder of theOut exists, else the message.
+std::string OutputFolderError (const std::string& theOut);
 
 //! The scene graph of the model with the display mode asked for: meshes show
 //! their feature edges where B-rep content shows face boundaries, and lines of

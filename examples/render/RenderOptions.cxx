@@ -23,7 +23,8 @@ bool ParseColor (const std::string& theText, ModelData_Color& theColor)
     return true;
 }
 
-//! A side of 1 .. THE_MAX_IMAGE_SIDE pixels written as decimal digits only.
+//! A side of at most six decimal digits; whether it fits is told once the
+//! view knows the OpenGL implementation's limit (see RenderSizeError).
 bool ParseSide (const std::string& theText, unsigned int& theSide)
 {
     if (theText.empty() || theText.size() > 6
@@ -31,9 +32,6 @@ bool ParseSide (const std::string& theText, unsigned int& theSide)
         return false;
     }
     const unsigned long aValue = std::strtoul (theText.c_str(), nullptr, 10);
-    if (aValue == 0 || aValue > THE_MAX_IMAGE_SIDE) {
-        return false;
-    }
     theSide = static_cast<unsigned int> (aValue);
     return true;
 }
@@ -93,8 +91,7 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
             isHelp = true;
         } else if (anArg == "--size" && hasValue) {
             if (!ParseImageSize (argv[++i], anOptions.Width, anOptions.Height)) {
-                theErrors << THE_NAME << ": --size wants WxH with 1.." << THE_MAX_IMAGE_SIDE << " pixels per side, got \""
-                          << argv[i] << "\"\n";
+                theErrors << THE_NAME << ": --size wants WxH in whole pixels, got \"" << argv[i] << "\"\n";
                 return RenderArguments::Bad;
             }
         } else if (anArg == "--view" && hasValue) {

@@ -45,7 +45,8 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
 
 void PrintRenderUsage (std::ostream& theStream);
 
-//! Parses "WxH" with each side 1 .. THE_MAX_IMAGE_SIDE, digits only.
+//! Parses "WxH" with each side of digits only (at most six); the range is
+//! checked once the OpenGL limit is known.
 bool ParseImageSize (const std::string& theText, unsigned int& theWidth, unsigned int& theHeight);
 
 #endif

@@ -1,6 +1,7 @@
-// movri_viewer [--glx] [--frames N] [--screenshot FILE] [model.brep | model.stl]
+// movri_viewer [--glx] [--frames N] [--screenshot FILE] [model.brep | model.rle | model.stl]
 //
-// Shows a B-rep or STL file, or the demo assembly, in an X11 window.
+// Shows a B-rep or STL file, or the demo assembly, in an X11 window; files
+// are read and shown as the render example does, with the same messages.
 // Mouse: left drag rotates, Shift+drag zooms, Ctrl+drag pans, click selects
 // (Ctrl+click toggles), wheel zooms; the navigation cube in the top left
 // corner lights up under the pointer and a click on one of its faces, edges
@@ -16,6 +17,7 @@
 // the last frame to an image file.
 
 #include "DemoModel.hxx"
+#include "RenderJob.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_ClippingManager.hxx>
@@ -40,9 +42,7 @@
 #include <movri/ModelPrs_WindowContext.hxx>
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Axis3Placement.hxx>
-#include <movri/core/ModelData_BRepReader.hxx>
 #include <movri/core/ModelData_Plane.hxx>
-#include <movri/core/ModelData_STLReader.hxx>
 
 #include <cstdio>
 #include <cstdlib>
@@ -127,16 +127,11 @@ private:
     GLXContext myContext;
 };
 
+//! The model of thePath, read as the render example reads it (the same
+//! messages), or the demo model without a path.
 ModelData_Model LoadModel (const std::string& thePath)
 {
-    if (thePath.empty()) {
-        return test::MakeDemoModel();
-    }
-    const std::string anExtension = thePath.size() > 4 ? thePath.substr (thePath.size() - 4) : std::string();
-    if (anExtension == ".stl" || anExtension == ".STL") {
-        return ModelData_STLReader::Read (Base_UTF16String (thePath));
-    }
-    return ModelData_BRepReader::Read (Base_UTF16String (thePath));
+    return thePath.empty() ? test::MakeDemoModel() : ReadRenderModel (thePath);
 }
 
 ModelPrs_KeyboardModifier ModifiersOf (unsigned int theState)
@@ -188,7 +183,7 @@ int main (int theArgc, char** theArgv)
 
     Display* aDisplay = XOpenDisplay (nullptr);
     if (aDisplay == nullptr) {
-        std::fprintf (stderr, "movri_viewer: cannot open the X display\n");
+        std::fprintf (stderr, "movri_viewer: cannot open the X display (is an X server running? try xvfb-run -a)\n");
         return 1;
     }
     int anAttributes[] = { GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
@@ -226,8 +221,12 @@ int main (int theArgc, char** theArgv)
         SelectionPrinter aPrinter;
         ModelPrs_Scene aScene;
         aScene.SelectionManager().Register (aPrinter);
-        ModelPrs_SceneNodeFactory aFactory;
-        ModelPrs_SceneNode aRoot = aFactory.CreateGraph (LoadModel (aPath), ModelData_RM_BRep);
+        // B-rep and polygonal (STL) content, shown as the render example shows it.
+        ModelPrs_SceneNode aRoot = BuildRenderRoot (LoadModel (aPath), ModelPrs_DM_ShadedWithBoundaries);
+        const std::string aSource = aPath.empty() ? std::string ("the demo model") : aPath;
+        if (aRoot.IsNull()) {
+            throw Base_Exception ("nothing to draw in " + aSource);
+        }
         aRoot.SetSelectionMode (ModelPrs_SM_Node);
         aScene.AddRoot (aRoot);
 
@@ -237,6 +236,9 @@ int main (int theArgc, char** theArgv)
         }
         aScene.Update();
         aScene.Wait();
+        if (!IsDrawableBox (VisibleSceneBox (aScene))) {
+            throw Base_Exception ("nothing to draw in " + aSource);
+        }
         aViewPort.Resize (ModelPrs_Size (THE_WIDTH, THE_HEIGHT));
         aViewPort.SetCameraPositionType (ModelPrs_CMT_Default, false);
         aViewPort.FitAll (false);

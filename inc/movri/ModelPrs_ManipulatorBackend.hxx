@@ -54,6 +54,10 @@ public:
     //! Follows the attached objects when they moved for another reason; called
     //! by the owning view port before it processes its events.
     virtual void UpdatePosition() = 0;
+    //! Raises Base_Exception naming ModelPrs_Manipulator::AttachTo when theNode
+    //! (not null) cannot be attached; the front end calls it before anything
+    //! changes. Accepts every node by default.
+    virtual void CheckAttachable (const ModelPrs_SceneNode& theNode) const;
 
     //! One observer at a time; a new one replaces the old one.
     void Register (ModelPrs_ManipulatorObserver& theObserver) { myObserver.Register (theObserver); }

@@ -57,6 +57,8 @@ private:
     ModelData_Point2d devicePosition (const ModelPrs_HoverEvent& theEvent) const;
     //! Invalidate and a host update of the owning view port.
     void requestRedraw() const;
+    //! Has the view port detect the part under a press now, then reads the detection as a hover move does.
+    void detectNow (const ModelPrs_MouseEvent& theEvent);
 
 private:
     ModelPrs_Manipulator     myManipulator;

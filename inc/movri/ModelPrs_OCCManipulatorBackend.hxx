@@ -37,6 +37,9 @@ public:
     void SetColor (const ModelData_Color& theColor, const ModelData_Color& theOtherColor,
                    const ModelData_Color& theTextColor) override;
     ModelPrs_SceneNode AttachedTo() const override { return myNode; }
+    //! Refuses a node in no scene (never added, or removed from its scene) and
+    //! one of another scene than the view port's.
+    void CheckAttachable (const ModelPrs_SceneNode& theNode) const override;
     void AttachTo (const ModelPrs_SceneNode& theNode) override;
     void Detach() override;
     ModelPrs_ManipulatorDetection Detect (const ModelData_Point2d& thePosition) override;
@@ -48,6 +51,8 @@ public:
     void ResetTransformation() override;
     void Highlight() override;
     void Unhighlight() override;
+    //! Also lets go of the node once a scene update has taken it out of the
+    //! view port's scene (its presentations left the display).
     void UpdatePosition() override;
 
     //! The view port whose frames show the gizmo and whose camera drags use (kept weakly).
@@ -64,6 +69,8 @@ public:
 private:
     //! The scene's interactive-context mutex, locked; Base_Exception naming theCall without a scene.
     std::unique_lock<std::recursive_mutex> lockScene (const char* theCall) const;
+    //! Whether theNode hangs under the root of the view port's scene.
+    bool isInViewPortScene (const ModelPrs_SceneNode& theNode) const;
 
 private:
     int                                              myLastMode;

@@ -1,6 +1,13 @@
 #include <movri/ModelPrs_Manipulator.hxx>
 
+#include <movri/ModelPrs_ManipulatorBackend.hxx>
 #include <movri/ModelPrs_ManipulatorImpl.hxx>
+
+#include <movri/core/Base_Exception.hxx>
+
+#include <cstring>
+#include <string>
+#include <type_traits>
 
 namespace movri {
 
@@ -43,8 +50,16 @@ ModelPrs_ManipulatorMode ModelPrs_Manipulator::Mode() const
 
 void ModelPrs_Manipulator::SetMode (const ModelPrs_ManipulatorMode& theMode)
 {
+    // A host (or a binding) may pass any integer: it is read as one, since
+    // only the bits of the parts are values of the enumeration.
+    std::underlying_type<ModelPrs_ManipulatorMode>::type aValue = 0;
+    std::memcpy (&aValue, &theMode, sizeof (aValue));
+    if ((static_cast<long long> (aValue) & ~static_cast<long long> (internal::ModelPrs_ManipulatorAllModes)) != 0) {
+        throw Base_Exception ("ModelPrs_Manipulator::SetMode: " + std::to_string (static_cast<long long> (static_cast<int> (aValue)))
+                              + " is no set of parts (0 none, 1 arrows, 2 rings, 3 both)");
+    }
     if (!IsNull()) {
-        Impl()->SetMode (theMode);
+        Impl()->SetMode (static_cast<ModelPrs_ManipulatorMode> (aValue));
     }
 }
 

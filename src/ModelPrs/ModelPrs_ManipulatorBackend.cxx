@@ -7,5 +7,7 @@ ModelPrs_ManipulatorBackend::ModelPrs_ManipulatorBackend() = default;
 
 ModelPrs_ManipulatorBackend::~ModelPrs_ManipulatorBackend() = default;
 
+void ModelPrs_ManipulatorBackend::CheckAttachable (const ModelPrs_SceneNode&) const {}
+
 }
 }

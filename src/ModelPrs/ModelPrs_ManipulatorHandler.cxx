@@ -3,6 +3,8 @@
 #include <movri/ModelPrs_ManipulatorBackend.hxx>
 #include <movri/ModelPrs_ManipulatorImpl.hxx>
 #include <movri/ModelPrs_MouseEvent.hxx>
+#include <movri/ModelPrs_OneValueEventImpl.hxx>
+#include <movri/ModelPrs_ViewPortEvent.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 
 #include <gp_Dir.hxx>
@@ -96,6 +98,16 @@ bool ModelPrs_ManipulatorHandler::HoverMoveEvent (const ModelPrs_HoverEvent& the
     return myState == State_Hovered;
 }
 
+void ModelPrs_ManipulatorHandler::detectNow (const ModelPrs_MouseEvent& theEvent)
+{
+    ModelPrs_ViewPortImplBackend* aViewPort = Context() != nullptr ? Context()->Backend().get() : nullptr;
+    if (aViewPort != nullptr && aViewPort->SelectionEnabled() && aViewPort->HighlightEnabled()) {
+        aViewPort->ProcessEvent (ModelPrs_ViewPortEvent (
+            ViewPortEvent_HoverMove, std::make_shared<ModelPrs_OneValueEventImpl<ModelData_Point2d>> (theEvent.Position())));
+    }
+    HoverMoveEvent (theEvent);
+}
+
 bool ModelPrs_ManipulatorHandler::HoverLeaveEvent (const ModelPrs_HoverEvent&)
 {
     myState = State_Idle;
@@ -109,7 +121,15 @@ bool ModelPrs_ManipulatorHandler::HoverLeaveEvent (const ModelPrs_HoverEvent&)
 bool ModelPrs_ManipulatorHandler::MousePressEvent (const ModelPrs_MouseEvent& theEvent)
 {
     ModelPrs_ManipulatorBackend* aBackend = backend();
-    if (aBackend == nullptr || myState != State_Hovered || theEvent.Buttons() != ModelPrs_MB_LeftButton) {
+    if (aBackend == nullptr || theEvent.Buttons() != ModelPrs_MB_LeftButton) {
+        return false;
+    }
+    if (myState == State_Idle) {
+        // The hover that brought the pointer here may not have been detected
+        // yet (the view detects at its next frame): detect at the press.
+        detectNow (theEvent);
+    }
+    if (myState != State_Hovered) {
         return false;
     }
     myState = State_Dragging;

@@ -35,6 +35,9 @@ void ModelPrs_ManipulatorImpl::AttachTo (const ModelPrs_SceneNode& theNode)
     if (anAttached.IsSame (theNode)) {
         return;
     }
+    if (!theNode.IsNull()) {
+        myBackend->CheckAttachable (theNode);
+    }
     if (!anAttached.IsNull()) {
         myBackend->Detach();
     }

@@ -13,6 +13,7 @@
 #include <boost/math/policies/error_handling.hpp>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace movri {
@@ -23,6 +24,19 @@ namespace {
 constexpr double THE_POINTER_TOLERANCE  = 1e-18;  //!< squared pixels: a pointer that did not move
 constexpr double THE_DIRECTION_TOLERANCE = 1e-12;
 constexpr double THE_FOLLOW_TOLERANCE   = 1e-7;   //!< the gizmo follows objects moved farther
+
+//! A pointer coordinate truncated toward zero to a pixel, held to the range
+//! of int (a pointer far off screen must not overflow the conversion).
+int ToPixel (double theCoordinate)
+{
+    if (!(theCoordinate > double (std::numeric_limits<int>::min()))) {
+        return theCoordinate != theCoordinate ? 0 : std::numeric_limits<int>::min();
+    }
+    if (theCoordinate >= double (std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int> (theCoordinate);
+}
 
 Quantity_Color ToOCC (const ModelData_Color& theColor)
 {
@@ -57,6 +71,39 @@ std::unique_lock<std::recursive_mutex> ModelPrs_OCCManipulatorBackend::lockScene
                               + ": the manipulator belongs to no view port attached to a scene");
     }
     return std::unique_lock<std::recursive_mutex> (aScene->Mutex());
+}
+
+namespace {
+
+//! The topmost ancestor of theNode (theNode itself when it has no parent).
+const ModelPrs_SceneNodeImpl* TopOf (const ModelPrs_SceneNode& theNode)
+{
+    const ModelPrs_SceneNodeImpl* aTop = theNode.Impl();
+    while (aTop->Parent() != nullptr) {
+        aTop = aTop->Parent();
+    }
+    return aTop;
+}
+
+}
+
+bool ModelPrs_OCCManipulatorBackend::isInViewPortScene (const ModelPrs_SceneNode& theNode) const
+{
+    const std::shared_ptr<ModelPrs_OCCViewPortImplBackend> aViewPort = myViewPort.lock();
+    const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = aViewPort ? aViewPort->SceneBackend() : nullptr;
+    return aScene && !theNode.IsNull() && TopOf (theNode) == aScene->Root().Impl();
+}
+
+void ModelPrs_OCCManipulatorBackend::CheckAttachable (const ModelPrs_SceneNode& theNode) const
+{
+    const std::unique_lock<std::recursive_mutex> aLock = lockScene ("AttachTo");
+    if (theNode.IsNull() || isInViewPortScene (theNode)) {
+        return;
+    }
+    if (!TopOf (theNode)->IsSceneRoot()) {
+        throw Base_Exception ("ModelPrs_Manipulator::AttachTo: the node is in no scene (never added, or removed from it)");
+    }
+    throw Base_Exception ("ModelPrs_Manipulator::AttachTo: the node belongs to another scene than the view port's");
 }
 
 ModelPrs_ManipulatorMode ModelPrs_OCCManipulatorBackend::Mode() const
@@ -107,6 +154,7 @@ void ModelPrs_OCCManipulatorBackend::AttachTo (const ModelPrs_SceneNode& theNode
         Detach();
         return;
     }
+    CheckAttachable (theNode);
     const std::unique_lock<std::recursive_mutex> aLock = lockScene ("AttachTo");
     const AIS_ListOfInteractive anObjects = ModelPrs_OCCHelper::CollectInteractiveObjects (theNode);
     if (anObjects.IsEmpty()) {
@@ -138,6 +186,9 @@ void ModelPrs_OCCManipulatorBackend::Detach()
     myGizmo->Dragging = false;
     myGizmo->AttachedObjects.Clear();
     RemoveFromViewPort (myGizmo);
+    // A drag cut short by the detach leaves no ruler or protractor behind.
+    RemoveFromViewPort (myRuler);
+    RemoveFromViewPort (myProtractor);
     myNode = ModelPrs_SceneNode();
 }
 
@@ -180,6 +231,10 @@ void ModelPrs_OCCManipulatorBackend::StartTransformation (const ModelData_Point2
 
 void ModelPrs_OCCManipulatorBackend::Transform (const ModelData_Point2d& thePosition)
 {
+    if (myNode.IsNull()) {
+        // Let go of (the node left the scene mid-drag): the rest of the drag moves nothing.
+        return;
+    }
     ModelPrs_OCCManipulatorInteractiveObject& aGizmo = *myGizmo;
     {
         const std::lock_guard<tbb::mutex> aLock (aGizmo.Mutex);
@@ -192,7 +247,7 @@ void ModelPrs_OCCManipulatorBackend::Transform (const ModelData_Point2d& thePosi
             const Handle(V3d_View) aView = aViewPort ? aViewPort->View() : Handle(V3d_View)();
             ModelPrs_OCCHelper::logged_try_run ("ModelPrs_Manipulator drag step", [&]() {
                 gp_Trsf aStep;
-                if (!aGizmo.ObjectTransformation (aView, static_cast<int> (thePosition.X()), static_cast<int> (thePosition.Y()), aStep)) {
+                if (!aGizmo.ObjectTransformation (aView, ToPixel (thePosition.X()), ToPixel (thePosition.Y()), aStep)) {
                     return;
                 }
                 if (aGizmo.ActiveMode == ModelPrs_MM_Rotation) {
@@ -226,7 +281,9 @@ void ModelPrs_OCCManipulatorBackend::Transform (const ModelData_Point2d& thePosi
 void ModelPrs_OCCManipulatorBackend::StopTransformation (const ModelData_Point2d&)
 {
     ModelPrs_OCCManipulatorInteractiveObject& aGizmo = *myGizmo;
-    DisplayInViewPort (myGizmo);
+    if (!myNode.IsNull()) {
+        DisplayInViewPort (myGizmo);
+    }
     if (aGizmo.DragTransformation.Form() != gp_Identity && !myNode.IsNull()) {
         RemoveFromViewPort (myProtractor);
         RemoveFromViewPort (myRuler);
@@ -294,6 +351,31 @@ void ModelPrs_OCCManipulatorBackend::UpdatePosition()
 {
     if (myNode.IsNull()) {
         return;
+    }
+    const std::shared_ptr<ModelPrs_OCCViewPortImplBackend> aViewPort = myViewPort.lock();
+    if (const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = aViewPort ? aViewPort->SceneBackend() : nullptr) {
+        const std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+        // An update took an attached object out of the display: the node left
+        // the scene, and the gizmo lets go of it, or its presentation was built
+        // anew (after an undo, say), and the gizmo follows the new objects.
+        bool isTakenDown = false;
+        for (AIS_ListOfInteractive::Iterator anIter (myGizmo->AttachedObjects); anIter.More() && !isTakenDown; anIter.Next()) {
+            isTakenDown = anIter.Value()->GetContext().IsNull();
+        }
+        if (isTakenDown && !isInViewPortScene (myNode)) {
+            Detach();
+            return;
+        }
+        if (isTakenDown) {
+            const AIS_ListOfInteractive anObjects = ModelPrs_OCCHelper::CollectInteractiveObjects (myNode);
+            if (!anObjects.IsEmpty()) {
+                myGizmo->AttachedObjects = anObjects;
+                if (myGizmo->Dragging) {
+                    // Built from the node, which keeps its place until the drag ends.
+                    myGizmo->StoreStartTransformations();
+                }
+            }
+        }
     }
     const gp_Ax2 aCentre = myGizmo->CentrePlacement();
     if (myGizmo->Position.Location().Distance (aCentre.Location()) > THE_FOLLOW_TOLERANCE) {

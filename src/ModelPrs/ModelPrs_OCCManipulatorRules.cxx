@@ -5,7 +5,9 @@
 
 #include <gp.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace movri {
 namespace internal {
@@ -22,7 +24,7 @@ constexpr double THE_HEAD_LENGTH = 20.0;
 constexpr double THE_HEAD_HALF   = 15.0;
 constexpr double THE_LABEL_SIDE  = 20.0;  //!< an arrow's label beside its shaft
 constexpr double THE_TICK_STEP   = 10.0;
-constexpr double THE_MAJOR_TICK  = 4.0;
+constexpr double THE_MAJOR_TICK  = ModelPrs_OCCManipulatorRules::MaxTickLength;
 constexpr double THE_MINOR_TICK  = 2.0;
 
 //! Index of the first coordinate that is not zero (x, y, z); -1 for none.
@@ -156,19 +158,41 @@ ModelPrs_OCCManipulatorRules::LabelPlace ModelPrs_OCCManipulatorRules::Translato
     }
 }
 
-std::vector<ModelPrs_OCCManipulatorRules::Tick> ModelPrs_OCCManipulatorRules::RulerTicks (double theDistance)
+std::vector<ModelPrs_OCCManipulatorRules::Tick> ModelPrs_OCCManipulatorRules::RulerTicks (double theDistance,
+                                                                                       double theFrom, double theTo)
 {
-    const double aLength = std::fabs (theDistance);
-    const int aMajors = 1 + static_cast<int> (std::trunc (aLength / THE_TICK_STEP));
-    const int aMinors = static_cast<int> (std::trunc ((aLength + THE_TICK_STEP / 2.0) / THE_TICK_STEP));
-    const double aSense = theDistance < 0.0 ? 1.0 : -1.0;
     std::vector<Tick> aTicks;
-    aTicks.reserve (static_cast<std::size_t> (aMajors + aMinors));
-    for (int i = 0; i < aMajors; ++i) {
-        aTicks.push_back ({ aSense * THE_TICK_STEP * i, THE_MAJOR_TICK });
+    const double aLength = std::fabs (theDistance);
+    if (!std::isfinite (aLength) || !(theFrom <= theTo)) {
+        return aTicks;
     }
-    for (int i = 0; i < aMinors; ++i) {
-        aTicks.push_back ({ aSense * (THE_TICK_STEP * i + THE_TICK_STEP / 2.0), THE_MINOR_TICK });
+    // Counted in doubles: a far move has more ticks than an int holds.
+    const double aMajors = 1.0 + std::trunc (aLength / THE_TICK_STEP);
+    const double aMinors = std::trunc ((aLength + THE_TICK_STEP / 2.0) / THE_TICK_STEP);
+    const double aSense = theDistance < 0.0 ? 1.0 : -1.0;
+    // The window along the ruler's run (away from 0 towards -theDistance).
+    const double anUFrom = aSense > 0.0 ? theFrom : -theTo;
+    const double anUTo   = aSense > 0.0 ? theTo : -theFrom;
+    auto aRange = [&] (double theOffset, double theCount) {
+        const double aFirst = std::max (0.0, std::ceil ((anUFrom - theOffset) / THE_TICK_STEP));
+        const double aLast  = std::min (theCount - 1.0, std::floor ((anUTo - theOffset) / THE_TICK_STEP));
+        return std::make_pair (aFirst, aLast);
+    };
+    const std::pair<double, double> aMajorRange = aRange (0.0, aMajors);
+    const std::pair<double, double> aMinorRange = aRange (THE_TICK_STEP / 2.0, aMinors);
+    const double aMajorCount = std::max (0.0, aMajorRange.second - aMajorRange.first + 1.0);
+    const double aMinorCount = std::max (0.0, aMinorRange.second - aMinorRange.first + 1.0);
+    if (aMajorCount + aMinorCount > MaxRulerTicks) {
+        return aTicks;
+    }
+    aTicks.reserve (static_cast<std::size_t> (aMajorCount + aMinorCount));
+    const long long aMajorFirst = static_cast<long long> (aMajorRange.first);
+    for (long long i = 0; i < static_cast<long long> (aMajorCount); ++i) {
+        aTicks.push_back ({ aSense * THE_TICK_STEP * double (aMajorFirst + i), THE_MAJOR_TICK });
+    }
+    const long long aMinorFirst = static_cast<long long> (aMinorRange.first);
+    for (long long i = 0; i < static_cast<long long> (aMinorCount); ++i) {
+        aTicks.push_back ({ aSense * (THE_TICK_STEP * double (aMinorFirst + i) + THE_TICK_STEP / 2.0), THE_MINOR_TICK });
     }
     return aTicks;
 }

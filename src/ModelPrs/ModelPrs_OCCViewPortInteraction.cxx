@@ -17,8 +17,10 @@
 #include <movri/ModelPrs_TouchGestureEventImpl.hxx>
 #include <movri/ModelPrs_TwoPointEventImpl.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <climits>
+#include <limits>
 
 namespace movri {
 namespace internal {
@@ -82,9 +84,12 @@ void restore (ModelPrs_ObserverSlot<ModelPrs_SelectionChangesObserver>& theSlot,
     }
 }
 
+//! A pointer coordinate in device pixels, truncated and held to the range of
+//! int (a pointer far off screen must not overflow the conversion).
 int Scaled (double theValue, double theRatio)
 {
-    return static_cast<int> (theValue * theRatio);
+    const double aValue = theValue * theRatio, aLimit = static_cast<double> (std::numeric_limits<int>::max());
+    return std::isnan (aValue) ? 0 : static_cast<int> (std::max (-aLimit, std::min (aLimit, aValue)));
 }
 
 }

@@ -250,7 +250,8 @@ TEST_F (ManipulatorHandler, LeftDragOfAPartDrivesTheBackendInDevicePixels)
     EXPECT_TRUE (myHandler.MouseReleaseEvent (mouse (12, 22, ModelPrs_MB_RightButton)));
     EXPECT_EQ (redraws(), 4);
     EXPECT_FALSE (myHandler.MouseReleaseEvent (mouse (12, 22)));
-    EXPECT_EQ (myRecorder->Take(), (Log { "detect@20,40", "highlight", "start@20,40", "transform@22,42",
+    // The press away from a part had the part under it detected first.
+    EXPECT_EQ (myRecorder->Take(), (Log { "detect@2,2", "detect@20,40", "highlight", "start@20,40", "transform@22,42",
                                           "transform@24,44", "stop@24,44" }));
     EXPECT_EQ (myHandler.CurrentState(), ModelPrs_ManipulatorHandler::State_Idle);
 }

@@ -27,6 +27,9 @@
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Point2d.hxx>
 
+#include <OpenGl_Group.hxx>
+#include <OpenGl_PrimitiveArray.hxx>
+#include <OpenGl_VertexBuffer.hxx>
 #include <TColStd_ListOfInteger.hxx>
 #include <V3d_View.hxx>
 
@@ -309,6 +312,214 @@ TEST (Manipulator, OneOfNoViewPortRefusesToTouchAScene)
     aLoose.AttachTo (ModelPrs_SceneNode());  // detaching needs no scene
 }
 
+TEST_F (ManipulatorGl, NodesOutsideTheViewPortsSceneAndUnknownModesAreRefusedBeforeAnythingChanges)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    // One shown, then removed from the scene (not yet updated); one never
+    // added; a child of the removed one; one of another scene.
+    ModelPrs_SceneNode aRemoved = test::MakeBoxNode (30, 30, 0, 40, 40, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    ModelPrs_SceneNode aChild = test::MakeBoxNode (30, 30, 0, 35, 35, 5, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    aRemoved.AddChildNode (aChild);
+    myScene.AddRoot (aRemoved);
+    myScene.Update();
+    myScene.Wait();
+    myScene.RemoveRoot (aRemoved);
+    ModelPrs_Scene anOther;
+    ModelPrs_SceneNode anOthers = test::MakeBoxNode (0, 0, 0, 1, 1, 1, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    anOther.AddRoot (anOthers);
+    const ModelPrs_SceneNode aLoose = test::MakeBoxNode (0, 0, 0, 1, 1, 1, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    for (const ModelPrs_SceneNode& aNode : { aRemoved, aChild, aLoose, anOthers }) {
+        try {
+            aManipulator.AttachTo (aNode);
+            ADD_FAILURE() << "attached a node outside the view port's scene";
+        } catch (const Base_Exception& anError) {
+            EXPECT_NE (std::string (anError.what()).find ("ModelPrs_Manipulator::AttachTo"), std::string::npos) << anError.what();
+        }
+        EXPECT_TRUE (aManipulator.AttachedTo().IsSame (myBox)) << "still attached where it was";
+    }
+    for (int aMode : { 99, -1, 4 }) {
+        try {
+            aManipulator.SetMode (static_cast<ModelPrs_ManipulatorMode> (aMode));
+            ADD_FAILURE() << "took mode " << aMode;
+        } catch (const Base_Exception& anError) {
+            EXPECT_NE (std::string (anError.what()).find ("ModelPrs_Manipulator::SetMode"), std::string::npos) << anError.what();
+        }
+        EXPECT_EQ (aManipulator.Mode(), 3);
+    }
+    aManipulator.SetMode (ModelPrs_MM_None);  // no part offered is a set of parts too
+    EXPECT_EQ (aManipulator.Mode(), ModelPrs_MM_None);
+}
+
+TEST_F (ManipulatorGl, AnUpdateThatTakesTheNodeOutOfTheSceneLetsGoOfItEvenMidDrag)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.Register (myObserver);
+    aManipulator.AttachTo (myBox);
+    frame();
+    const Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = backend().Gizmo();
+    const Handle(AIS_InteractiveContext) aContext = aGizmo->GetContext();
+    ASSERT_TRUE (aContext->IsDisplayed (aGizmo));
+
+    // Removed in the middle of an arrow drag.
+    const ModelData_Point2d aCentrePixel = pixel (aGizmo->Position.Location());
+    const ModelData_Point2d aGrip (aCentrePixel.X() + 185, aCentrePixel.Y());
+    hover (aGrip);
+    ASSERT_EQ (aGizmo->ActiveMode, ModelPrs_MM_Translation);
+    myViewPort.MousePressEvent (mouse (aGrip));
+    myViewPort.MouseMoveEvent (mouse (aGrip));
+    frame();
+    myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + 30, aGrip.Y())));
+    frame();
+    myParent.RemoveChildNode (myBox);
+    myScene.Update();
+    myScene.Wait();
+    frame();
+    EXPECT_TRUE (aManipulator.AttachedTo().IsNull()) << "let go once the update took the node out";
+    const int aSteps = myObserver.mySteps;
+    myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + 60, aGrip.Y())));
+    frame();
+    myViewPort.MouseReleaseEvent (mouse (ModelData_Point2d (aGrip.X() + 60, aGrip.Y())));
+    frame();
+    EXPECT_TRUE (myBox.Transformation().IsIdentity()) << "the rest of the drag moved the removed node";
+    EXPECT_EQ (myObserver.mySteps, aSteps) << "no drag steps after letting go";
+    EXPECT_FALSE (aContext->IsDisplayed (aGizmo)) << "the gizmo left the view";
+    EXPECT_FALSE (aContext->IsDisplayed (backend().Ruler()));
+
+    // Put back, it can be attached again.
+    myParent.AddChildNode (myBox);
+    myScene.Update();
+    myScene.Wait();
+    frame();
+    aManipulator.AttachTo (myBox);
+    frame();
+    EXPECT_TRUE (aManipulator.AttachedTo().IsSame (myBox));
+    EXPECT_TRUE (aContext->IsDisplayed (aGizmo));
+    aManipulator.Unregister();
+}
+
+TEST_F (ManipulatorGl, APressOnAnArrowRightAfterOneMoveOntoItDragsTheArrow)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    const std::pair<int, int> aColumnsBefore = RedColumns (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT);
+    ASSERT_GE (aColumnsBefore.first, 0);
+    const ModelData_Point2d aCentrePixel = pixel (backend().Gizmo()->Position.Location());
+    const ModelData_Point2d aGrip (aCentrePixel.X() + 185, aCentrePixel.Y());
+    const int aPixels = 60;
+    const ModelData_Point2d anEnd (aGrip.X() + aPixels, aGrip.Y());
+    // With a frame between the move and the press, and without one.
+    for (const bool isFrameBetween : { true, false }) {
+        SCOPED_TRACE (isFrameBetween ? "a frame between move and press" : "press before any frame");
+        myViewPort.HoverMoveEvent (ModelPrs_HoverEvent (aGrip, ModelPrs_KM_NoModifier));
+        if (isFrameBetween) {
+            frame();
+        }
+        myViewPort.MousePressEvent (mouse (aGrip));
+        myViewPort.MouseMoveEvent (mouse (aGrip));
+        frame();
+        myViewPort.MouseMoveEvent (mouse (anEnd));
+        frame();
+        myViewPort.MouseReleaseEvent (mouse (anEnd));
+        frame();
+        const std::pair<int, int> aColumns = RedColumns (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT);
+        EXPECT_NEAR (aColumns.first - aColumnsBefore.first, aPixels, 3);
+        EXPECT_NEAR (aColumns.second - aColumnsBefore.second, aPixels, 3);
+
+        // Back to the start, the pointer away from the gizmo.
+        aManipulator.ResetTransformation();
+        myScene.Update();
+        myScene.Wait();
+        hover (ModelData_Point2d (5, 5));
+        frame();
+        ASSERT_EQ (RedColumns (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT), aColumnsBefore);
+    }
+}
+
+TEST_F (ManipulatorGl, AfterAnUndoTheGizmoHoldsAndFollowsTheRebuiltPresentation)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    const Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = backend().Gizmo();
+    const gp_Pnt aCentre = aGizmo->Position.Location();
+    const ModelData_Point2d aGrip (pixel (aCentre).X() + 185, pixel (aCentre).Y());
+    hover (aGrip);
+    myViewPort.MousePressEvent (mouse (aGrip));
+    myViewPort.MouseMoveEvent (mouse (aGrip));
+    frame();
+    myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + 40, aGrip.Y())));
+    frame();
+    myViewPort.MouseReleaseEvent (mouse (ModelData_Point2d (aGrip.X() + 40, aGrip.Y())));
+    frame();
+    ASSERT_FALSE (myBox.Transformation().IsIdentity());
+
+    // The undo has the next update build the node's presentation anew.
+    aManipulator.ResetTransformation();
+    myScene.Update();
+    myScene.Wait();
+    frame();
+    ASSERT_FALSE (aGizmo->AttachedObjects.IsEmpty());
+    for (AIS_ListOfInteractive::Iterator anIter (aGizmo->AttachedObjects); anIter.More(); anIter.Next()) {
+        EXPECT_FALSE (anIter.Value()->GetContext().IsNull()) << "the gizmo holds an object the update took down";
+    }
+    EXPECT_TRUE (aGizmo->Position.Location().IsEqual (aCentre, 1e-6)) << "the gizmo sits at the box's centre";
+    EXPECT_TRUE (aManipulator.AttachedTo().IsSame (myBox));
+}
+
+//! Vertices of the line arrays in the presentations of theObject.
+int LineVertices (const Handle(AIS_InteractiveObject)& theObject)
+{
+    int aCount = 0;
+    for (PrsMgr_Presentations::Iterator aPrsIt (theObject->Presentations()); aPrsIt.More(); aPrsIt.Next()) {
+        for (Graphic3d_SequenceOfGroup::Iterator aGroupIt (aPrsIt.Value()->Groups()); aGroupIt.More(); aGroupIt.Next()) {
+            const OpenGl_Group* aGroup = dynamic_cast<const OpenGl_Group*> (aGroupIt.Value().get());
+            for (const OpenGl_ElementNode* aNode = aGroup != nullptr ? aGroup->FirstNode() : nullptr; aNode; aNode = aNode->next) {
+                if (const OpenGl_PrimitiveArray* anArray = dynamic_cast<const OpenGl_PrimitiveArray*> (aNode->elem)) {
+                    // Drawn arrays keep their vertices on the GPU only.
+                    aCount += !anArray->AttributesVbo().IsNull() ? anArray->AttributesVbo()->GetElemsNb()
+                            : !anArray->Attributes().IsNull()    ? anArray->Attributes()->NbElements
+                                                                 : 0;
+                }
+            }
+        }
+    }
+    return aCount;
+}
+
+TEST_F (ManipulatorGl, APointerFarOffScreenMidDragDrawsOnlyTheRulerTicksInView)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    const ModelData_Point2d aCentrePixel = pixel (backend().Gizmo()->Position.Location());
+    const ModelData_Point2d aGrip (aCentrePixel.X() + 185, aCentrePixel.Y());
+    hover (aGrip);
+    myViewPort.MousePressEvent (mouse (aGrip));
+    myViewPort.MouseMoveEvent (mouse (aGrip));
+    frame();
+    myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + 60, aGrip.Y())));
+    frame();
+    const int anOrdinary = LineVertices (backend().Ruler());
+    ASSERT_GT (anOrdinary, 2) << "an ordinary step shows ticks";
+
+    // 2^31 pixels to the right: the gizmo is far out of the view, and so is most of the ruler.
+    const ModelData_Point2d aFar (2147483648.0, aGrip.Y());
+    myViewPort.MouseMoveEvent (mouse (aFar));
+    frame();
+    myViewPort.MouseMoveEvent (mouse (aFar));
+    EXPECT_GT (std::abs (backend().Gizmo()->Distance), 1e8);
+    // The view is some 2,400 units wide (four times the fitted box): a few
+    // hundred ticks in view, and as many again in the margin beside it.
+    const int aFarCount = LineVertices (backend().Ruler());
+    EXPECT_GT (aFarCount, anOrdinary);
+    EXPECT_LT (aFarCount, 20000);
+    myViewPort.MouseReleaseEvent (mouse (aFar));
+    frame();
+}
+
 TEST_F (ManipulatorGl, TurningARingRotatesByWholeDegreesAboutTheGizmosCentre)
 {
     ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
@@ -404,8 +615,10 @@ TEST_F (ManipulatorGl, ArrowsOnlySwitchTheRingsSelectionOff)
     EXPECT_TRUE (isActive (ModelPrs_OCCManipulatorInteractiveObject::TranslationMode));
     EXPECT_FALSE (isActive (ModelPrs_OCCManipulatorInteractiveObject::RotationMode));
 
-    // A node without presentations detaches.
-    aManipulator.AttachTo (ModelPrs_SceneNode (Base_PublicObject::initialized{}));
+    // A node of the scene without presentations detaches.
+    ModelPrs_SceneNode anEmpty (Base_PublicObject::initialized{});
+    myScene.AddRoot (anEmpty);
+    aManipulator.AttachTo (anEmpty);
     EXPECT_TRUE (aManipulator.AttachedTo().IsNull());
 }
 

@@ -139,6 +139,32 @@ TEST (ManipulatorRules, RulerTicksRunTowardsTheGizmo)
     EXPECT_EQ (Rules::ProtractorTransparency, 0.7);
 }
 
+TEST (ManipulatorRules, RulerTicksOfAFarMoveAreOnlyThoseInTheSeenStretch)
+{
+    typedef std::vector<std::pair<double, double>> Ticks;
+    auto aTicks = [] (double theDistance, double theFrom, double theTo) {
+        Ticks aResult;
+        for (const Rules::Tick& aTick : Rules::RulerTicks (theDistance, theFrom, theTo)) {
+            aResult.emplace_back (aTick.Z, aTick.Length);
+        }
+        return aResult;
+    };
+    // A window inside the ruler, on either side, and one beside it.
+    EXPECT_EQ (aTicks (-23.0, 8.0, 100.0), (Ticks { { 10, 4 }, { 20, 4 }, { 15, 2 } }));
+    EXPECT_EQ (aTicks (23.0, -16.0, -5.0), (Ticks { { -10, 4 }, { -5, 2 }, { -15, 2 } }));
+    EXPECT_EQ (aTicks (23.0, 1.0, 50.0), Ticks());
+    // 2^31 pixels off screen make a move of some 1e10 units: beyond an int's
+    // count of ticks, yet the stretch in view has its few.
+    const double aFar = -1.0e10;
+    EXPECT_EQ (aTicks (aFar, 5.0e9 - 6.0, 5.0e9 + 6.0), (Ticks { { 5.0e9, 4 }, { 5.0e9 - 5.0, 2 }, { 5.0e9 + 5.0, 2 } }));
+    // More ticks than can be told apart in any view, or a move that is not a number: none.
+    EXPECT_TRUE (Rules::RulerTicks (aFar).empty());
+    EXPECT_TRUE (Rules::RulerTicks (10.0 * Rules::MaxRulerTicks).empty());
+    EXPECT_EQ (Rules::RulerTicks (5.0 * Rules::MaxRulerTicks - 5.0).size(), std::size_t (Rules::MaxRulerTicks));
+    EXPECT_TRUE (Rules::RulerTicks (std::nan ("")).empty());
+    EXPECT_TRUE (Rules::RulerTicks (std::numeric_limits<double>::infinity()).empty());
+}
+
 namespace {
 
 //! The angles a ring about Z shows while it is turned in whole-degree steps

@@ -7,6 +7,7 @@
 #include "RenderOptions.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_OCCRendererBackend.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_Scene.hxx>
 #include <movri/core/Base_Logger.hxx>
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -72,7 +74,13 @@ protected:
     //! Runs the example with the arguments; returns its exit status and what it printed.
     int Run (const std::string& theArguments, std::string& theOutput) const
     {
-        const std::string aCommand = std::string (MOVRI_RENDER_EXE) + " " + theArguments + " 2>&1";
+        return RunCommand (std::string (MOVRI_RENDER_EXE) + " " + theArguments, theOutput);
+    }
+
+    //! Runs a shell command; returns its exit status and what it printed.
+    static int RunCommand (const std::string& theCommand, std::string& theOutput)
+    {
+        const std::string aCommand = theCommand + " 2>&1";
         std::FILE* aPipe = ::popen (aCommand.c_str(), "r");
         if (aPipe == nullptr) {
             return -1;
@@ -143,8 +151,10 @@ TEST (RenderArguments, AreCheckedWhole)
         { { "--size", "640x480" }, RenderArguments::Run, 640, 480 },
         { { "--size", "65536x1" }, RenderArguments::Run, 65536, 1 },
         { { "--size", "4294967297x2" }, RenderArguments::Bad, 0, 0 },  // once wrapped to 1 x 2
-        { { "--size", "65537x2" }, RenderArguments::Bad, 0, 0 },
-        { { "--size", "0x5" }, RenderArguments::Bad, 0, 0 },
+        // Sides are checked against the OpenGL limit once the view knows it.
+        { { "--size", "65537x2" }, RenderArguments::Run, 65537, 2 },
+        { { "--size", "0x5" }, RenderArguments::Run, 0, 5 },
+        { { "--size", "1234567x5" }, RenderArguments::Bad, 0, 0 },
         { { "--size", "-5x5" }, RenderArguments::Bad, 0, 0 },
         { { "--size", "+5x5" }, RenderArguments::Bad, 0, 0 },
         { { "--size", " 5x5" }, RenderArguments::Bad, 0, 0 },
@@ -156,7 +166,7 @@ TEST (RenderArguments, AreCheckedWhole)
         { { "--out", "" }, RenderArguments::Bad, 0, 0 },
         { { "a.stl", "b.stl" }, RenderArguments::Bad, 0, 0 },
         { { "" }, RenderArguments::Bad, 0, 0 },
-        { { "--help", "--size", "0x0" }, RenderArguments::Bad, 0, 0 },  // every argument is checked first
+        { { "--help", "--size", "0x" }, RenderArguments::Bad, 0, 0 },  // every argument is checked first
         { { "--size", "8x9", "--help" }, RenderArguments::Help, 0, 0 },
         { { "--size", "8x9", "--demo", "drawing" }, RenderArguments::Run, 8, 9 },
         { { "--demo", "plan" }, RenderArguments::Bad, 0, 0 },
@@ -271,6 +281,131 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
             EXPECT_GT (std::filesystem::file_size (anImage), 0u) << aCase.Args;
         }
     }
+}
+
+//! The last line a run printed, without the program's name before the colon.
+std::string LastMessage (const std::string& theOutput, const std::string& theProgram)
+{
+    std::string aLast;
+    std::istringstream aLines (theOutput);
+    for (std::string aLine; std::getline (aLines, aLine);) {
+        aLast = aLine;
+    }
+    const std::string aPrefix = theProgram + ": ";
+    return aLast.compare (0, aPrefix.size(), aPrefix) == 0 ? aLast.substr (aPrefix.size()) : "(unprefixed) " + aLast;
+}
+
+TEST_F (RenderExample, BadModelPathsGetTheSameClearMessageFromTheViewerAndTheRenderExample)
+{
+    std::filesystem::create_directory (Path ("folder.brep"));
+    std::filesystem::create_directory (Path ("folder"));
+    const std::string aStep = Write ("part.step", "ISO-10303-21;\n");
+    const std::string anEmptyMesh = Write ("empty.stl", "solid e\nendsolid e\n");
+    struct Case { std::string Model; std::string Message; };
+    const Case aCases[] = {
+        { Path ("folder.brep"), Path ("folder.brep") + " is a directory, not a model file" },
+        { Path ("folder"), Path ("folder") + " is a directory, not a model file" },
+        { aStep, "unsupported file type \".step\" of " + aStep },
+        { anEmptyMesh, "nothing to draw in " + anEmptyMesh },
+        { Path ("missing.stl"), "no such file" },
+    };
+    for (const Case& aCase : aCases) {
+        std::string aRendered, aViewed;
+        EXPECT_EQ (Run ("--out " + Path ("out.png") + " " + aCase.Model, aRendered), RenderExit_Failed) << aRendered;
+        EXPECT_EQ (RunCommand (std::string (MOVRI_VIEWER_EXE) + " --frames 1 " + aCase.Model, aViewed), 1) << aViewed;
+        const std::string aMessage = LastMessage (aRendered, "render");
+        EXPECT_NE (aMessage.find (aCase.Message), std::string::npos) << aRendered;
+        EXPECT_EQ (LastMessage (aViewed, "movri_viewer"), aMessage) << aViewed;
+    }
+}
+
+TEST_F (RenderExample, OutputFolderSizeAndDisplayAreToldInOneLineBeforeAnyWork)
+{
+    // The output folder is checked before the model is read.
+    const std::string aNowhere = Path ("no/such/folder/out.png");
+    std::string anOutput;
+    EXPECT_EQ (Run ("--out " + aNowhere + " " + Path ("missing.stl"), anOutput), RenderExit_Failed);
+    EXPECT_EQ (anOutput, "render: cannot write " + aNowhere + ": the folder " + Path ("no/such/folder") + " does not exist\n");
+
+    // An empty side names the limit of this OpenGL implementation.
+    ModelPrs_Scene aScene;
+    ModelPrs_OffscreenViewPort aViewPort;
+    ASSERT_TRUE (aViewPort.AttachToScene (aScene));
+    const unsigned int aLimit = internal::ModelPrs_OCCRendererBackend::MaxFrameSize().Width();
+    ASSERT_GT (aLimit, 0u);
+    EXPECT_EQ (Run ("--size 0x0 --out " + Path ("out.png"), anOutput), RenderExit_BadArgument);
+    EXPECT_EQ (LastMessage (anOutput, "render"),
+               "--size wants WxH with 1.." + std::to_string (aLimit) + " pixels per side, got \"0x0\"") << anOutput;
+
+    // Without a display: one line, and no record of the library's before it.
+    EXPECT_EQ (RunCommand ("env -u DISPLAY " + std::string (MOVRI_RENDER_EXE) + " --out " + Path ("out.png") + " 2>&1 | grep -v ' s\\] '",
+                           anOutput), 0);
+    EXPECT_EQ (anOutput, "render: cannot create the off-screen view (is an X server running? try xvfb-run -a)\n");
+    EXPECT_EQ (RunCommand ("env -u DISPLAY " + std::string (MOVRI_VIEWER_EXE), anOutput), 1);
+    EXPECT_EQ (anOutput, "movri_viewer: cannot open the X display (is an X server running? try xvfb-run -a)\n");
+}
+
+//! An ASCII STL of the cube [0, 10]^3, two triangles a side.
+std::string CubeStl()
+{
+    const int aQuads[6][4][3] = {
+        { { 0, 0, 0 }, { 0, 1, 0 }, { 1, 1, 0 }, { 1, 0, 0 } }, { { 0, 0, 1 }, { 1, 0, 1 }, { 1, 1, 1 }, { 0, 1, 1 } },
+        { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 0, 1 }, { 0, 0, 1 } }, { { 0, 1, 0 }, { 0, 1, 1 }, { 1, 1, 1 }, { 1, 1, 0 } },
+        { { 0, 0, 0 }, { 0, 0, 1 }, { 0, 1, 1 }, { 0, 1, 0 } }, { { 1, 0, 0 }, { 1, 1, 0 }, { 1, 1, 1 }, { 1, 0, 1 } },
+    };
+    std::ostringstream aText;
+    aText << "solid cube\n";
+    for (const auto& aQuad : aQuads) {
+        const int anOrder[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
+        for (const auto& aTriangle : anOrder) {
+            aText << "facet normal 0 0 0\nouter loop\n";
+            for (int aCorner : aTriangle) {
+                aText << "vertex " << 10 * aQuad[aCorner][0] << " " << 10 * aQuad[aCorner][1] << " " << 10 * aQuad[aCorner][2] << "\n";
+            }
+            aText << "endloop\nendfacet\n";
+        }
+    }
+    aText << "endsolid cube\n";
+    return aText.str();
+}
+
+//! Pixels of a 24- or 32-bit BMP file that are grey (the shaded model), not the blue background.
+int GreyPixels (const std::string& thePath)
+{
+    std::ifstream aFile (thePath, std::ios::binary);
+    const std::string aBytes ((std::istreambuf_iterator<char> (aFile)), std::istreambuf_iterator<char>());
+    auto aWord = [&] (std::size_t theAt) {
+        return std::uint32_t (std::uint8_t (aBytes[theAt])) | std::uint32_t (std::uint8_t (aBytes[theAt + 1])) << 8
+             | std::uint32_t (std::uint8_t (aBytes[theAt + 2])) << 16 | std::uint32_t (std::uint8_t (aBytes[theAt + 3])) << 24;
+    };
+    if (aBytes.size() < 54 || aBytes.compare (0, 2, "BM") != 0) {
+        return -1;
+    }
+    const std::size_t anOffset = aWord (10), aWidth = aWord (18), aHeight = aWord (22) & 0x7FFFFFFF;
+    const std::size_t aPixelSize = (aWord (28) & 0xFFFF) / 8;
+    const std::size_t aRow = (aWidth * aPixelSize + 3) / 4 * 4;
+    if (aPixelSize < 3 || anOffset + aRow * aHeight > aBytes.size()) {
+        return -1;
+    }
+    int aCount = 0;
+    for (std::size_t y = 0; y < aHeight; ++y) {
+        for (std::size_t x = 0; x < aWidth; ++x) {
+            const unsigned char* aPixel = reinterpret_cast<const unsigned char*> (aBytes.data() + anOffset + y * aRow + x * aPixelSize);
+            const int b = aPixel[0], g = aPixel[1], r = aPixel[2];
+            aCount += std::abs (r - b) < 16 && std::abs (g - b) < 16 && r > 60 ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
+TEST_F (RenderExample, TheViewerShowsAnStlMesh)
+{
+    const std::string aCube = Write ("cube.stl", CubeStl());
+    const std::string aShot = Path ("shot.bmp");
+    std::string anOutput;
+    ASSERT_EQ (RunCommand (std::string (MOVRI_VIEWER_EXE) + " --frames 3 --screenshot " + aShot + " " + aCube, anOutput), 0) << anOutput;
+    // The fitted cube covers a good part of the 800 x 600 window (the view cube alone is some 100 x 100).
+    EXPECT_GT (GreyPixels (aShot), 40000) << anOutput;
 }
 
 TEST_F (RenderExample, TheWrittenPngIsTheGrabbedPicture)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,21 @@ public:
         double Z;
         double Length;
     };
+    //! At most this many ruler ticks are drawn: more in the visible stretch
+    //! are closer than a pixel on the largest view (16384 pixels a side).
+    static constexpr double MaxRulerTicks = 65536.0;
+    //! Length of the ruler's major ticks, its longest.
+    static constexpr double MaxTickLength = 4.0;
+
     //! The ruler of a move by theDistance (negative along the arrow): major
     //! ticks of length 4 every 10 units from 0 towards -theDistance, minor
-    //! ticks of length 2 halfway between; majors first.
-    static std::vector<Tick> RulerTicks (double theDistance);
+    //! ticks of length 2 halfway between; majors first. Only the ticks whose
+    //! place lies in [theFrom, theTo] (the stretch that can be seen) are
+    //! returned; none when they would be more than MaxRulerTicks or the
+    //! distance is not finite.
+    static std::vector<Tick> RulerTicks (double theDistance,
+                                         double theFrom = -std::numeric_limits<double>::infinity(),
+                                         double theTo = std::numeric_limits<double>::infinity());
 
     //! Whether the protractor shows nothing for a turn of theDegrees.
     static bool IsProtractorEmpty (double theDegrees) { return std::abs (theDegrees) < ProtractorMinimumAngle; }
