@@ -2,6 +2,8 @@
 // step of a scenario the grabbed pictures are equal pixel for pixel.
 #include "BatchedPicture.hxx"
 
+#include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
+
 #include <movri/ModelPrs_ClippingManager.hxx>
 #include <movri/ModelPrs_ClippingPlane.hxx>
 #include <movri/ModelPrs_GeometryFactory.hxx>
@@ -24,11 +26,18 @@
 
 #include <AIS_ConnectedInteractive.hxx>
 #include <AIS_InteractiveContext.hxx>
+#include <AIS_InteractiveObject.hxx>
 #include <BRep_Builder.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <Graphic3d_ArrayOfTriangles.hxx>
+#include <Graphic3d_AspectFillArea3d.hxx>
+#include <Graphic3d_AspectText3d.hxx>
+#include <Graphic3d_Text.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopoDS_Compound.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <PrsMgr_PresentationManager.hxx>
 #include <TopoDS_Face.hxx>
 #include <V3d_View.hxx>
 
@@ -366,6 +375,79 @@ int CountNear (const ModelData_PixMap& thePixMap, int theR, int theG, int theB, 
     return aCount;
 }
 
+}
+
+namespace {
+
+//! A square drawn as triangles and a text beside it, in a presentation that
+//! opts in to batching as a B-rep part's does.
+class TextedSquare : public AIS_InteractiveObject
+{
+public:
+    void Compute (const Handle(PrsMgr_PresentationManager)&, const Handle(Prs3d_Presentation)& thePrs,
+                  const Standard_Integer theMode) override
+    {
+        if (auto* aProxy = dynamic_cast<internal::ModelPrs_OCCOpenGlProxyCStructure*> (thePrs->CStructure().get())) {
+            aProxy->SetDisplayMode (theMode);
+        }
+        Handle(Graphic3d_ArrayOfTriangles) aSquare = new Graphic3d_ArrayOfTriangles (4, 6);
+        aSquare->AddVertex (-30., -24., 0.);
+        aSquare->AddVertex (-24., -24., 0.);
+        aSquare->AddVertex (-24., -18., 0.);
+        aSquare->AddVertex (-30., -18., 0.);
+        aSquare->AddEdges (1, 2, 3);
+        aSquare->AddEdges (1, 3, 4);
+        const Handle(Graphic3d_Group) aGroup = thePrs->NewGroup();
+        Handle(Graphic3d_AspectFillArea3d) aFill = new Graphic3d_AspectFillArea3d (*myDrawer->ShadingAspect()->Aspect());
+        aFill->SetInteriorColor (Quantity_NOC_WHITE);
+        aGroup->SetGroupPrimitivesAspect (aFill);
+        aGroup->AddPrimitiveArray (aSquare);
+        Handle(Graphic3d_AspectText3d) aTextAspect = new Graphic3d_AspectText3d();
+        aTextAspect->SetColor (Quantity_Color (1., 0.5, 0., Quantity_TOC_RGB));
+        aTextAspect->SetFont ("ModelPrs_StandardFont");
+        const Handle(Graphic3d_Group) aTextGroup = thePrs->NewGroup();
+        aTextGroup->SetGroupPrimitivesAspect (aTextAspect);
+        Handle(Graphic3d_Text) aText = new Graphic3d_Text (20.f);
+        aText->SetText ("TEXT");
+        aText->SetPosition (gp_Pnt (-20., -24., 0.));
+        aTextGroup->AddText (aText);
+    }
+    void ComputeSelection (const Handle(SelectMgr_Selection)&, const Standard_Integer) override {}
+};
+
+}
+
+// A text in a batched presentation is drawn as in the plain picture, beside
+// triangles the renderer took over.
+TEST (BatchedContent, ATextInABatchedPresentationIsDrawn)
+{
+    BatchedPicture aPlain (false);
+    BatchedPicture aBatched (true);
+    const Handle(TextedSquare) aSquare = new TextedSquare();
+    for (BatchedPicture* aPicture : { &aPlain, &aBatched }) {
+        aPicture->Show (Boxes());
+        const auto aScene = std::dynamic_pointer_cast<internal::ModelPrs_OCCSceneBackend> (aPicture->Scene().Impl()->Backend());
+        ASSERT_TRUE (aScene);
+        ::setenv ("MOVRI_VANTIL_NEW_RENDERER", aPicture == &aPlain ? "false" : "true", 1);
+        std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+        aScene->Context()->Display (aPicture == &aPlain ? new TextedSquare() : aSquare.get(), 1, -1, Standard_False);
+    }
+    aPlain.ViewPort().FitAll();
+    aBatched.ViewPort().FitAll();
+    const ModelData_PixMap aReference = aPlain.Grab();
+    const ModelData_PixMap aPicture = aBatched.Grab();
+    ASSERT_FALSE (aPicture.IsNull());
+    EXPECT_GE (CountNear (aReference, 255, 128, 0, 60), 20) << "the text shows";
+    {
+        const auto aScene = std::dynamic_pointer_cast<internal::ModelPrs_OCCSceneBackend> (aBatched.Scene().Impl()->Backend());
+        std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+        const Handle(PrsMgr_Presentation) aPrs = aScene->Context()->MainPrsMgr()->Presentation (aSquare, 1);
+        const auto* aProxy = aPrs.IsNull() ? nullptr : dynamic_cast<const internal::ModelPrs_OCCOpenGlProxyCStructure*> (aPrs->CStructure().get());
+        EXPECT_TRUE (aProxy != nullptr && aProxy->IsBatched()) << "the text lies in a batched presentation";
+    }
+    const PictureDifference aDiff = Compare (aReference, aPicture);
+    EXPECT_EQ (aDiff.NbPixels, 0) << aDiff.Describe();
+    EXPECT_TRUE (aBatched.IsBatched());
 }
 
 // A scene of a box, a wire, free vertices, a face known by its triangles alone
