@@ -294,8 +294,8 @@ std::size_t WordsIn (const std::string& theText)
 // Every count the first pass checks, with the numbers one of its entries needs:
 // one past what the rest of the file can hold is refused, naming the count and
 // its line; at what the rest can hold, the file goes on to OCCT's reader, which
-// finds it truncated. A count checked with too small a factor lets the first
-// through; one checked with too large a factor refuses the second.
+// fails on it in its own words. A count checked with too small a factor lets
+// the first through; one checked with too large a factor refuses the second.
 TEST_F (ReaderTest, BRepEachCountIsCheckedAgainstWhatOneOfItsEntriesNeeds)
 {
     const char* const THE_LARGER = "is larger than the rest of the file can hold";
