@@ -40,6 +40,7 @@
 #include <movri/core/ModelData_ShapeList.hxx>
 #include <movri/core/ModelData_Transformation.hxx>
 
+#include <Precision.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
@@ -288,6 +289,35 @@ TEST (ApiSceneGraph, SelectionManagerNullAndFilterMasks)
     aScene.Wait();
 }
 
+// A transformation is singular when its scale (or the determinant of its
+// vectorial part) falls below the inverse of OCCT's infinite value: refused
+// just below that limit, kept just above it, mirrored or not.
+TEST (ApiSceneGraph, TransformationsAreSingularBelowTheScaleLimitOnly)
+{
+    const double aLimit = 1. / Precision::Infinite();
+    auto scaled = [] (double theScale) {
+        gp_Trsf aTrsf;
+        aTrsf.SetScale (gp_Pnt (0., 0., 0.), theScale);
+        return aTrsf;
+    };
+    for (const double aSign : { 1., -1. }) {
+        SCOPED_TRACE (aSign);
+        EXPECT_TRUE (apitest::ThrowsNaming ([&] { ModelData_Transformation (scaled (aSign * 0.99 * aLimit)); },
+                                   "ModelData_Transformation: the transformation is singular"));
+        ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+        ModelData_Transformation aChanged;
+        aChanged.ChangeOCC() = scaled (aSign * 0.99 * aLimit);
+        EXPECT_TRUE (apitest::ThrowsNaming ([&] { aNode.SetTransformation (aChanged); },
+                                   "ModelPrs_SceneNode::SetTransformation: the transformation is singular"));
+        EXPECT_TRUE (aNode.Transformation().IsIdentity());
+
+        const ModelData_Transformation aKept (scaled (aSign * 1.01 * aLimit));
+        EXPECT_DOUBLE_EQ (aKept.ToOCC().ScaleFactor(), aSign * 1.01 * aLimit);
+        EXPECT_NO_THROW (aNode.SetTransformation (aKept));
+        EXPECT_TRUE (aNode.Transformation() == aKept);
+    }
+}
+
 TEST (ApiSceneGraph, BadValuesAreRefusedWhereTheyEnterAndChangeNothing)
 {
     const double aNaN = std::numeric_limits<double>::quiet_NaN();
@@ -310,6 +340,8 @@ TEST (ApiSceneGraph, BadValuesAreRefusedWhereTheyEnterAndChangeNothing)
     aChanged.ChangeOCC().SetTranslation (gp_Vec (0., aNaN, 0.));
     ModelData_Material aMaterial;
     aMaterial.SetDiffuseColor (ModelData_Color (0.5f, aNaNf, 0.5f, 1.f));
+    ModelData_Material anEmissive;
+    anEmissive.SetEmissionColor (ModelData_Color (0.f, 0.f, aNaNf, 1.f));
     ModelData_Appearance anAppearance (ModelData_Color (1.f, 0.f, 0.f, 1.f));
     ModelPrs_BackgroundStyle aBackground;
     ModelPrs_ViewCubeStyle aViewCube;
@@ -337,6 +369,10 @@ TEST (ApiSceneGraph, BadValuesAreRefusedWhereTheyEnterAndChangeNothing)
         { "NaN material set",                [&] { anAppearance.Set (aMaterial); },                       "ModelData_Appearance::Set: a colour channel" },
         { "NaN background",                  [&] { ModelPrs_BackgroundStyle (ModelData_Color (aNaNf, 0.f, 0.f, 1.f)); }, "ModelPrs_BackgroundStyle: a colour channel" },
         { "NaN background top",              [&] { aBackground.SetTopColor (ModelData_Color (aNaNf, 0.f, 0.f, 1.f)); }, "ModelPrs_BackgroundStyle::SetTopColor" },
+        { "NaN emission appearance",         [&] { ModelData_Appearance aRefused (anEmissive); },         "ModelData_Appearance: a colour channel" },
+        { "NaN emission set",                [&] { anAppearance.Set (anEmissive); },                      "ModelData_Appearance::Set: a colour channel" },
+        { "NaN background bottom",           [&] { aBackground.SetBottomColor (ModelData_Color (0.f, aNaNf, 0.f, 1.f)); }, "ModelPrs_BackgroundStyle::SetBottomColor" },
+        { "NaN gradient bottom",             [&] { ModelPrs_BackgroundStyle (ModelData_Color (0.f, 0.f, 0.f, 1.f), ModelData_Color (0.f, 0.f, aNaNf, 1.f)); }, "ModelPrs_BackgroundStyle: a colour channel" },
         { "NaN view-cube colour",            [&] { aViewCube.SetNormalColor (ModelData_Color (aNaNf, 0.f, 0.f, 1.f)); }, "ModelPrs_ViewCubeStyle::SetNormalColor" },
         { "root of another scene",           [&] { aSecond.AddRoot (aNode); },                           "ModelPrs_Scene::AddRoot: the node is a root of another scene" },
     });
@@ -350,6 +386,7 @@ TEST (ApiSceneGraph, BadValuesAreRefusedWhereTheyEnterAndChangeNothing)
     EXPECT_TRUE (aNode.Parent().Impl()->IsSceneRoot());
     EXPECT_TRUE (anAppearance.GenericColor().Value() == ModelData_Color (1.f, 0.f, 0.f, 1.f));
     EXPECT_TRUE (aBackground.TopColor() == ModelPrs_BackgroundStyle().TopColor());
+    EXPECT_TRUE (aBackground.BottomColor() == ModelPrs_BackgroundStyle().BottomColor());
     EXPECT_TRUE (aViewCube.NormalColor() == ModelPrs_ViewCubeStyle().NormalColor());
     // Adding a root to its own scene again stays a silent no-op.
     EXPECT_NO_THROW (aFirst.AddRoot (aNode));

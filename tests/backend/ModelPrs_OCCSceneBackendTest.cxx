@@ -3,6 +3,8 @@
 
 #include <movri/ModelPrs_DispatcherEvent.hxx>
 #include <movri/ModelPrs_Measurement.hxx>
+#include <movri/ModelPrs_NotifyListener.hxx>
+#include <movri/ModelPrs_OneValueEventImpl.hxx>
 #include <movri/ModelPrs_MeasurementFactory.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
 #include <movri/ModelPrs_Scene.hxx>
@@ -20,6 +22,7 @@
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 #include <PrsMgr_PresentationManager.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include <atomic>
@@ -689,4 +692,67 @@ TEST (ModelPrs_OCCSceneBackendViewPort, ADestroyedViewPortLeavesTheLists)
     EXPECT_TRUE (aBackend->InitializedViewPorts().empty());
     aScene.Update();
     aScene.Wait();
+}
+
+namespace {
+
+//! A barrier listener that throws what its kind says: a std::exception, an
+//! OCCT failure or something else.
+class ThrowingBarrier : public ModelPrs_NotifyListener
+{
+public:
+    explicit ThrowingBarrier (int theKind) : myKind (theKind) {}
+    void Notify (const DispatcherEvent&, ModelPrs_SceneState&) override
+    {
+        if (myKind == 0) {
+            throw std::runtime_error ("handler failed");
+        }
+        if (myKind == 1) {
+            throw Standard_Failure ("handler failure");
+        }
+        throw 7;
+    }
+
+private:
+    int myKind;
+};
+
+}
+
+// An event handler that throws is caught by the backend's own guard, which
+// writes one level-4 record for the event from the backend's handler (the
+// dispatcher's fallback writes none); the scene's mutex is free again and the
+// worker goes on with the next events.
+TEST_F (SceneBackendTest, AThrowingEventHandlerIsRecordedByTheBackendsOwnGuard)
+{
+    Attach();
+    const struct Case
+    {
+        int         Kind;
+        const char* Text;
+        int         Line;
+    } aCases[] = {
+        { 0, "Scene events processing exception [handler failed]", 70 },
+        { 1, "Scene events processing failure [handler failure]",  72 },
+        { 2, "Scene events processing exception [unknown]",        74 },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Text);
+        LogCapture aLog;
+        myBackend->Dispatcher()->Post (DispatcherEvent (SceneEventType_Barrier,
+            std::make_shared<ModelPrs_OneValueEventImpl<std::shared_ptr<ModelPrs_NotifyListener>>> (std::make_shared<ThrowingBarrier> (aCase.Kind))));
+        myBackend->Wait();
+        const std::vector<LogRecord> aRecords = aLog.Find (4, "Scene events processing");
+        ASSERT_EQ (aRecords.size(), 1u);
+        EXPECT_EQ (aRecords[0].Text, aCase.Text);
+        EXPECT_EQ (aRecords[0].Line, aCase.Line);
+        EXPECT_NE (aRecords[0].Function.find ("ModelPrs_OCCSceneBackend::OnEvent"), std::string::npos) << aRecords[0].Function;
+        std::thread ([this] {
+            std::unique_lock<std::recursive_mutex> aLock (myBackend->Mutex(), std::try_to_lock);
+            EXPECT_TRUE (aLock.owns_lock()) << "the scene's mutex is free again";
+        }).join();
+    }
+    ModelPrs_SceneNode aNode = AddGeometryNode (myRoot, BoxGeometry());
+    UpdateAndWait();
+    EXPECT_TRUE (IsDisplayed (aNode));
 }

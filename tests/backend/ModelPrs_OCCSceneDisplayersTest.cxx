@@ -614,22 +614,26 @@ TEST_F (DisplayersTest, BodiesSharingFacesAreMeshedUnderTheMeshingGuard)
         myRoot.RemoveChildrenNodes();
         UpdateAndWait();
 
+        // Each path in an Update of its own, its claims counted alone: at least
+        // one each, as each set of copies is meshed once and the copies after
+        // the first find their faces meshed.
         const std::vector<TopoDS_Shape> aNodeBodies = InstancedBoxes (8);
         std::vector<ModelPrs_SceneNode> aNodes;
         for (const TopoDS_Shape& aBody : aNodeBodies) {
             aNodes.push_back (AddGeometryNode (myRoot, BodyGeometry (aBody)));
         }
+        std::uint64_t aClaimsBefore = ModelPrs_MeshingGuard::ClaimsMade();
+        UpdateAndWait();
+        EXPECT_GE (ModelPrs_MeshingGuard::ClaimsMade() - aClaimsBefore, 1u) << "body nodes";
+
         ModelData_BodyList aBodies;
         for (const TopoDS_Shape& aBody : InstancedBoxes (8)) {
             aBodies.Append (ModelData_Body::Create (aBody));
         }
         ModelPrs_SceneNode aRepresentationNode = AddGeometryNode (myRoot, RepresentationGeometry (ModelData_BRepRepresentation (aBodies)));
-
-        const std::uint64_t aClaimsBefore = ModelPrs_MeshingGuard::ClaimsMade();
+        aClaimsBefore = ModelPrs_MeshingGuard::ClaimsMade();
         UpdateAndWait();
-        // At least one claim per path: each set of copies is meshed once, the
-        // copies after the first find their faces meshed.
-        EXPECT_GE (ModelPrs_MeshingGuard::ClaimsMade() - aClaimsBefore, 2u);
+        EXPECT_GE (ModelPrs_MeshingGuard::ClaimsMade() - aClaimsBefore, 1u) << "bodies of one representation";
         for (const ModelPrs_SceneNode& aNode : aNodes) {
             EXPECT_TRUE (IsDisplayed (aNode));
         }

@@ -6,7 +6,18 @@
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_SceneImpl.hxx>
 
+#include <movri/ModelPrs_ConnectedInteractive.hxx>
+#include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
+
+#include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
+
+#include <AIS_InteractiveContext.hxx>
+#include <OpenGl_Group.hxx>
+#include <OpenGl_PrimitiveArray.hxx>
+#include <PrsMgr_PresentationManager.hxx>
 #include <V3d_Viewer.hxx>
+
+#include <mutex>
 
 #include <cstdlib>
 #include <sstream>
@@ -94,7 +105,64 @@ bool BatchedPicture::IsBatched() const
     Handle(internal::ModelPrs_OCCOpenGlRendererCStructure) aRenderer =
         aDriver.IsNull() ? Handle(internal::ModelPrs_OCCOpenGlRendererCStructure)()
                          : Handle(internal::ModelPrs_OCCOpenGlRendererCStructure)::DownCast (aDriver->RendererStructure());
-    return !aRenderer.IsNull() && !aRenderer->Groups().IsEmpty();
+    return !aRenderer.IsNull() && !aRenderer->Groups().IsEmpty() && Unbatched().empty();
+}
+
+namespace {
+
+//! Lines of theStructure's OCCT elements that a batched group should have handed over.
+void AddPlainArrays (const OpenGl_Structure& theStructure, const std::string& theName, std::vector<std::string>& theLines)
+{
+    for (OpenGl_Structure::GroupIterator aGroupIt (theStructure.Groups()); aGroupIt.More(); aGroupIt.Next()) {
+        const OpenGl_Group* aGroup = aGroupIt.Value();
+        for (const OpenGl_ElementNode* aNode = aGroup->FirstNode(); aNode != nullptr; aNode = aNode->next) {
+            const OpenGl_PrimitiveArray* anArray = dynamic_cast<const OpenGl_PrimitiveArray*> (aNode->elem);
+            if (anArray != nullptr && (anArray->DrawMode() == GL_LINES || anArray->DrawMode() == GL_TRIANGLES)) {
+                theLines.push_back (theName + ": a " + (anArray->DrawMode() == GL_LINES ? "segment" : "triangle")
+                                  + " array drawn the plain way");
+            }
+        }
+    }
+}
+
+}
+
+std::vector<std::string> BatchedPicture::Unbatched() const
+{
+    std::vector<std::string> aLines;
+    const auto aBackend = std::dynamic_pointer_cast<internal::ModelPrs_OCCSceneBackend> (myScene.Impl()->Backend());
+    if (!aBackend || aBackend->Context().IsNull()) {
+        aLines.push_back ("no interactive context");
+        return aLines;
+    }
+    std::lock_guard<std::recursive_mutex> aLock (aBackend->Mutex());
+    const Handle(AIS_InteractiveContext)& aContext = aBackend->Context();
+    AIS_ListOfInteractive anObjects;
+    aContext->DisplayedObjects (anObjects);
+    int aNbParts = 0;
+    for (AIS_ListOfInteractive::Iterator anIt (anObjects); anIt.More(); anIt.Next()) {
+        const Handle(internal::ModelPrs_ConnectedInteractive) aPart =
+            Handle(internal::ModelPrs_ConnectedInteractive)::DownCast (anIt.Value());
+        if (aPart.IsNull() || aPart->ConnectedTo().IsNull()
+         || !aPart->ConnectedTo()->IsKind (STANDARD_TYPE (internal::ModelPrs_OCCBRepRepresentationInteractiveObject))) {
+            continue;
+        }
+        const int aMode = aPart->DisplayMode();
+        const std::string aName = "B-rep part " + std::to_string (++aNbParts) + " in display mode " + std::to_string (aMode);
+        for (const Handle(PrsMgr_PresentableObject)& anObject : { Handle(PrsMgr_PresentableObject) (aPart),
+                                                                  Handle(PrsMgr_PresentableObject) (aPart->ConnectedTo()) }) {
+            const Handle(PrsMgr_Presentation) aPrs = aContext->MainPrsMgr()->Presentation (anObject, aMode);
+            const auto* aProxy = aPrs.IsNull() ? nullptr
+                               : dynamic_cast<const internal::ModelPrs_OCCOpenGlProxyCStructure*> (aPrs->CStructure().get());
+            const std::string aWhat = aName + (anObject == aPart ? " (instance)" : " (prototype)");
+            if (aProxy == nullptr || !aProxy->IsBatched()) {
+                aLines.push_back (aWhat + ": not batched");
+            } else {
+                AddPlainArrays (*aProxy, aWhat, aLines);
+            }
+        }
+    }
+    return aLines;
 }
 
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace movri {
 namespace test {
@@ -42,8 +43,15 @@ public:
 
     ModelData_PixMap Grab();
 
-    //! Whether the scene draws through a renderer structure that holds batched ranges.
+    //! Whether the scene draws through a renderer structure that holds batched
+    //! ranges, and every presentation meant to be batched is (Unbatched is empty).
     bool IsBatched() const;
+
+    //! What the renderer does not hold of the presentations meant to be batched
+    //! (those of the B-rep parts shown, in every display mode): one line per such
+    //! structure that is not batched, and per segment or triangle array that
+    //! one of them left to OCCT, which would hide a fallback in a picture.
+    std::vector<std::string> Unbatched() const;
 
 private:
     bool                       myIsBatched;

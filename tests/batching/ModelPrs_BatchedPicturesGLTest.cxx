@@ -2,20 +2,43 @@
 // step of a scenario the grabbed pictures are equal pixel for pixel.
 #include "BatchedPicture.hxx"
 
+#include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
+
 #include <movri/ModelPrs_ClippingManager.hxx>
 #include <movri/ModelPrs_ClippingPlane.hxx>
+#include <movri/ModelPrs_GeometryFactory.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
 #include <movri/ModelPrs_SceneImpl.hxx>
 #include <movri/ModelPrs_Selection.hxx>
 #include <movri/ModelPrs_SelectionManager.hxx>
+#include <movri/ModelPrs_SceneNodeFactory.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
+#include <movri/core/ModelAlgo_BRepMesherParameters.hxx>
+#include <movri/core/ModelData_BRepRepresentation.hxx>
+#include <movri/core/ModelData_DrawingSheet.hxx>
+#include <movri/core/ModelData_DrawingText.hxx>
+#include <movri/core/ModelData_DrawingView.hxx>
 #include <movri/core/ModelData_Plane.hxx>
+#include <movri/core/ModelData_ShapeFactory.hxx>
 #include <movri/core/ModelData_Transformation.hxx>
 
 #include <AIS_ConnectedInteractive.hxx>
 #include <AIS_InteractiveContext.hxx>
+#include <AIS_InteractiveObject.hxx>
+#include <BRep_Builder.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <Graphic3d_ArrayOfTriangles.hxx>
+#include <Graphic3d_AspectFillArea3d.hxx>
+#include <Graphic3d_AspectText3d.hxx>
+#include <Graphic3d_Text.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopoDS_Compound.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <PrsMgr_PresentationManager.hxx>
+#include <TopoDS_Face.hxx>
 #include <V3d_View.hxx>
 
 #include <gtest/gtest.h>
@@ -286,6 +309,192 @@ TEST (BatchedViewPorts, NothingGoesBlankWhenAViewPortGoesOrComesAgain)
     EXPECT_EQ (anAgain.NbPixels, 0) << anAgain.Describe();
     EXPECT_GT (ForegroundExtent (aBatched.Grab()).XMax, 0);
     EXPECT_TRUE (aBatched.IsBatched());
+}
+
+}
+}
+
+namespace movri {
+namespace test {
+
+namespace {
+
+ModelPrs_SceneNode ShapeNode (const TopoDS_Shape& theShape, const ModelData_Color& theColor)
+{
+    const ModelData_BRepRepresentation aRep (ModelData_ShapeFactory::Create (theShape));
+    ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+    aNode.SetGeometry (internal::ModelPrs_GeometryFactory::Instance()->Create (aRep, ModelAlgo_BRepMesherParameters()));
+    aNode.SetAppearance (ModelData_Appearance (theColor));
+    return aNode;
+}
+
+//! A box, a wire, free vertices and a text.
+std::vector<ModelPrs_SceneNode> MixedContent()
+{
+    std::vector<ModelPrs_SceneNode> aNodes;
+    aNodes.push_back (MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f)));
+    aNodes.push_back (ShapeNode (BRepBuilderAPI_MakePolygon (gp_Pnt (15, -10, 0), gp_Pnt (30, -10, 0), gp_Pnt (30, 10, 0)).Wire(),
+                                 ModelData_Color (1.f, 0.f, 0.f, 1.f)));
+    TopoDS_Compound aVertices;
+    BRep_Builder aBuilder;
+    aBuilder.MakeCompound (aVertices);
+    for (int i = 0; i < 5; ++i) {
+        aBuilder.Add (aVertices, BRepBuilderAPI_MakeVertex (gp_Pnt (-28 + 4 * i, 18, 0)).Vertex());
+    }
+    aNodes.push_back (ShapeNode (aVertices, ModelData_Color (1.f, 0.f, 1.f, 1.f)));
+    // A face known by its triangles alone (as meshes read from files are):
+    // OCCT draws its outline as segments without indices.
+    Handle(Poly_Triangulation) aMesh = new Poly_Triangulation (4, 2, false);
+    const gp_Pnt aCorners[4] = { gp_Pnt (15, 14, 0), gp_Pnt (30, 14, 0), gp_Pnt (30, 24, 0), gp_Pnt (15, 24, 0) };
+    for (int i = 0; i < 4; ++i) {
+        aMesh->SetNode (i + 1, aCorners[i]);
+    }
+    aMesh->SetTriangle (1, Poly_Triangle (1, 2, 3));
+    aMesh->SetTriangle (2, Poly_Triangle (1, 3, 4));
+    TopoDS_Face aMeshFace;
+    aBuilder.MakeFace (aMeshFace, aMesh);
+    aNodes.push_back (ShapeNode (aMeshFace, ModelData_Color (1.f, 1.f, 0.f, 1.f)));
+    ModelData_DrawingView aView (Base_UTF16String ("Notes"));
+    aView.AddElement (ModelData_DrawingText (Base_UTF16String ("TEXT"), ModelData_Point2d (-28., -25.),
+                                             ModelData_TextProperties (8.f, ModelData_TextProperties::BottomLeft)),
+                      ModelData_Appearance (ModelData_Color (0.f, 0.5f, 1.f, 1.f)));
+    ModelData_DrawingSheet aSheet (Base_UTF16String ("Sheet"));
+    aSheet.AddView (aView);
+    aNodes.push_back (ModelPrs_SceneNodeFactory().CreateGraph (aSheet));
+    return aNodes;
+}
+
+int CountNear (const ModelData_PixMap& thePixMap, int theR, int theG, int theB, int theTolerance)
+{
+    int aCount = 0;
+    for (std::size_t y = 0; y < thePixMap.Height(); ++y) {
+        for (std::size_t x = 0; x < thePixMap.Width(); ++x) {
+            aCount += IsNear (PixelAt (thePixMap, x, y), theR, theG, theB, theTolerance) ? 1 : 0;
+        }
+    }
+    return aCount;
+}
+
+}
+
+namespace {
+
+//! A square drawn as triangles and a text beside it, in a presentation that
+//! opts in to batching as a B-rep part's does.
+class TextedSquare : public AIS_InteractiveObject
+{
+public:
+    void Compute (const Handle(PrsMgr_PresentationManager)&, const Handle(Prs3d_Presentation)& thePrs,
+                  const Standard_Integer theMode) override
+    {
+        if (auto* aProxy = dynamic_cast<internal::ModelPrs_OCCOpenGlProxyCStructure*> (thePrs->CStructure().get())) {
+            aProxy->SetDisplayMode (theMode);
+        }
+        Handle(Graphic3d_ArrayOfTriangles) aSquare = new Graphic3d_ArrayOfTriangles (4, 6);
+        aSquare->AddVertex (-30., -24., 0.);
+        aSquare->AddVertex (-24., -24., 0.);
+        aSquare->AddVertex (-24., -18., 0.);
+        aSquare->AddVertex (-30., -18., 0.);
+        aSquare->AddEdges (1, 2, 3);
+        aSquare->AddEdges (1, 3, 4);
+        const Handle(Graphic3d_Group) aGroup = thePrs->NewGroup();
+        Handle(Graphic3d_AspectFillArea3d) aFill = new Graphic3d_AspectFillArea3d (*myDrawer->ShadingAspect()->Aspect());
+        aFill->SetInteriorColor (Quantity_NOC_WHITE);
+        aGroup->SetGroupPrimitivesAspect (aFill);
+        aGroup->AddPrimitiveArray (aSquare);
+        Handle(Graphic3d_AspectText3d) aTextAspect = new Graphic3d_AspectText3d();
+        aTextAspect->SetColor (Quantity_Color (1., 0.5, 0., Quantity_TOC_RGB));
+        aTextAspect->SetFont ("ModelPrs_StandardFont");
+        const Handle(Graphic3d_Group) aTextGroup = thePrs->NewGroup();
+        aTextGroup->SetGroupPrimitivesAspect (aTextAspect);
+        Handle(Graphic3d_Text) aText = new Graphic3d_Text (20.f);
+        aText->SetText ("TEXT");
+        aText->SetPosition (gp_Pnt (-20., -24., 0.));
+        aTextGroup->AddText (aText);
+    }
+    void ComputeSelection (const Handle(SelectMgr_Selection)&, const Standard_Integer) override {}
+};
+
+}
+
+// A text in a batched presentation is drawn as in the plain picture, beside
+// triangles the renderer took over.
+TEST (BatchedContent, ATextInABatchedPresentationIsDrawn)
+{
+    BatchedPicture aPlain (false);
+    BatchedPicture aBatched (true);
+    const Handle(TextedSquare) aSquare = new TextedSquare();
+    for (BatchedPicture* aPicture : { &aPlain, &aBatched }) {
+        aPicture->Show (Boxes());
+        const auto aScene = std::dynamic_pointer_cast<internal::ModelPrs_OCCSceneBackend> (aPicture->Scene().Impl()->Backend());
+        ASSERT_TRUE (aScene);
+        ::setenv ("MOVRI_VANTIL_NEW_RENDERER", aPicture == &aPlain ? "false" : "true", 1);
+        std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+        aScene->Context()->Display (aPicture == &aPlain ? new TextedSquare() : aSquare.get(), 1, -1, Standard_False);
+    }
+    aPlain.ViewPort().FitAll();
+    aBatched.ViewPort().FitAll();
+    const ModelData_PixMap aReference = aPlain.Grab();
+    const ModelData_PixMap aPicture = aBatched.Grab();
+    ASSERT_FALSE (aPicture.IsNull());
+    EXPECT_GE (CountNear (aReference, 255, 128, 0, 60), 20) << "the text shows";
+    {
+        const auto aScene = std::dynamic_pointer_cast<internal::ModelPrs_OCCSceneBackend> (aBatched.Scene().Impl()->Backend());
+        std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+        const Handle(PrsMgr_Presentation) aPrs = aScene->Context()->MainPrsMgr()->Presentation (aSquare, 1);
+        const auto* aProxy = aPrs.IsNull() ? nullptr : dynamic_cast<const internal::ModelPrs_OCCOpenGlProxyCStructure*> (aPrs->CStructure().get());
+        EXPECT_TRUE (aProxy != nullptr && aProxy->IsBatched()) << "the text lies in a batched presentation";
+    }
+    const PictureDifference aDiff = Compare (aReference, aPicture);
+    EXPECT_EQ (aDiff.NbPixels, 0) << aDiff.Describe();
+    EXPECT_TRUE (aBatched.IsBatched());
+}
+
+// A scene of a box, a wire, free vertices, a face known by its triangles alone
+// and a text, in each display mode: every B-rep part is batched, no segment or
+// triangle array is left to OCCT, the plain picture shows each content in its
+// colour and the batched picture equals it. Points and the mesh face's
+// outline (segments without indices) are what a batched picture loses first.
+TEST (BatchedContent, PointsTextsAndWiresShowAsInThePlainPicture)
+{
+    for (const ModelPrs_DisplayMode aMode : { ModelPrs_DM_ShadedWithBoundaries, ModelPrs_DM_Shaded, ModelPrs_DM_Wireframe }) {
+        SCOPED_TRACE (static_cast<int> (aMode));
+        BatchedPicture aPlain (false);
+        BatchedPicture aBatched (true);
+        std::vector<ModelPrs_SceneNode> aPlainNodes = MixedContent();
+        std::vector<ModelPrs_SceneNode> aBatchedNodes = MixedContent();
+        for (std::vector<ModelPrs_SceneNode>* aNodes : { &aPlainNodes, &aBatchedNodes }) {
+            for (ModelPrs_SceneNode& aNode : *aNodes) {
+                aNode.SetDisplayMode (aMode);
+            }
+        }
+        aPlain.Show (aPlainNodes);
+        aBatched.Show (aBatchedNodes);
+        const ModelData_PixMap aReference = aPlain.Grab();
+        const ModelData_PixMap aPicture = aBatched.Grab();
+        ASSERT_FALSE (aPicture.IsNull());
+        for (const std::string& aLine : aBatched.Unbatched()) {
+            ADD_FAILURE() << aLine;
+        }
+        EXPECT_TRUE (aBatched.IsBatched());
+
+        const struct Content
+        {
+            const char* Name;
+            int         R, G, B, Tolerance, Least;
+        } aContents[] = {
+            { "box",       0,   255, 0,   120, 500 },
+            { "wire",      255, 0,   0,   40,  100 },
+            { "points",    255, 0,   255, 40,  10 },
+            { "mesh face", 255, 255, 0,   40,  100 },
+            { "text",      0,   128, 255, 60,  100 },
+        };
+        for (const Content& aContent : aContents) {
+            EXPECT_GE (CountNear (aReference, aContent.R, aContent.G, aContent.B, aContent.Tolerance), aContent.Least) << aContent.Name;
+        }
+        const PictureDifference aDiff = Compare (aReference, aPicture);
+        EXPECT_EQ (aDiff.NbPixels, 0) << aDiff.Describe();
+    }
 }
 
 }

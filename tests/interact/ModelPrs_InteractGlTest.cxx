@@ -208,6 +208,39 @@ TEST_F (InteractGl, RubberBandRecomputesOnlyWhenItsCornersMove)
     EXPECT_DOUBLE_EQ (aBand->X1(), 120.);
 }
 
+// Each corner coordinate alone: moved by less than OCCT's confusion tolerance
+// it keeps the drawn rectangle, moved by a pixel it recomputes it.
+TEST_F (InteractGl, RubberBandRecomputesWhenAnyOneCornerCoordinateMoves)
+{
+    const Handle(ModelPrs_OCCRubberBandInteractiveObject)& aBand = myInteraction.RubberBand();
+    auto aFirstGroup = [&aBand]() {
+        return aBand->Presentations().IsEmpty() || aBand->Presentations().First()->Groups().IsEmpty()
+             ? Handle(Graphic3d_Group)() : aBand->Presentations().First()->Groups().First();
+    };
+    const double aCorners[4] = { 110, 60, 10, 10 };
+    auto aRectangle = [&aCorners] (int theMoved, double theBy) {
+        double aValues[4] = { aCorners[0], aCorners[1], aCorners[2], aCorners[3] };
+        aValues[theMoved] += theBy;
+        return std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (aValues[0], aValues[1]),
+                                                             ModelData_Point2d (aValues[2], aValues[3]));
+    };
+    const char* const THE_NAMES[4] = { "X1", "Y1", "X2", "Y2" };
+    for (int aMoved = 0; aMoved < 4; ++aMoved) {
+        SCOPED_TRACE (THE_NAMES[aMoved]);
+        ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, aRectangle (aMoved, 0.)));
+        const Handle(Graphic3d_Group) aDrawn = aFirstGroup();
+        ASSERT_FALSE (aDrawn.IsNull());
+        ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, aRectangle (aMoved, Precision::Confusion() / 2)));
+        EXPECT_EQ (aFirstGroup(), aDrawn);
+
+        ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, aRectangle (aMoved, 1.)));
+        EXPECT_NE (aFirstGroup(), aDrawn);
+        const double aRead[4] = { aBand->X1(), aBand->Y1(), aBand->X2(), aBand->Y2() };
+        EXPECT_DOUBLE_EQ (aRead[aMoved], aCorners[aMoved] + 1.);
+        EXPECT_FALSE (aBand->SetCorners (aRead[0], aRead[1], aRead[2], aRead[3]));
+    }
+}
+
 TEST_F (InteractGl, FitAreaWithCoincidentCornersChangesNothingElseZoomsAndErasesTheBand)
 {
     ASSERT_TRUE (dispatch (ViewPortEvent_Rectangle, std::make_shared<ModelPrs_TwoPointEventImpl> (ModelData_Point2d (10, 10), ModelData_Point2d (60, 60))));

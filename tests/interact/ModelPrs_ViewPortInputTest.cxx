@@ -10,6 +10,7 @@
 #include <movri/ModelPrs_TwoPointEventImpl.hxx>
 #include <movri/ModelPrs_ViewCube.hxx>
 #include <movri/ModelPrs_ViewCubeHandler.hxx>
+#include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
 #include <movri/ModelPrs_ViewPortInput.hxx>
 #include <movri/ModelPrs_ViewPortNotifyer.hxx>
@@ -115,6 +116,27 @@ TEST_F (ViewPortInput, AGoingFrontEndTakesItsHandlersAlongAndANewInstallStartsAf
     EXPECT_FALSE (myInput.ManipulatorHandler());
     myInput.Install (nullptr);
     EXPECT_EQ (myInput.GestureHandlers().size(), 3u);
+}
+
+// A front end destroyed while something else still holds its backend leaves
+// the backend's input without handlers; a new front end on that backend
+// installs one set afresh.
+TEST (ViewPortFrontEnd, DestroyedWhileItsBackendLivesLeavesItsInputWithoutHandlers)
+{
+    const auto aBackend = std::make_shared<RecordingBackend>();
+    RecordingNotifyer aNotifyer;
+    {
+        ModelPrs_ViewPortImpl aFrontEnd (aBackend, aNotifyer);
+        ASSERT_EQ (aBackend->Input().GestureHandlers().size(), 3u);
+    }
+    EXPECT_TRUE (aBackend->Input().GestureHandlers().empty());
+    EXPECT_FALSE (aBackend->Input().Detector());
+    EXPECT_FALSE (aBackend->Input().ViewCubeHandler());
+    EXPECT_FALSE (aBackend->Input().ManipulatorHandler());
+
+    ModelPrs_ViewPortImpl aSecond (aBackend, aNotifyer);
+    EXPECT_EQ (aBackend->Input().GestureHandlers().size(), 3u);
+    EXPECT_TRUE (aBackend->Input().Detector());
 }
 
 TEST_F (ViewPortInput, RotationDragEndsWithDefaultCursorAndNoFinalEvent)

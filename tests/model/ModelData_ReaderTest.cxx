@@ -16,12 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -244,7 +247,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         // Counts OCCT would allocate for before reading a single entry.
         { "huge pole count",         EdgeWith ("1 2 2", "1 2000000000 2"),       "the count 2000000000 at line 7 " + std::string (THE_LARGER) },
         { "huge knot count",         EdgeWith ("1 2 2", "1 2 2000000000"),       "the count 2000000000 at line 7 " + std::string (THE_LARGER) },
-        { "huge triangulation",      EdgeWith ("Triangulations 0", "Triangulations 1\n2000000 10 0 0"), THE_LARGER },
+        { "huge triangulation",      EdgeWith ("\nTriangulations 0", "\nTriangulations 1\n2000000 10 0 0"), "the count 2000000 at line 13 " + std::string (THE_LARGER) },
         { "huge shape count",        EdgeWith ("TShapes 3", "TShapes 2000000000"), THE_LARGER },
         // Non-finite numbers crash OCCT's curve constructors.
         { "-inf pole",               EdgeWith ("1 1 1 \n", "-inf 1 1 \n"),       "the number \"-inf\" at line 7 " + std::string (THE_INFINITE) },
@@ -261,6 +264,110 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
             const std::string aMessage = theError.What();
             EXPECT_NE (aMessage.find ("ModelData_BRepReader: cannot read \"" + aPath + "\": "), std::string::npos) << aCase.Name << ": " << aMessage;
             EXPECT_NE (aMessage.find (aCase.Expected), std::string::npos) << aCase.Name << ": " << aMessage;
+        }
+    }
+}
+
+namespace {
+
+//! theText with the first theOld replaced by theNew.
+std::string Replaced (std::string theText, const std::string& theOld, const std::string& theNew)
+{
+    const std::size_t aPos = theText.find (theOld);
+    EXPECT_NE (aPos, std::string::npos) << theOld;
+    return aPos == std::string::npos ? theText : theText.replace (aPos, theOld.size(), theNew);
+}
+
+//! Whitespace-separated words of theText.
+std::size_t WordsIn (const std::string& theText)
+{
+    std::istringstream aStream (theText);
+    std::size_t aCount = 0;
+    for (std::string aWord; aStream >> aWord;) {
+        ++aCount;
+    }
+    return aCount;
+}
+
+}
+
+// Every count the first pass checks, with the numbers one of its entries needs:
+// one past what the rest of the file can hold is refused, naming the count and
+// its line; at what the rest can hold, the file goes on to OCCT's reader, which
+// fails on it in its own words. A count checked with too small a factor lets
+// the first through; one checked with too large a factor refuses the second.
+TEST_F (ReaderTest, BRepEachCountIsCheckedAgainstWhatOneOfItsEntriesNeeds)
+{
+    const char* const THE_LARGER = "is larger than the rest of the file can hold";
+    const std::string aV3 = Replaced (THE_EDGE_BREP, "Topology V1", "Topology V3");
+    const struct Case
+    {
+        const char* Name;
+        std::string Old;       //!< replaced in the edge file (theV3: in its version 3 header twin)
+        std::string New;       //!< '#' the count, '|' where the numbers it counts start
+        double      PerEntry;  //!< numbers one counted entry needs
+        double      Fixed;     //!< numbers the record needs besides
+        bool        IsV3;
+        bool        NamesCount; //!< a Bezier's pole count is its degree + 1: the message names that
+    } aCases[] = {
+        { "locations",                 "Locations 0",                "Locations #|",                 1, 0, false, true },
+        { "2d curves",                 "Curve2ds 0",                 "Curve2ds #|",                  1, 0, false, true },
+        { "curves",                    "Curves 1",                   "Curves #|",                    1, 0, false, true },
+        { "3d polygons",               "Polygon3D 0",                "Polygon3D #|",                 1, 0, false, true },
+        { "polygons on triangulations", "PolygonOnTriangulations 0", "PolygonOnTriangulations #|",   1, 0, false, true },
+        { "surfaces",                  "Surfaces 0",                 "Surfaces #|",                  1, 0, false, true },
+        { "triangulations",            "\nTriangulations 0",         "\nTriangulations #|",          1, 0, false, true },
+        { "shapes",                    "TShapes 3",                  "TShapes #|",                   1, 0, false, true },
+        { "3d polygon nodes",          "Polygon3D 0",                "Polygon3D 1\n#| 0",            3, 0, false, true },
+        { "polygon on triangulation nodes", "PolygonOnTriangulations 0", "PolygonOnTriangulations 1\n#|", 1, 0, false, true },
+        { "triangulation nodes",       "\nTriangulations 0",         "\nTriangulations 1\n# 0 0 0|", 3, 0, false, true },
+        { "nodes with UV",             "\nTriangulations 0",         "\nTriangulations 1\n# 0 1 0|", 5, 0, false, true },
+        { "nodes with normals",        "\nTriangulations 0",         "\nTriangulations 1\n# 0 0 1 0|", 6, 0, true, true },
+        { "nodes with UV and normals", "\nTriangulations 0",         "\nTriangulations 1\n# 0 1 1 0|", 8, 0, true, true },
+        { "triangles",                 "\nTriangulations 0",         "\nTriangulations 1\n0 # 0 0|", 3, 0, false, true },
+        { "B-spline curve poles",      "7 0 0  1 2 2",               "7 0 0  1 # 2|",                3, 4, false, true },
+        { "rational curve poles",      "7 0 0  1 2 2",               "7 1 0  1 # 2|",                4, 4, false, true },
+        { "B-spline curve knots",      "7 0 0  1 2 2",               "7 0 0  1 2 #|",                2, 6, false, true },
+        { "2d B-spline poles",         "Curve2ds 0",                 "Curve2ds 1\n7 0 0 1 # 2|",     2, 4, false, true },
+        { "2d rational poles",         "Curve2ds 0",                 "Curve2ds 1\n7 1 0 1 # 2|",     3, 4, false, true },
+        { "Bezier curve poles",        "Curves 1",                   "Curves 1\n6 0 #|",             3, 3, false, false },
+        { "Bezier surface U poles",    "Surfaces 0",                 "Surfaces 1\n8 0 0 # 1|",       6, 6, false, false },
+        { "Bezier surface V poles",    "Surfaces 0",                 "Surfaces 1\n8 0 0 1 #|",       6, 6, false, false },
+        { "rational Bezier surface",   "Surfaces 0",                 "Surfaces 1\n8 0 1 # 1|",       8, 8, false, false },
+        { "B-spline surface U poles",  "Surfaces 0",                 "Surfaces 1\n9 0 0 0 0 1 1 # 2 2 2|", 6, 8,  false, true },
+        { "B-spline surface V poles",  "Surfaces 0",                 "Surfaces 1\n9 0 0 0 0 1 1 2 # 2 2|", 6, 8,  false, true },
+        { "B-spline surface U knots",  "Surfaces 0",                 "Surfaces 1\n9 0 0 0 0 1 1 2 2 # 2|", 2, 16, false, true },
+        { "B-spline surface V knots",  "Surfaces 0",                 "Surfaces 1\n9 0 0 0 0 1 1 2 2 2 #|", 2, 16, false, true },
+        { "U-rational surface poles",  "Surfaces 0",                 "Surfaces 1\n9 1 0 0 0 1 1 # 2 2 2|", 8, 8,  false, true },
+        { "V-rational surface poles",  "Surfaces 0",                 "Surfaces 1\n9 0 1 0 0 1 1 2 # 2 2|", 8, 8,  false, true },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        const std::string aTemplate = Replaced (aCase.IsV3 ? aV3 : THE_EDGE_BREP, aCase.Old, aCase.New);
+        const std::size_t aMark = aTemplate.find ('|');
+        const std::size_t aCount = aTemplate.find ('#');
+        ASSERT_TRUE (aMark != std::string::npos && aCount < aMark);
+        const double aRest = static_cast<double> (WordsIn (aTemplate.substr (aMark + 1)));
+        const long long aTooMany = static_cast<long long> (std::floor ((aRest - aCase.Fixed) / aCase.PerEntry)) + 1;
+        ASSERT_GT (aTooMany, 2) << "the rest holds more than the fixed numbers";
+        const std::string aLine = std::to_string (1 + std::count (aTemplate.begin(), aTemplate.begin() + static_cast<std::ptrdiff_t> (aCount), '\n'));
+        for (const long long aValue : { aTooMany, aTooMany - 1 }) {
+            const std::string aText = Replaced (Replaced (aTemplate, "|", ""), "#", std::to_string (aValue));
+            const std::string aPath = Write ("count.brep", aText);
+            try {
+                ModelData_BRepReader::Read (aPath);
+                ADD_FAILURE() << aValue << ": no exception";
+            } catch (const Base_Exception& theError) {
+                const std::string aMessage = theError.What();
+                EXPECT_NE (aMessage.find ("ModelData_BRepReader: cannot read \"" + aPath + "\": "), std::string::npos) << aMessage;
+                const std::string aRefusal = (aCase.NamesCount ? "the count " + std::to_string (aValue) : std::string())
+                                           + " at line " + aLine + " " + THE_LARGER;
+                if (aValue == aTooMany) {
+                    EXPECT_NE (aMessage.find (aRefusal), std::string::npos) << aValue << ": " << aMessage;
+                } else {
+                    EXPECT_EQ (aMessage.find (THE_LARGER), std::string::npos) << aValue << ": " << aMessage;
+                }
+            }
         }
     }
 }

@@ -7,12 +7,15 @@
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
+#include <movri/ModelPrs_OCCSceneNodeData.hxx>
+#include <movri/ModelPrs_OCCSceneNodeDataManager.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_ResourceManager.hxx>
 #include <movri/ModelPrs_Scene.hxx>
 #include <movri/ModelPrs_SceneImpl.hxx>
+#include <movri/ModelPrs_SceneNodeImpl.hxx>
 
 #include <Font_FontMgr.hxx>
 #include <Font_SystemFont.hxx>
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -347,5 +351,63 @@ TEST (OffscreenRenderingMoveTest, PartMovedToAnotherSceneLeavesTheFirstAndShowsI
         for (const backendtest::LogRecord& aRecord : aLog.Records()) {
             EXPECT_LT (aRecord.Level, 4) << aRecord.Text;
         }
+    }
+}
+
+// A part that shares its prototype with a copy in its scene is moved into a
+// group of another scene, which is taken out before that scene's update and
+// added back after it. Once both scenes updated, the first scene's node data
+// manager counts the copy alone: the part left it once, not twice. Both show.
+TEST (OffscreenRenderingMoveTest, PartMovedOutAndBackLeavesItsOldManagerCountingTheCopyOnly)
+{
+    backendtest::LogCapture aLog;
+    ModelPrs_Scene             anOldScene, aNewScene;
+    ModelPrs_OffscreenViewPort anOldViewPort, aNewViewPort;
+    ModelPrs_SceneNode anOldGroup (Base_PublicObject::initialized {});
+    ModelPrs_SceneNode aNewGroup (Base_PublicObject::initialized {});
+    ModelPrs_SceneNode aPart = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    ModelPrs_SceneNode aCopy (Base_PublicObject::initialized {});
+    aCopy.SetGeometry (aPart.Geometry());
+    aCopy.SetAppearance (aPart.Appearance());
+    aCopy.SetTransformation (ModelData_Transformation (ModelData_Vector (40., 0., 0.)));
+    anOldGroup.AddChildNode (aPart);
+    anOldGroup.AddChildNode (aCopy);
+    const std::pair<ModelPrs_Scene*, ModelPrs_OffscreenViewPort*> aPairs[] = { { &anOldScene, &anOldViewPort }, { &aNewScene, &aNewViewPort } };
+    ModelPrs_SceneNode* aGroups[] = { &anOldGroup, &aNewGroup };
+    for (int i = 0; i < 2; ++i) {
+        aPairs[i].second->SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (0.f, 0.f, 0.f, 0.f)));
+        aPairs[i].second->Resize (200, 100);
+        aPairs[i].second->SetCameraPositionType (ModelPrs_CMT_Top);
+        aPairs[i].first->AddRoot (*aGroups[i]);
+        ASSERT_TRUE (aPairs[i].second->AttachToScene (*aPairs[i].first));
+        aPairs[i].first->Update();
+        aPairs[i].first->Wait();
+    }
+    // Users of the prototype a node shows, in the manager of theScene.
+    auto aUsers = [] (ModelPrs_Scene& theScene, const ModelPrs_SceneNode& theNode) -> std::uint64_t {
+        const auto aBackend = std::dynamic_pointer_cast<ModelPrs_OCCSceneBackend> (theScene.Impl()->Backend());
+        const auto* aData = dynamic_cast<const ModelPrs_OCCSceneNodeData*> (theNode.Impl()->Data().get());
+        return aBackend && aData ? aBackend->NodeDataManager()->Users (aData->Geometry(), aData->Appearance()) : 0u;
+    };
+    ASSERT_EQ (aUsers (anOldScene, aCopy), 2u) << "the part and its copy share one prototype";
+
+    ASSERT_TRUE (aPart.Detach());
+    aNewGroup.AddChildNode (aPart);
+    aNewScene.RemoveRoot (aNewGroup);
+    aNewScene.Update();
+    aNewScene.Wait();
+    anOldScene.Update();
+    anOldScene.Wait();
+    aNewScene.AddRoot (aNewGroup);
+    aNewScene.Update();
+    aNewScene.Wait();
+
+    EXPECT_EQ (aUsers (anOldScene, aCopy), 1u);
+    anOldViewPort.FitAll();
+    aNewViewPort.FitAll();
+    EXPECT_GT (test::ForegroundExtent (anOldViewPort.GrabToPixMap()).XMax, 0) << "the copy still shows";
+    EXPECT_GT (test::ForegroundExtent (aNewViewPort.GrabToPixMap()).XMax, 0) << "the part shows in the second scene";
+    for (const backendtest::LogRecord& aRecord : aLog.Records()) {
+        EXPECT_LT (aRecord.Level, 4) << aRecord.Text;
     }
 }
