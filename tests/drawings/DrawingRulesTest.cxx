@@ -22,9 +22,6 @@
 
 using namespace movri;
 using namespace movri::internal;
-using movri::test::Ends;
-using movri::test::PolyLineCount;
-using movri::test::PolyLineEnds;
 
 namespace {
 
@@ -70,9 +67,9 @@ TEST_F (DrawingRulesTest, UnderlineOfATextOnTheLinesExtensionIsDrawn)
     LabelTextBoxCache aCache;
     aCache.label = aLabel;
     const ModelData_PolyLineSet aLines = aBuilder.BuildPolyLines (aPlane, aCache);
-    ASSERT_EQ (PolyLineCount (aLines), 2u) << "the dimension line and the underline";
+    ASSERT_EQ (test::PolyLineCount (aLines), 2u) << "the dimension line and the underline";
     // From the line's end to the text, cut at the text's box.
-    const std::string anUnderline = PolyLineEnds (aLines, 1);
+    const std::string anUnderline = test::PolyLineEnds (aLines, 1);
     EXPECT_EQ (anUnderline.substr (0, 15), "(20.000,0.000)-") << anUnderline;
     EXPECT_NEAR (aLines.Coordinate (1, aLines.NumberOfVertices (1) - 1).X(), anX, 0.2) << anUnderline;
 }
@@ -144,6 +141,6 @@ TEST_F (DrawingRulesTest, ParallelLinearDimensionMovesTheNearerPointAndTheSecond
                                                      ModelData_Point2d (aCase.kx, 3.));
         aDimension.SetRotation (2);
         DrawingLinearDimensionLabelSetBuilder aBuilder (aDimension);
-        EXPECT_EQ (Ends (aBuilder.CachedDimensionCurves().first), aCase.line) << aCase.kx;
+        EXPECT_EQ (test::Ends (aBuilder.CachedDimensionCurves().first), aCase.line) << aCase.kx;
     }
 }

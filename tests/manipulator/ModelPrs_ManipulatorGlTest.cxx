@@ -166,6 +166,21 @@ protected:
     {
         return ModelPrs_MouseEvent (thePoint, ModelPrs_MB_LeftButton, ModelPrs_KM_NoModifier);
     }
+    //! The box's transformation is a turn by theDegrees about world Z through
+    //! theCentre, in its parent's frame.
+    void expectTurnedBy (const gp_Pnt& theCentre, double theDegrees)
+    {
+        gp_Trsf aWorld;
+        aWorld.SetRotation (gp_Ax1 (theCentre, gp::DZ()), theDegrees * M_PI / 180.0);
+        const ModelData_Transformation aParent = myParent.Transformation();
+        const gp_Trsf anExpected = (aParent.Inverted() * ModelData_Transformation (aWorld) * aParent).ToOCC();
+        const gp_Trsf anActual = myBox.Transformation().ToOCC();
+        for (int r = 1; r <= 3; ++r) {
+            for (int c = 1; c <= 4; ++c) {
+                EXPECT_NEAR (anActual.Value (r, c), anExpected.Value (r, c), 1e-3) << r << " " << c;
+            }
+        }
+    }
     ModelPrs_OCCManipulatorBackend& backend()
     {
         return dynamic_cast<ModelPrs_OCCManipulatorBackend&> (*myViewPort.Manipulator().Impl()->Backend());
@@ -348,16 +363,7 @@ TEST_F (ManipulatorGl, TurningARingRotatesByWholeDegreesAboutTheGizmosCentre)
     frame();
 
     // 30 degrees about the world Z axis through the gizmo's centre, in the parent's frame.
-    gp_Trsf aWorld;
-    aWorld.SetRotation (gp_Ax1 (aCentre, gp::DZ()), 30.0 * M_PI / 180.0);
-    const ModelData_Transformation aParent = myParent.Transformation();
-    const ModelData_Transformation anExpected = aParent.Inverted() * ModelData_Transformation (aWorld) * aParent;
-    const gp_Trsf anActual = myBox.Transformation().ToOCC();
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            EXPECT_NEAR (anActual.Value (r, c), anExpected.ToOCC().Value (r, c), 1e-3) << r << " " << c;
-        }
-    }
+    expectTurnedBy (aCentre, 30.0);
 }
 
 TEST_F (ManipulatorGl, AStepThatCannotBeRoundedIsSkippedAndLeavesTheGizmoUnlocked)
@@ -454,16 +460,7 @@ TEST_F (ManipulatorGl, ARingTurnedBackAcrossItsStartTurnsBackWithoutAJump)
     frame();
 
     // -12 degrees (snapped toward zero), not a turn and a half.
-    gp_Trsf aWorld;
-    aWorld.SetRotation (gp_Ax1 (aCentre, gp::DZ()), -12.0 * M_PI / 180.0);
-    const ModelData_Transformation aParent = myParent.Transformation();
-    const gp_Trsf anExpected = (aParent.Inverted() * ModelData_Transformation (aWorld) * aParent).ToOCC();
-    const gp_Trsf anActual = myBox.Transformation().ToOCC();
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            EXPECT_NEAR (anActual.Value (r, c), anExpected.Value (r, c), 1e-3) << r << " " << c;
-        }
-    }
+    expectTurnedBy (aCentre, -12.0);
 }
 
 namespace {
@@ -489,6 +486,18 @@ std::vector<Handle(Graphic3d_Aspects)> FillAspects (const Handle(AIS_Interactive
 class ManipulatorRingGl : public ManipulatorGl
 {
 protected:
+    //! Attaches the gizmo to the box with the observer registered and hovers the
+    //! Z ring's grip; returns the gizmo's centre.
+    gp_Pnt attachAndHoverRing()
+    {
+        ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+        aManipulator.Register (myObserver);
+        aManipulator.AttachTo (myBox);
+        frame();
+        const gp_Pnt aCentre = backend().Gizmo()->Position.Location();
+        hoverRing (0.0);
+        return aCentre;
+    }
     //! Hovers the Z ring's grip, now at theGripDegrees about the gizmo's centre.
     void hoverRing (double theGripDegrees)
     {
@@ -522,19 +531,6 @@ protected:
         return ModelData_Point2d (myCentrePixel.X() + THE_RING_PIXELS * std::cos (anAngle),
                                   myCentrePixel.Y() - THE_RING_PIXELS * std::sin (anAngle));
     }
-    void expectTurnedBy (const gp_Pnt& theCentre, double theDegrees)
-    {
-        gp_Trsf aWorld;
-        aWorld.SetRotation (gp_Ax1 (theCentre, gp::DZ()), theDegrees * M_PI / 180.0);
-        const ModelData_Transformation aParent = myParent.Transformation();
-        const gp_Trsf anExpected = (aParent.Inverted() * ModelData_Transformation (aWorld) * aParent).ToOCC();
-        const gp_Trsf anActual = myBox.Transformation().ToOCC();
-        for (int r = 1; r <= 3; ++r) {
-            for (int c = 1; c <= 4; ++c) {
-                EXPECT_NEAR (anActual.Value (r, c), anExpected.Value (r, c), 1e-3) << r << " " << c;
-            }
-        }
-    }
 
     static constexpr double THE_RING_PIXELS = 265.0;
     ModelData_Point2d myCentrePixel;
@@ -542,12 +538,7 @@ protected:
 
 TEST_F (ManipulatorRingGl, RingTurnedPastHalfATurnKeepsCountingUnderATranslucentSector)
 {
-    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
-    aManipulator.Register (myObserver);
-    aManipulator.AttachTo (myBox);
-    frame();
-    const gp_Pnt aCentre = backend().Gizmo()->Position.Location();
-    hoverRing (0.0);
+    const gp_Pnt aCentre = attachAndHoverRing();
     // Past the start's opposite: 190 degrees, not -170.
     drag (0.0, { 60.0, 120.0, 170.0, 190.0, 200.6 });
     EXPECT_NEAR (myObserver.myLastValue, 200.0, 0.5);
@@ -567,12 +558,7 @@ TEST_F (ManipulatorRingGl, RingTurnedPastHalfATurnKeepsCountingUnderATranslucent
 
 TEST_F (ManipulatorRingGl, EachRingDragOfAGizmoShowsItsOwnTurn)
 {
-    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
-    aManipulator.Register (myObserver);
-    aManipulator.AttachTo (myBox);
-    frame();
-    const gp_Pnt aCentre = backend().Gizmo()->Position.Location();
-    hoverRing (0.0);
+    const gp_Pnt aCentre = attachAndHoverRing();
     // The first drag turns clockwise past half a turn ...
     drag (0.0, { -60.0, -120.0, -170.0, -200.6 });
     EXPECT_NEAR (backend().Gizmo()->Angle, 200.0, 0.5);
