@@ -67,7 +67,7 @@ TEST_F (ModelPrs_BRepFontCacheTest, OneFontPerNameAndSize)
     EXPECT_NEAR (7.001 / 7., aLarger->Scale() / aFont->Scale(), 1e-9);
 }
 
-TEST_F (ModelPrs_BRepFontCacheTest, EmptiedPastTwentyEntries)
+TEST_F (ModelPrs_BRepFontCacheTest, EmptiedWhenANewEntryFindsMoreThanTwenty)
 {
     // Sizes no other test asks for; whatever the map holds now, after at most
     // 21 new requests it has been emptied once.
@@ -85,7 +85,10 @@ TEST_F (ModelPrs_BRepFontCacheTest, EmptiedPastTwentyEntries)
     for (int i = 0; i < 19; ++i) {
         myCache.FindOrCreate ("ModelPrs_PMIFont", 201. + i);
     }
-    EXPECT_EQ (aSecond, myCache.FindOrCreate ("ModelPrs_PMIFont", 101.));
+    EXPECT_EQ (aSecond, myCache.FindOrCreate ("ModelPrs_PMIFont", 101.)) << "21 entries are kept";
+    // With 21 entries, the next new one empties the map first.
+    myCache.FindOrCreate ("ModelPrs_PMIFont", 301.);
+    EXPECT_NE (aSecond, myCache.FindOrCreate ("ModelPrs_PMIFont", 101.)) << "the 22nd entry empties the map";
     // The handle given out earlier stays usable.
     EXPECT_NEAR (0.5 * 101., aFirst->AdvanceX ('M', 'M'), 1e-6);
 }

@@ -27,9 +27,16 @@
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Point2d.hxx>
 
+#include <Graphic3d_Aspects.hxx>
+#include <Graphic3d_Group.hxx>
 #include <OpenGl_Group.hxx>
 #include <OpenGl_PrimitiveArray.hxx>
 #include <OpenGl_VertexBuffer.hxx>
+#include <PrsMgr_PresentationManager.hxx>
+#include <Select3D_SensitiveEntity.hxx>
+#include <SelectMgr_EntityOwner.hxx>
+#include <SelectMgr_Selection.hxx>
+#include <SelectMgr_SensitiveEntity.hxx>
 #include <TColStd_ListOfInteger.hxx>
 #include <V3d_View.hxx>
 
@@ -161,6 +168,21 @@ protected:
     static ModelPrs_MouseEvent mouse (const ModelData_Point2d& thePoint)
     {
         return ModelPrs_MouseEvent (thePoint, ModelPrs_MB_LeftButton, ModelPrs_KM_NoModifier);
+    }
+    //! The box's transformation is a turn by theDegrees about world Z through
+    //! theCentre, in its parent's frame.
+    void expectTurnedBy (const gp_Pnt& theCentre, double theDegrees)
+    {
+        gp_Trsf aWorld;
+        aWorld.SetRotation (gp_Ax1 (theCentre, gp::DZ()), theDegrees * M_PI / 180.0);
+        const ModelData_Transformation aParent = myParent.Transformation();
+        const gp_Trsf anExpected = (aParent.Inverted() * ModelData_Transformation (aWorld) * aParent).ToOCC();
+        const gp_Trsf anActual = myBox.Transformation().ToOCC();
+        for (int r = 1; r <= 3; ++r) {
+            for (int c = 1; c <= 4; ++c) {
+                EXPECT_NEAR (anActual.Value (r, c), anExpected.Value (r, c), 1e-3) << r << " " << c;
+            }
+        }
     }
     ModelPrs_OCCManipulatorBackend& backend()
     {
@@ -552,16 +574,7 @@ TEST_F (ManipulatorGl, TurningARingRotatesByWholeDegreesAboutTheGizmosCentre)
     frame();
 
     // 30 degrees about the world Z axis through the gizmo's centre, in the parent's frame.
-    gp_Trsf aWorld;
-    aWorld.SetRotation (gp_Ax1 (aCentre, gp::DZ()), 30.0 * M_PI / 180.0);
-    const ModelData_Transformation aParent = myParent.Transformation();
-    const ModelData_Transformation anExpected = aParent.Inverted() * ModelData_Transformation (aWorld) * aParent;
-    const gp_Trsf anActual = myBox.Transformation().ToOCC();
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            EXPECT_NEAR (anActual.Value (r, c), anExpected.ToOCC().Value (r, c), 1e-3) << r << " " << c;
-        }
-    }
+    expectTurnedBy (aCentre, 30.0);
 }
 
 TEST_F (ManipulatorGl, AStepThatCannotBeRoundedIsSkippedAndLeavesTheGizmoUnlocked)
@@ -660,14 +673,138 @@ TEST_F (ManipulatorGl, ARingTurnedBackAcrossItsStartTurnsBackWithoutAJump)
     frame();
 
     // -12 degrees (snapped toward zero), not a turn and a half.
-    gp_Trsf aWorld;
-    aWorld.SetRotation (gp_Ax1 (aCentre, gp::DZ()), -12.0 * M_PI / 180.0);
-    const ModelData_Transformation aParent = myParent.Transformation();
-    const gp_Trsf anExpected = (aParent.Inverted() * ModelData_Transformation (aWorld) * aParent).ToOCC();
-    const gp_Trsf anActual = myBox.Transformation().ToOCC();
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            EXPECT_NEAR (anActual.Value (r, c), anExpected.Value (r, c), 1e-3) << r << " " << c;
+    expectTurnedBy (aCentre, -12.0);
+}
+
+namespace {
+
+//! The fill aspects of every group of a presentation of theObject in theMode.
+std::vector<Handle(Graphic3d_Aspects)> FillAspects (const Handle(AIS_InteractiveObject)& theObject, int theMode)
+{
+    std::vector<Handle(Graphic3d_Aspects)> anAspects;
+    const Handle(PrsMgr_Presentation) aPrs = theObject->GetContext()->MainPrsMgr()->Presentation (theObject, theMode);
+    if (aPrs.IsNull()) {
+        return anAspects;
+    }
+    for (Graphic3d_SequenceOfGroup::Iterator aGroupIt (aPrs->Groups()); aGroupIt.More(); aGroupIt.Next()) {
+        if (!aGroupIt.Value()->Aspects().IsNull() && !aGroupIt.Value()->IsEmpty()) {
+            anAspects.push_back (aGroupIt.Value()->Aspects());
         }
+    }
+    return anAspects;
+}
+
+}
+
+class ManipulatorRingGl : public ManipulatorGl
+{
+protected:
+    //! Attaches the gizmo to the box with the observer registered and hovers the
+    //! Z ring's grip; returns the gizmo's centre.
+    gp_Pnt attachAndHoverRing()
+    {
+        ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+        aManipulator.Register (myObserver);
+        aManipulator.AttachTo (myBox);
+        frame();
+        const gp_Pnt aCentre = backend().Gizmo()->Position.Location();
+        hoverRing (0.0);
+        return aCentre;
+    }
+    //! Hovers the Z ring's grip, now at theGripDegrees about the gizmo's centre.
+    void hoverRing (double theGripDegrees)
+    {
+        myCentrePixel = pixel (backend().Gizmo()->Position.Location());
+        hover (at (theGripDegrees));
+        ASSERT_EQ (backend().Gizmo()->ActiveMode, ModelPrs_MM_Rotation);
+        ASSERT_EQ (backend().Gizmo()->ActiveAxisIndex, 2);
+    }
+    //! Presses at theDegrees and moves through theSteps with a frame after each
+    //! (the move that starts the drag comes quicker than a frame); one more move
+    //! to the last step reports the value its frame computed.
+    void drag (double theDegrees, const std::vector<double>& theSteps)
+    {
+        myViewPort.MousePressEvent (mouse (at (theDegrees)));
+        myViewPort.MouseMoveEvent (mouse (at (theDegrees)));
+        for (const double aDegrees : theSteps) {
+            myViewPort.MouseMoveEvent (mouse (at (aDegrees)));
+            frame();
+        }
+        myViewPort.MouseMoveEvent (mouse (at (theSteps.back())));
+    }
+    void release (double theDegrees)
+    {
+        myViewPort.MouseReleaseEvent (mouse (at (theDegrees)));
+        frame();
+    }
+    //! The ring's point at theDegrees counter-clockwise from the right of the centre (a top view).
+    ModelData_Point2d at (double theDegrees) const
+    {
+        const double anAngle = theDegrees * M_PI / 180.0;
+        return ModelData_Point2d (myCentrePixel.X() + THE_RING_PIXELS * std::cos (anAngle),
+                                  myCentrePixel.Y() - THE_RING_PIXELS * std::sin (anAngle));
+    }
+
+    static constexpr double THE_RING_PIXELS = 265.0;
+    ModelData_Point2d myCentrePixel;
+};
+
+TEST_F (ManipulatorRingGl, RingTurnedPastHalfATurnKeepsCountingUnderATranslucentSector)
+{
+    const gp_Pnt aCentre = attachAndHoverRing();
+    // Past the start's opposite: 190 degrees, not -170.
+    drag (0.0, { 60.0, 120.0, 170.0, 190.0, 200.6 });
+    EXPECT_NEAR (myObserver.myLastValue, 200.0, 0.5);
+    EXPECT_NEAR (backend().Gizmo()->Angle, 200.0, 0.5) << "the shown angle";
+
+    // The sector is drawn blended at 70 % transparency.
+    const std::vector<Handle(Graphic3d_Aspects)> aSector = FillAspects (backend().Protractor(), 1);
+    ASSERT_FALSE (aSector.empty());
+    for (const Handle(Graphic3d_Aspects)& anAspect : aSector) {
+        EXPECT_NEAR (anAspect->FrontMaterial().Transparency(), 0.7f, 1e-6f);
+        EXPECT_NEAR (anAspect->BackMaterial().Transparency(), 0.7f, 1e-6f);
+        EXPECT_EQ (anAspect->AlphaMode(), Graphic3d_AlphaMode_Blend);
+    }
+    release (200.6);
+    expectTurnedBy (aCentre, 200.0);
+}
+
+TEST_F (ManipulatorRingGl, EachRingDragOfAGizmoShowsItsOwnTurn)
+{
+    const gp_Pnt aCentre = attachAndHoverRing();
+    // The first drag turns clockwise past half a turn ...
+    drag (0.0, { -60.0, -120.0, -170.0, -200.6 });
+    EXPECT_NEAR (backend().Gizmo()->Angle, 200.0, 0.5);
+    release (-200.6);
+
+    // ... the second, from where the grip now is, anticlockwise by 30: it shows
+    // 30, whatever the first drag left behind.
+    hoverRing (-200.0);
+    drag (-200.0, { -190.0, -180.0, -169.3 });
+    EXPECT_NEAR (myObserver.myLastValue, 30.0, 0.5);
+    EXPECT_NEAR (backend().Gizmo()->Angle, 30.0, 0.5) << "the shown angle";
+    release (-169.3);
+    expectTurnedBy (aCentre, -170.0);
+}
+
+TEST_F (ManipulatorGl, PartsArePickedByPriorityNineOwnersWithTheirSensitivities)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    const Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = backend().Gizmo();
+    const struct { int mode, sensitivity; } aModes[] = {
+        { ModelPrs_OCCManipulatorInteractiveObject::TranslationMode, 20 },
+        { ModelPrs_OCCManipulatorInteractiveObject::RotationMode, 25 },
+    };
+    for (const auto& aMode : aModes) {
+        ASSERT_TRUE (aGizmo->HasSelection (aMode.mode)) << aMode.mode;
+        int aCount = 0;
+        for (const Handle(SelectMgr_SensitiveEntity)& anEntity : aGizmo->Selection (aMode.mode)->Entities()) {
+            ++aCount;
+            EXPECT_EQ (anEntity->BaseSensitive()->SensitivityFactor(), aMode.sensitivity) << aMode.mode;
+            EXPECT_EQ (anEntity->BaseSensitive()->OwnerId()->Priority(), 9) << aMode.mode;
+        }
+        EXPECT_EQ (aCount, 3) << "one part per axis in mode " << aMode.mode;
     }
 }

@@ -54,8 +54,10 @@ private:
 }
 
 // One test on purpose: registration happens once per process, so the order
-// of host registration, first scene and second scene is the fixture.
-TEST (ModelPrs_FontRegistration, AliasesAreRegisteredOnceAndHostFontsKept)
+// of host registration, first scene and second scene is the fixture. OCCT's
+// overriding registration alone would drop the regular file of the standard
+// alias once its bold file is registered; registration keeps it.
+TEST (ModelPrs_FontRegistration, AliasesAreRegisteredOnceHostFontsKeptAndBoldKeepsTheRegularFile)
 {
     const std::string aHostPath = ModelPrs_ResourceManager::Instance().Path ("fonts/font.ttf").ToUTF8();
     Handle(Font_SystemFont) aHostFont = new Font_SystemFont ("ModelPrs_PMIFont");
@@ -84,7 +86,9 @@ TEST (ModelPrs_FontRegistration, AliasesAreRegisteredOnceAndHostFontsKept)
     ASSERT_FALSE (aStandard.IsNull());
     EXPECT_EQ (std::string (aStandard->FontPath (Font_FontAspect_Bold).ToCString()),
                ModelPrs_ResourceManager::Instance().Path ("fonts/font_bold.ttf").ToUTF8());
-    EXPECT_EQ (std::string (aStandard->FontPath (Font_FontAspect_Regular).ToCString()), aHostPath);
+    EXPECT_EQ (std::string (aStandard->FontPath (Font_FontAspect_Regular).ToCString()),
+               ModelPrs_ResourceManager::Instance().Path ("fonts/font.ttf").ToUTF8())
+        << "the regular file registered before the bold one";
     const Handle(Font_SystemFont) aPmi = FindAlias ("ModelPrs_PMIFont", Font_FontAspect_Regular);
     ASSERT_FALSE (aPmi.IsNull());
     EXPECT_EQ (std::string (aPmi->FontPath (Font_FontAspect_Regular).ToCString()), aHostPath);

@@ -120,7 +120,7 @@ TEST (DrawingBoundingBoxTest, LinearDimensions)
         { 2, ModelData_Box2d (ModelData_Point2d (0., 0.), ModelData_Point2d (10., 3.)) },
         { 0, ModelData_Box2d (ModelData_Point2d (0., 0.), ModelData_Point2d (10., 3.)) },
         { 1, ModelData_Box2d (ModelData_Point2d (0., 0.), ModelData_Point2d (10., 3.)) },
-        // Any other type joins the reference points.
+        // Any other type joins the reference points, as the dimension draws its line.
         { 7, ModelData_Box2d (ModelData_Point2d (0., 0.), ModelData_Point2d (10., 0.)) },
     };
     for (const Case& aCase : aCases) {

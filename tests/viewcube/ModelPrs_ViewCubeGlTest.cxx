@@ -32,6 +32,7 @@
 #include <OpenGl_PrimitiveArray.hxx>
 #include <OpenGl_VertexBuffer.hxx>
 #include <OpenGl_Window.hxx>
+#include <OpenGl_Workspace.hxx>
 #include <V3d_View.hxx>
 
 #include <gtest/gtest.h>
@@ -369,4 +370,34 @@ TEST (ViewCubeGlLifetime, ResourcesAreGivenBackWhenTheViewPortGoes)
     EXPECT_FALSE (static_cast<ModelPrs_OCCViewCube&> (*aCube).Trihedron()->IsBuilt());
 }
 
+}
+
+TEST_F (ViewCubeGl, ABuiltFaceLabelStartsAtHeightSixteen)
+{
+    // The view sizes the labels before it draws them; a side built on its own
+    // keeps the height it was made with.
+    const Handle(OpenGl_Context) aCtx = view()->GlWindow()->GetGlContext();
+    ASSERT_TRUE (aCtx->MakeCurrent());
+    const Handle(OpenGl_Workspace) aWorkspace = new OpenGl_Workspace (view().get(), view()->GlWindow());
+    for (const ViewCubeElement anId : { ModelPrs_VCE_Zpos, ModelPrs_VCE_Xneg }) {
+        ModelPrs_OCCViewCubeSide aSide (anId);
+        aSide.Build (aWorkspace);
+        ASSERT_TRUE (aSide.Label()) << anId;
+        EXPECT_EQ (aSide.Label()->Text()->Height(), 16.f) << anId;
+        aSide.Release (aCtx.get());
+    }
+}
+
+TEST_F (ViewCubeGl, TrihedronAxesAreDrawnThreePixelsWide)
+{
+    // Seen from the top, the X axis runs across the image just below the cube.
+    myViewPort.SetCameraPositionType (ModelPrs_CMT_Top, false);
+    frame();
+    const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+    const ModelData_Point2d anX = windowPoint (gp_XYZ (0.1, -0.44, -0.44));
+    int aWidth = 0;
+    for (int dy = -8; dy <= 8; ++dy) {
+        aWidth += test::IsNear (PixelAt (aPixMap, std::size_t (anX.X()), std::size_t (anX.Y() + dy)), 255, 153, 153, 8) ? 1 : 0;
+    }
+    EXPECT_EQ (aWidth, 3);
 }

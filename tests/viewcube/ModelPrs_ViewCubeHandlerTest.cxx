@@ -7,6 +7,7 @@
 
 #include <movri/ModelPrs_HoverEvent.hxx>
 #include <movri/ModelPrs_MouseEvent.hxx>
+#include <movri/ModelPrs_MouseGestureHandler.hxx>
 #include <movri/ModelPrs_ViewCubeHandler.hxx>
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
@@ -195,4 +196,50 @@ TEST_F (ViewCubeHandler, NothingIsTakenBeforeLayoutOrWithoutALiveCube)
     EXPECT_TRUE (log().empty());
 }
 
+}
+
+namespace {
+
+//! A host's handler of one priority that takes nothing and notes what it was offered.
+class OfferedHandler : public ModelPrs_MouseGestureHandler
+{
+public:
+    explicit OfferedHandler (int thePriority) : myPriority (thePriority) {}
+    int  HoverPriority() const override { return myPriority; }
+    bool HoverEnterEvent (const ModelPrs_HoverEvent&) override { return offered ("hover"); }
+    bool HoverMoveEvent (const ModelPrs_HoverEvent&) override { return offered ("hover"); }
+    bool HoverLeaveEvent (const ModelPrs_HoverEvent&) override { return false; }
+    int  MousePriority() const override { return myPriority; }
+    bool MousePressEvent (const ModelPrs_MouseEvent&) override { return offered ("press"); }
+    bool MouseMoveEvent (const ModelPrs_MouseEvent&) override { return false; }
+    bool MouseReleaseEvent (const ModelPrs_MouseEvent&) override { return false; }
+
+    std::vector<std::string> myOffers;
+
+private:
+    bool offered (const char* theWhat)
+    {
+        myOffers.push_back (theWhat);
+        return false;
+    }
+    int myPriority;
+};
+
+}
+
+TEST_F (ViewCubeHandler, HoversAndPressesOverTheCubeReachItAtPriorityNinetyNine)
+{
+    // A host's handlers just above the cube's priority and at it: the cube,
+    // registered first, goes before a later handler of its own priority.
+    const auto anAbove = std::make_shared<OfferedHandler> (100), anEqual = std::make_shared<OfferedHandler> (99);
+    myBackend->Input().AddGestureHandler (anAbove);
+    myBackend->Input().AddGestureHandler (anEqual);
+    hover (110, 110);
+    press (110, 110);
+    EXPECT_EQ (myBackend->Input().MouseGrabber(), myHandler);
+    EXPECT_EQ (anAbove->myOffers, (std::vector<std::string> { "hover", "press" })) << "offered first, declined";
+    EXPECT_TRUE (anEqual->myOffers.empty()) << "the cube took them";
+    release (110, 110);
+    myBackend->Input().RemoveGestureHandler (anAbove);
+    myBackend->Input().RemoveGestureHandler (anEqual);
 }
