@@ -121,7 +121,7 @@ TEST_F (DrawingRulesTest, ZeroLimitsOfMeasurementsAndPieces)
     // Below 1e-7 a measurement is written as a fixed zero, from there on small
     // values are scientific.
     EXPECT_EQ (FormatMeasurement (9e-8).Str(), "0");
-    EXPECT_EQ (FormatMeasurement (1.1e-7).Str(), "1e-07");
+    EXPECT_EQ (FormatMeasurement (1.1e-7).Str(), "1.1e-07");
     // A piece shorter than 1e-7 in parameter gives no edge.
     const ModelData_Plane aPlane (0., 0., 1., 0.);
     const ModelData_Line2d aLine (ModelData_Point2d (0., 0.), ModelData_Direction2d (1., 0.));
