@@ -8,8 +8,10 @@
 
 #include <OpenGl_Structure.hxx>
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace movri {
@@ -43,8 +45,20 @@ public:
     //! A new slot of the kind, holding zeros.
     std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken> AllocateMatrix (int theKind);
 
-    //! The renderer group of the key; made and sorted in when there is none.
+    //! The renderer group of the key (found through a hash of the key); made
+    //! and sorted in when there is none.
     Handle(ModelPrs_OCCOpenGlRendererGroup) FindOrCreateGroup (const ModelPrs_OCCOpenGlRendererGroupKey& theKey);
+
+    //! Where a group's key sorts among the groups of the structure.
+    struct GroupOrder
+    {
+        int         Kind;
+        int         Open;      //!< 0 for closed volumes: drawn first
+        int         Highlight; //!< 1 for highlight groups: drawn after the others
+        float       Opacity;   //!< minus the front transparency: more transparent first
+        const void* Aspect;
+        bool operator< (const GroupOrder& theOther) const noexcept;
+    };
 
     //! A copy of the token's arrays under highlight aspects of theStyle; null
     //! when the token's kind or arrays have no highlight copy.
@@ -62,12 +76,21 @@ public:
     void ApplyDirtyTokens();
 
     void Clear() override;
+    void RemoveGroup (const Handle(Graphic3d_Group)& theGroup) override;
     void Render (const Handle(OpenGl_Workspace)& theWorkspace) const override;
     void Release (const Handle(OpenGl_Context)& theCtx) override;
 
 private:
     void resetTokens();
     void detachAll (OpenGl_Context* theCtx);
+    void forgetGroup (const Graphic3d_Group* theGroup);
+    void forgetGroups() noexcept;
+
+    struct IndexEntry
+    {
+        std::size_t Hash;
+        GroupOrder  Order;
+    };
 
 private:
     ModelPrs_OCCOpenGlStructure*                                        myHost;
@@ -75,6 +98,10 @@ private:
     std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>> myTokens;
     std::vector<std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>>   myDirty;
     mutable std::recursive_mutex                                        myLock;
+    //! The renderer groups by hash of their keys, in draw order, and each group's entries.
+    std::unordered_multimap<std::size_t, ModelPrs_OCCOpenGlRendererGroup*> myGroupIndex;
+    std::multimap<GroupOrder, ModelPrs_OCCOpenGlRendererGroup*>           myGroupOrder;
+    std::unordered_map<const Graphic3d_Group*, IndexEntry>                myIndexed;
 };
 
 }
