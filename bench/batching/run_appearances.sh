@@ -2,10 +2,11 @@
 # 10,000 parts in 8 to 10,000 colours, batched and plain, 1920 x 1080 shaded:
 # one process per case (the peak RSS is the case's own), each under an address
 # space limit, then the table. Usage: run_appearances.sh [bench_batching binary]
-# [limit in kB, default 4000000].
+# [address-space limit in kB, default 6000000: the peak RSS stays far below it,
+# but the threads' malloc arenas reserve address space].
 set -u
 BIN=${1:-build/bench/batching/bench_batching}
-LIMIT=${2:-4000000}
+LIMIT=${2:-6000000}
 OUT=$(mktemp -d)
 for COLOURS in 8 1000 2000 10000; do
   for BATCHED in 1 0; do

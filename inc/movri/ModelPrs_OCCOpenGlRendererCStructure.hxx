@@ -2,6 +2,7 @@
 #define _ModelPrs_OCCOpenGlRendererCStructure_HeaderFile
 
 #include <movri/ModelPrs_Macro.hxx>
+#include <movri/ModelPrs_OCCOpenGlBatchedProgram.hxx>
 #include <movri/ModelPrs_OCCOpenGlMatricesManager.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererGroup.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererHighlightCopy.hxx>
@@ -41,6 +42,9 @@ public:
     const ModelPrs_OCCOpenGlMatricesManager& MatricesManager() const noexcept { return myMatrices; }
     const std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>>& StructTokens() const noexcept { return myTokens; }
     const std::vector<std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>>& DirtyTokens() const noexcept { return myDirty; }
+
+    //! The programs its merged arrays were given during the current draw.
+    ModelPrs_OCCOpenGlBatchedProgram::Memo& Programs() const noexcept { return myPrograms; }
 
     //! A new slot of the kind, holding zeros.
     std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken> AllocateMatrix (int theKind);
@@ -101,6 +105,7 @@ private:
     //! The renderer groups by hash of their keys, in draw order, and each group's entries.
     std::unordered_multimap<std::size_t, ModelPrs_OCCOpenGlRendererGroup*> myGroupIndex;
     std::multimap<GroupOrder, ModelPrs_OCCOpenGlRendererGroup*>           myGroupOrder;
+    mutable ModelPrs_OCCOpenGlBatchedProgram::Memo                        myPrograms;
     std::unordered_map<const Graphic3d_Group*, IndexEntry>                myIndexed;
 };
 

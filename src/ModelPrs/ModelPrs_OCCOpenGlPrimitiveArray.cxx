@@ -2,6 +2,7 @@
 
 #include <movri/ModelPrs_OCCOpenGlBatchedProgram.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererArrayToken.hxx>
+#include <movri/ModelPrs_OCCOpenGlRendererCStructure.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererGroup.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererMatrixToken.hxx>
 #include <movri/core/Base_Exception.hxx>
@@ -329,9 +330,12 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& t
     const bool hasNormals = myAttribs->FindAttribute (Graphic3d_TOA_NORM) >= 0;
     const bool hasColors  = myAttribs->FindAttribute (Graphic3d_TOA_COLOR) >= 0;
     const ModelPrs_OCCOpenGlRendererGroup* aGroup = myGroup;
+    const ModelPrs_OCCOpenGlRendererCStructure* aRenderer =
+        aGroup != nullptr ? dynamic_cast<const ModelPrs_OCCOpenGlRendererCStructure*> (aGroup->GlStruct()) : nullptr;
     const ModelPrs_OCCOpenGlBatchedProgram::Scope aProgram (
         theWorkspace, myType, hasNormals, hasColors,
-        [aGroup] (const OpenGl_Aspects* theAspects) { return aGroup != nullptr && aGroup->OwnsAspects (theAspects); });
+        [aGroup] (const OpenGl_Aspects* theAspects) { return aGroup != nullptr && aGroup->OwnsAspects (theAspects); },
+        aRenderer != nullptr ? &aRenderer->Programs() : nullptr);
     if (!aProgram.IsReady()) {
         return;
     }
@@ -350,7 +354,15 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& t
     aCtx->core30->glVertexAttribIPointer (THE_MATRIX_ID_LOCATION, 1,
                                           myIds->Is16Bit() ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, 0, nullptr);
     const Handle(OpenGl_TextureBuffer)& aMatrices = myMatrices->GpuCopy();
-    aMatrices->BindTexture (aCtx, static_cast<Graphic3d_TextureUnit> (THE_MATRIX_TEXTURE_UNIT));
+    const Graphic3d_TextureUnit aMatrixUnit = static_cast<Graphic3d_TextureUnit> (THE_MATRIX_TEXTURE_UNIT);
+    // Within one draw of the renderer structure the texture stays bound from
+    // one array to the next: rebinding costs the driver a sampler update per array.
+    ModelPrs_OCCOpenGlBatchedProgram::Memo* aMemo = aRenderer != nullptr ? &aRenderer->Programs() : nullptr;
+    if (aMemo != nullptr) {
+        aMemo->BindMatrices (aCtx, aMatrices, aMatrixUnit);
+    } else {
+        aMatrices->BindTexture (aCtx, aMatrixUnit);
+    }
 
     // OCCT refreshes the drawn counts of its buffer objects only when data
     // was invalidated; hiding a range changes the counts alone.
@@ -362,7 +374,9 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& t
     }
     OpenGl_PrimitiveArray::Render (theWorkspace);
 
-    aMatrices->UnbindTexture (aCtx, static_cast<Graphic3d_TextureUnit> (THE_MATRIX_TEXTURE_UNIT));
+    if (aMemo == nullptr) {
+        aMatrices->UnbindTexture (aCtx, aMatrixUnit);
+    }
     aCtx->core30->glDisableVertexAttribArray (THE_MATRIX_ID_LOCATION);
     anIds->Unbind (aCtx);
     myVertexArrays->Unbind (*aCtx);

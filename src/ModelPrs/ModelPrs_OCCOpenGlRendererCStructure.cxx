@@ -353,6 +353,13 @@ void ModelPrs_OCCOpenGlRendererCStructure::Render (const Handle(OpenGl_Workspace
         aSelf->forgetGroup (aGroup.get());
         aSelf->OpenGl_Structure::RemoveGroup (aGroup);
     }
+    // What the arrays of this draw picked and bound goes with the draw, even when one throws.
+    struct ProgramsReset
+    {
+        ModelPrs_OCCOpenGlBatchedProgram::Memo& Memo;
+        ~ProgramsReset() { Memo.Clear(); }
+    } aReset { myPrograms };
+    myPrograms.Clear();
     OpenGl_Structure::Render (theWorkspace);
 }
 
