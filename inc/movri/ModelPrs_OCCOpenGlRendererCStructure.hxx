@@ -9,10 +9,8 @@
 
 #include <OpenGl_Structure.hxx>
 
-#include <map>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 namespace movri {
@@ -53,17 +51,6 @@ public:
     //! and sorted in when there is none.
     Handle(ModelPrs_OCCOpenGlRendererGroup) FindOrCreateGroup (const ModelPrs_OCCOpenGlRendererGroupKey& theKey);
 
-    //! Where a group's key sorts among the groups of the structure.
-    struct GroupOrder
-    {
-        int         Kind;
-        int         Open;      //!< 0 for closed volumes: drawn first
-        int         Highlight; //!< 1 for highlight groups: drawn after the others
-        float       Opacity;   //!< minus the front transparency: more transparent first
-        const void* Aspect;
-        bool operator< (const GroupOrder& theOther) const noexcept;
-    };
-
     //! A copy of the token's arrays under highlight aspects of theStyle; null
     //! when the token's kind or arrays have no highlight copy.
     std::unique_ptr<ModelPrs_OCCOpenGlRendererHighlightCopy>
@@ -90,11 +77,8 @@ private:
     void forgetGroup (const Graphic3d_Group* theGroup);
     void forgetGroups() noexcept;
 
-    struct IndexEntry
-    {
-        std::size_t Hash;
-        GroupOrder  Order;
-    };
+    //! The renderer groups by hash of their keys and in draw order.
+    struct GroupIndex;
 
 private:
     ModelPrs_OCCOpenGlStructure*                                        myHost;
@@ -102,11 +86,8 @@ private:
     std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>> myTokens;
     std::vector<std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>>   myDirty;
     mutable std::recursive_mutex                                        myLock;
-    //! The renderer groups by hash of their keys, in draw order, and each group's entries.
-    std::unordered_multimap<std::size_t, ModelPrs_OCCOpenGlRendererGroup*> myGroupIndex;
-    std::multimap<GroupOrder, ModelPrs_OCCOpenGlRendererGroup*>           myGroupOrder;
-    mutable ModelPrs_OCCOpenGlBatchedProgram::Memo                        myPrograms;
-    std::unordered_map<const Graphic3d_Group*, IndexEntry>                myIndexed;
+    std::unique_ptr<GroupIndex>                                         myIndex;
+    mutable ModelPrs_OCCOpenGlBatchedProgram::Memo                      myPrograms;
 };
 
 }

@@ -12,8 +12,13 @@
 #include <OpenGl_GraphicDriver.hxx>
 #include <OpenGl_Workspace.hxx>
 
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -85,27 +90,59 @@ std::vector<std::size_t> CandidateHashes (const ModelPrs_OCCOpenGlRendererGroupK
     return aHashes;
 }
 
-ModelPrs_OCCOpenGlRendererCStructure::GroupOrder OrderOf (const ModelPrs_OCCOpenGlRendererGroupKey& theKey)
+//! Where a group's key sorts among the groups of the structure, and the
+//! group (which tells equal keys apart).
+struct GroupOrder
+{
+    int         Kind;
+    int         Open;      //!< 0 for closed volumes: drawn first
+    int         Highlight; //!< 1 for highlight groups: drawn after the others
+    float       Opacity;   //!< minus the front transparency: more transparent first
+    const void* Aspect;
+    const void* Group;
+
+    bool operator< (const GroupOrder& theOther) const noexcept
+    {
+        // Kinds in ascending order; within a kind closed before open, normal
+        // before highlight, more transparent first, then by the aspect's address.
+        const auto aKey   = std::tie (Kind, Open, Highlight, Opacity);
+        const auto anOther = std::tie (theOther.Kind, theOther.Open, theOther.Highlight, theOther.Opacity);
+        if (aKey != anOther) {
+            return aKey < anOther;
+        }
+        const std::less<const void*> aLess;
+        return aLess (Aspect, theOther.Aspect) || (Aspect == theOther.Aspect && aLess (Group, theOther.Group));
+    }
+};
+
+GroupOrder OrderOf (const ModelPrs_OCCOpenGlRendererGroupKey& theKey, const void* theGroup)
 {
     return { theKey.Kind, theKey.Closed ? 0 : 1, theKey.Highlight ? 1 : 0,
-             -theKey.Aspect->FrontMaterial().Transparency(), theKey.Aspect.get() };
+             -theKey.Aspect->FrontMaterial().Transparency(), theKey.Aspect.get(), theGroup };
 }
 
 }
 
-bool ModelPrs_OCCOpenGlRendererCStructure::GroupOrder::operator< (const GroupOrder& theOther) const noexcept
+struct ModelPrs_OCCOpenGlRendererCStructure::GroupIndex
 {
-    // Kinds in ascending order; within a kind closed before open, normal before
-    // highlight, more transparent first, then by the aspect's address.
-    return std::tie (Kind, Open, Highlight, Opacity) < std::tie (theOther.Kind, theOther.Open, theOther.Highlight, theOther.Opacity)
-        || (std::tie (Kind, Open, Highlight, Opacity) == std::tie (theOther.Kind, theOther.Open, theOther.Highlight, theOther.Opacity)
-            && std::less<const void*>() (Aspect, theOther.Aspect));
-}
+    struct Entry
+    {
+        std::size_t Hash;
+        GroupOrder  Order;
+    };
+    //! Groups by the hash of their keys.
+    std::unordered_multimap<std::size_t, ModelPrs_OCCOpenGlRendererGroup*> ByHash;
+    //! Groups in draw order, with their ranks.
+    __gnu_pbds::tree<GroupOrder, __gnu_pbds::null_type, std::less<GroupOrder>, __gnu_pbds::rb_tree_tag,
+                     __gnu_pbds::tree_order_statistics_node_update> InOrder;
+    std::unordered_map<const Graphic3d_Group*, Entry> Entries;
+};
 
 ModelPrs_OCCOpenGlRendererCStructure::ModelPrs_OCCOpenGlRendererCStructure (const Handle(Graphic3d_StructureManager)& theManager,
                                                                             ModelPrs_OCCOpenGlStructure* theHost)
     : OpenGl_Structure (theManager),
-      myHost (theHost)
+      myHost (theHost),
+      myIndex (new GroupIndex())
 {}
 
 ModelPrs_OCCOpenGlRendererCStructure::~ModelPrs_OCCOpenGlRendererCStructure()
@@ -136,7 +173,7 @@ Handle(ModelPrs_OCCOpenGlRendererGroup) ModelPrs_OCCOpenGlRendererCStructure::Fi
     }
     const std::vector<std::size_t> aHashes = CandidateHashes (theKey);
     for (const std::size_t aHash : aHashes) {
-        const auto aRange = myGroupIndex.equal_range (aHash);
+        const auto aRange = myIndex->ByHash.equal_range (aHash);
         for (auto anIter = aRange.first; anIter != aRange.second; ++anIter) {
             ModelPrs_OCCOpenGlRendererGroup* aGroup = anIter->second;
             if (aGroup->MatrixKind() == theKey.Kind && static_cast<bool> (aGroup->IsClosed()) == theKey.Closed
@@ -149,68 +186,71 @@ Handle(ModelPrs_OCCOpenGlRendererGroup) ModelPrs_OCCOpenGlRendererCStructure::Fi
     Handle(ModelPrs_OCCOpenGlRendererGroup) aGroup = new ModelPrs_OCCOpenGlRendererGroup (myHost, theKey);
     // Drawn in the order of the keys: the group goes before the first group
     // whose key comes after its own, else last.
-    const GroupOrder anOrder = OrderOf (theKey);
-    const auto aNext = myGroupOrder.upper_bound (anOrder);
-    myIndexed.reserve (myIndexed.size() + 1);
-    auto anIndexed = myGroupIndex.emplace (aHashes.front(), aGroup.get());
-    try {
-        auto anOrdered = myGroupOrder.emplace_hint (aNext, anOrder, aGroup.get());
-        try {
-            int anIndex = 0;
-            if (aNext != myGroupOrder.end()) {
-                int aPosition = 1;
-                for (Graphic3d_SequenceOfGroup::Iterator anIter (myGroups); anIter.More() && anIndex == 0;
-                     anIter.Next(), ++aPosition) {
-                    if (anIter.Value().get() == aNext->second) {
-                        anIndex = aPosition;
-                    }
+    const GroupOrder anOrder = OrderOf (theKey, aGroup.get());
+    GroupOrder aLast = anOrder;
+    aLast.Group = reinterpret_cast<const void*> (~std::uintptr_t (0));
+    const auto aNext = myIndex->InOrder.upper_bound (aLast);
+    int anIndex = 0;
+    if (aNext != myIndex->InOrder.end()) {
+        // The groups are in draw order: the next one's rank gives its place,
+        // unless groups outside the index come before it.
+        const int aRank = static_cast<int> (myIndex->InOrder.order_of_key (*aNext)) + 1;
+        if (aRank <= myGroups.Length() && myGroups.Value (aRank).get() == aNext->Group) {
+            anIndex = aRank;
+        } else {
+            int aPosition = 1;
+            for (Graphic3d_SequenceOfGroup::Iterator anIter (myGroups); anIter.More() && anIndex == 0;
+                 anIter.Next(), ++aPosition) {
+                if (anIter.Value().get() == aNext->Group) {
+                    anIndex = aPosition;
                 }
             }
+        }
+    }
+    myIndex->Entries.reserve (myIndex->Entries.size() + 1);
+    auto anIndexed = myIndex->ByHash.emplace (aHashes.front(), aGroup.get());
+    try {
+        myIndex->InOrder.insert (anOrder);
+        try {
             if (anIndex != 0) {
                 myGroups.InsertBefore (anIndex, aGroup);
             } else {
                 myGroups.Append (aGroup);
             }
         } catch (...) {
-            myGroupOrder.erase (anOrdered);
+            myIndex->InOrder.erase (anOrder);
             throw;
         }
     } catch (...) {
-        myGroupIndex.erase (anIndexed);
+        myIndex->ByHash.erase (anIndexed);
         throw;
     }
-    myIndexed.emplace (aGroup.get(), IndexEntry { aHashes.front(), anOrder });
+    myIndex->Entries.emplace (aGroup.get(), GroupIndex::Entry { aHashes.front(), anOrder });
     return aGroup;
 }
 
 void ModelPrs_OCCOpenGlRendererCStructure::forgetGroup (const Graphic3d_Group* theGroup)
 {
-    const auto anEntry = myIndexed.find (theGroup);
-    if (anEntry == myIndexed.end()) {
+    const auto anEntry = myIndex->Entries.find (theGroup);
+    if (anEntry == myIndex->Entries.end()) {
         return;
     }
-    const auto aRange = myGroupIndex.equal_range (anEntry->second.Hash);
+    const auto aRange = myIndex->ByHash.equal_range (anEntry->second.Hash);
     for (auto anIter = aRange.first; anIter != aRange.second; ++anIter) {
         if (anIter->second == theGroup) {
-            myGroupIndex.erase (anIter);
+            myIndex->ByHash.erase (anIter);
             break;
         }
     }
-    const auto anOrdered = myGroupOrder.equal_range (anEntry->second.Order);
-    for (auto anIter = anOrdered.first; anIter != anOrdered.second; ++anIter) {
-        if (anIter->second == theGroup) {
-            myGroupOrder.erase (anIter);
-            break;
-        }
-    }
-    myIndexed.erase (anEntry);
+    myIndex->InOrder.erase (anEntry->second.Order);
+    myIndex->Entries.erase (anEntry);
 }
 
 void ModelPrs_OCCOpenGlRendererCStructure::forgetGroups() noexcept
 {
-    myGroupIndex.clear();
-    myGroupOrder.clear();
-    myIndexed.clear();
+    myIndex->ByHash.clear();
+    myIndex->InOrder.clear();
+    myIndex->Entries.clear();
 }
 
 void ModelPrs_OCCOpenGlRendererCStructure::RemoveGroup (const Handle(Graphic3d_Group)& theGroup)
