@@ -30,11 +30,12 @@ public:
     static const char* const THE_MATRIX_ID_NAME;
     static const char* const THE_MATRICES_NAME;
 
-    //! The programs picked during one draw of the renderer structure. The
-    //! lights, clipping planes and other global bits of OCCT's choice stay
-    //! the same throughout such a draw, so an array with the same inputs as
-    //! an earlier one gets the same program without binding OCCT's standard
-    //! one first (a program switch costs a full state upload in the driver).
+    //! The programs picked during one draw of the renderer structure: an
+    //! array with the same inputs to OCCT's choice as an earlier one (its own,
+    //! the lights' and the transparency method's revisions, the number of
+    //! clipping and capping planes) gets the same program without binding
+    //! OCCT's standard one first (a program switch costs a full state upload
+    //! in the driver).
     class Memo
     {
     public:
@@ -48,6 +49,10 @@ public:
             int         AlphaMode;
             int         InteriorStyle;
             int         LineType;
+            std::size_t Lights;
+            std::size_t Oit;
+            int         NbClipping;
+            bool        IsCapping;
             bool        HasVertColor;
             bool        HasEnvMap;
             bool        HasMeshEdges;

@@ -5,6 +5,7 @@
 #include <Graphic3d_ShaderAttribute.hxx>
 #include <Graphic3d_ShaderObject.hxx>
 #include <OpenGl_Aspects.hxx>
+#include <OpenGl_Clipping.hxx>
 #include <OpenGl_Context.hxx>
 #include <OpenGl_ShaderManager.hxx>
 #include <OpenGl_ShaderProgram.hxx>
@@ -105,7 +106,8 @@ bool ModelPrs_OCCOpenGlBatchedProgram::Memo::Key::operator== (const Key& theOthe
 {
     return Context == theOther.Context && Textures == theOther.Textures && Type == theOther.Type
         && ShadingModel == theOther.ShadingModel && AlphaMode == theOther.AlphaMode
-        && InteriorStyle == theOther.InteriorStyle && LineType == theOther.LineType
+        && InteriorStyle == theOther.InteriorStyle && LineType == theOther.LineType && Lights == theOther.Lights
+        && Oit == theOther.Oit && NbClipping == theOther.NbClipping && IsCapping == theOther.IsCapping
         && HasVertColor == theOther.HasVertColor && HasEnvMap == theOther.HasEnvMap && HasMeshEdges == theOther.HasMeshEdges;
 }
 
@@ -166,6 +168,10 @@ ModelPrs_OCCOpenGlBatchedProgram::Scope::Scope (const Handle(OpenGl_Workspace)& 
     aKey.Context      = aCtx.get();
     aKey.Type         = static_cast<int> (theType);
     aKey.HasVertColor = hasVertColor;
+    aKey.Lights       = aManager->LightSourceState().Index();
+    aKey.Oit          = aManager->OitState().Index();
+    aKey.NbClipping   = aCtx->Clipping().NbClippingOrCappingOn();
+    aKey.IsCapping    = aCtx->Clipping().IsCappingOn();
     if (theType == Graphic3d_TOPA_SEGMENTS) {
         aKey.ShadingModel = static_cast<int> (aManager->ChooseLineShadingModel (anAspects->ShadingModel(), theHasNormals));
         aKey.LineType     = static_cast<int> (anAspect->LineType());
