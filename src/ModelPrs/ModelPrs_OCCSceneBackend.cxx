@@ -25,6 +25,7 @@
 #include <movri/ModelPrs_OCCOpenGlStructure.hxx>
 
 #include <movri/core/Base_Environment.hxx>
+#include <movri/core/Base_Exception.hxx>
 #include <movri/core/Base_ProgressStatus.hxx>
 #include <movri/core/Base_Settings.hxx>
 #include <movri/core/ModelData_Color.hxx>
@@ -41,6 +42,7 @@
 #include <PrsMgr_PresentationManager.hxx>
 
 #include <condition_variable>
+#include <new>
 
 namespace movri {
 namespace internal {
@@ -440,7 +442,14 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
             }
             aDisplayer = aHolder.Simple.get();
         }
-        aDisplayer->Start (anItems);
+        try {
+            aDisplayer->Start (anItems);
+        } catch (const std::bad_alloc&) {
+            // Out of memory outside any one node's display: what was not shown
+            // is built again by the next Update.
+            requeueUnshown (anItems);
+            throw Base_Exception ("ModelPrs_Scene::Update: out of memory");
+        }
         if (aHolder.Progress.WasCanceled()) {
             requeueUnshown (anItems);
         }

@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <movri/core/Base_Exception.hxx>
+
 #include <mutex>
+#include <new>
 
 namespace movri {
 namespace test {
@@ -84,6 +87,21 @@ public:
 private:
     std::mutex         myLock;
     std::map<int, int> myCounts;
+};
+
+//! Runs out of memory when told of the first queued build.
+class FailingObserver : public internal::ModelPrs_SceneNodeChangesObserver
+{
+public:
+    bool ToFail = true;
+
+    void NodeChanged (const ModelPrs_SceneNode&, int theCode) override
+    {
+        if (ToFail && theCode == internal::NodeChange_BuildQueued) {
+            ToFail = false;
+            throw std::bad_alloc();
+        }
+    }
 };
 
 //! Makes the merged arrays' allocations fail while it lives.
@@ -154,6 +172,24 @@ TEST (BatchingMemory, RunningOutOfMemoryInAnUpdateReportsTheNodesFailed)
     aBatched.ViewPort().FitAll();
     EXPECT_GT (Compare (aBatched.Grab(), aBefore).NbPixels, 0);
     aBatched.Scene().Impl()->Unregister (aRecorder);
+}
+
+TEST (BatchingMemory, RunningOutOfMemoryOutsideTheNodesThrowsFromUpdateAndTheNextUpdateShowsThem)
+{
+    BatchedPicture aBatched (true);
+    aBatched.Show ({ MakeBoxNode (-30., -30., 0., -20., -20., 10., ModelData_Color (0.2f, 0.7f, 0.3f, 1.f)) });
+    const ModelData_PixMap aBefore = aBatched.Grab();
+    FailingObserver anObserver;
+    aBatched.Scene().Impl()->Register (anObserver);
+    for (ModelPrs_SceneNode& aNode : ColouredBoxes (4, 2)) {
+        aBatched.Scene().AddRoot (aNode);
+    }
+    EXPECT_THROW (aBatched.Scene().Update(), Base_Exception);
+    aBatched.Scene().Wait();
+    aBatched.Update();
+    aBatched.ViewPort().FitAll();
+    EXPECT_GT (Compare (aBatched.Grab(), aBefore).NbPixels, 0);
+    aBatched.Scene().Impl()->Unregister (anObserver);
 }
 
 }
