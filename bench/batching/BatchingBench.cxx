@@ -4,7 +4,10 @@
 // timed by itself (median in the counter "median_ms"); "draw_calls" is OCCT's
 // count of primitive arrays drawn in the last frame. The move benchmark
 // moves one part before every frame and times only the frame after it,
-// against frames with nothing moved. Run under xvfb-run.
+// against frames with nothing moved. The appearances benchmark makes the
+// 10,000 parts in 8 to 10,000 colours (one case per process:
+// run_appearances.sh) and reports peak RSS, Update time, first grab and
+// frame time. Run under xvfb-run.
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_GeometryFactory.hxx>
@@ -43,8 +46,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -76,6 +81,27 @@ int DrawCalls (const Handle(V3d_View)& theView)
                            + aData[Graphic3d_FrameStatsCounter_NbElemsPointNotCulled]);
 }
 
+//! Colour theIndex of a palette of 22^3 colours, far apart beyond the colour tolerance.
+ModelData_Color Palette (int theIndex)
+{
+    const int aSteps = 22;
+    return ModelData_Color ((theIndex % aSteps) / float (aSteps - 1), ((theIndex / aSteps) % aSteps) / float (aSteps - 1),
+                            (theIndex / (aSteps * aSteps)) / float (aSteps - 1), 1.f);
+}
+
+//! The process's peak resident set (VmHWM), in MB.
+double PeakRssMb()
+{
+    std::ifstream aStatus ("/proc/self/status");
+    std::string aLine;
+    while (std::getline (aStatus, aLine)) {
+        if (aLine.compare (0, 6, "VmHWM:") == 0) {
+            return std::stod (aLine.substr (6)) / 1024.;
+        }
+    }
+    return 0.;
+}
+
 //! One scene of the library, batched or not.
 struct LibraryScene
 {
@@ -83,7 +109,11 @@ struct LibraryScene
     ModelPrs_OffscreenViewPort      ViewPort;
     std::vector<ModelPrs_SceneNode> Nodes;
 
-    LibraryScene (bool theBatched, ModelPrs_DisplayMode theMode)
+    double UpdateSeconds = 0.;
+
+    //! theNbColours 0: the frame benchmarks' 8 colours along the diagonals;
+    //! else part k takes colour k modulo theNbColours, all of them distinct.
+    LibraryScene (bool theBatched, ModelPrs_DisplayMode theMode, int theNbColours = 0)
     {
         ::setenv ("MOVRI_VANTIL_NEW_RENDERER", theBatched ? "true" : "false", 1);
         ViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (0.f, 0.f, 0.f, 0.f)));
@@ -95,7 +125,9 @@ struct LibraryScene
                 // Parts share a few colours, as the parts of an assembly do: the
                 // batching renderer merges the parts of one aspect.
                 const int aColour = (i + j) % THE_NB_COLOURS;
-                aNode.SetAppearance (ModelData_Appearance (ModelData_Color (aColour / float (THE_NB_COLOURS), 0.4f, 0.6f, 1.f)));
+                aNode.SetAppearance (ModelData_Appearance (theNbColours == 0
+                    ? ModelData_Color (aColour / float (THE_NB_COLOURS), 0.4f, 0.6f, 1.f)
+                    : Palette ((i * THE_SIDE + j) % theNbColours)));
                 aNode.SetDisplayMode (theMode);
                 Scene.AddRoot (aNode);
                 Nodes.push_back (aNode);
@@ -104,8 +136,10 @@ struct LibraryScene
         if (!ViewPort.AttachToScene (Scene)) {
             throw std::runtime_error ("cannot attach the off-screen view port (no X server?)");
         }
+        const auto aStart = std::chrono::steady_clock::now();
         Scene.Update();
         Scene.Wait();
+        UpdateSeconds = std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
         ::unsetenv ("MOVRI_VANTIL_NEW_RENDERER");
         View()->ChangeRenderingParams().CollectedStats = THE_COUNTERS;
     }
@@ -263,6 +297,23 @@ void BM_MoveOnePart (benchmark::State& theState)
     theState.counters["median_ms"] = aTimes[aTimes.size() / 2];
 }
 
+//! Arguments: batched (1) or not (0), number of colours. Shaded at 1920 x 1080;
+//! one case per process, so that the peak RSS is the case's own.
+void BM_Appearances (benchmark::State& theState)
+{
+    const bool isBatched = theState.range (0) != 0;
+    std::unique_ptr<LibraryScene> aScene (new LibraryScene (isBatched, ModelPrs_DM_Shaded, static_cast<int> (theState.range (1))));
+    const auto aStart = std::chrono::steady_clock::now();
+    aScene->Resize (1920, 1080);
+    const double aFirstGrab = std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
+    TimeFrames (theState, *aScene, aScene->View());
+    theState.counters["update_s"]     = aScene->UpdateSeconds;
+    theState.counters["first_grab_s"] = aFirstGrab;
+    theState.counters["peak_rss_mb"]  = PeakRssMb();
+    // Left to the process's end, as the cached scenes are.
+    aScene.release();
+}
+
 void FrameArguments (benchmark::internal::Benchmark* theBench)
 {
     theBench->ArgNames ({ "variant", "boundaries", "width", "height" });
@@ -279,5 +330,8 @@ void FrameArguments (benchmark::internal::Benchmark* theBench)
 
 BENCHMARK (BM_Frame)->Apply (FrameArguments)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (THE_NB_FRAMES);
 BENCHMARK (BM_MoveOnePart)->ArgName ("move")->Arg (0)->Arg (1)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (THE_NB_FRAMES);
+
+BENCHMARK (BM_Appearances)->ArgNames ({ "batched", "colours" })->ArgsProduct ({ { 1, 0 }, { 8, 1000, 2000, 10000 } })
+    ->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (THE_NB_FRAMES);
 
 BENCHMARK_MAIN();

@@ -29,6 +29,10 @@ public:
     void SetIds (int theFirst, int theNbVertices, int theId);
 
     const Handle(Graphic3d_AttribBuffer)& CpuCopy() const noexcept { return myCpu; }
+    //! A CPU copy of theNbVertices ids: these ids, then zeros (std::bad_alloc when it cannot be made).
+    Handle(Graphic3d_AttribBuffer) Grown (int theNbVertices) const;
+    //! Takes theCpu (made by Grown) as the CPU copy; the next update uploads it whole.
+    void Adopt (const Handle(Graphic3d_AttribBuffer)& theCpu);
     const Handle(OpenGl_VertexBuffer)& GpuCopy() const noexcept { return myGpu; }
 
     //! Makes the vertex buffer at the first call, else uploads what changed.
@@ -39,6 +43,7 @@ public:
 
 private:
     bool                           myIs16Bit;
+    bool                           myIsResized = false;
     Handle(OpenGl_VertexBuffer)    myGpu;
     Handle(Graphic3d_AttribBuffer) myCpu;
 };

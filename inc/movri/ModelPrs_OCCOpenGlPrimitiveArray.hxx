@@ -8,6 +8,10 @@
 
 #include <OpenGl_PrimitiveArray.hxx>
 
+#include <Graphic3d_AttribBuffer.hxx>
+#include <Graphic3d_MutableIndexBuffer.hxx>
+
+#include <atomic>
 #include <memory>
 #include <set>
 
@@ -40,6 +44,9 @@ struct ModelPrs_OCCOpenGlArrayRange
 //! structure's matrix in a separate attribute (location 4), and the draw binds
 //! the matrix texture (unit 5). Vertex 0 is reserved and zero. Ranges never
 //! move; indices are stored rebased onto the array's own vertex numbering.
+//! The capacities are logical: the buffers start with what the first source
+//! needs and double (up to the capacities) when a placement reaches past
+//! them, keeping every placed range; the next draw uploads them whole.
 //! Owned by the element list of its renderer group; used under the renderer
 //! lock only.
 class MOVRIVIEW_EXPORT ModelPrs_OCCOpenGlPrimitiveArray : public OpenGl_PrimitiveArray
@@ -98,8 +105,10 @@ public:
     bool FindFreeRange (int theNbIndices, int theNbVertices) const;
 
     //! Takes a free range (the first that fits, unless a later one is smaller
-    //! in both counts) and marks its vertices with the slot's id; copies no
-    //! source data. Null when nothing fits.
+    //! in both counts), grows the buffers when the range reaches past them and
+    //! marks its vertices with the slot's id; copies no source data. Null when
+    //! nothing fits; std::bad_alloc (with the array unchanged) when the
+    //! buffers cannot grow.
     std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>
         PlaceArray (const std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken>& theMatrix,
                     int theNbIndices, int theNbVertices);
@@ -121,6 +130,9 @@ public:
     bool IsTearingDown() const noexcept { return myIsTearingDown; }
     int IndexCapacity() const noexcept { return myIndexCapacity; }
     int VertexCapacity() const noexcept { return myVertexCapacity; }
+    //! Indices and vertices (the reserved vertex 0 included) the buffers hold room for.
+    int NbHeldIndices() const noexcept;
+    int NbHeldVertices() const noexcept;
     int NbDrawnIndices() const noexcept { return myIndices.IsNull() ? 0 : myIndices->NbElements; }
     int NbDrawnVertices() const noexcept { return myAttribs.IsNull() ? 0 : myAttribs->NbElements; }
 
@@ -129,7 +141,14 @@ public:
     Standard_Size EstimatedDataSize() const override;
     void SynchronizeAspects() override {}
 
+    //! Test hook: while set, every buffer allocation of a merged array throws std::bad_alloc.
+    static void SetFailingAllocations (bool theToFail) noexcept;
+
 private:
+    Handle(Graphic3d_MutableIndexBuffer) newIndices (int theNbIndices) const;
+    Handle(Graphic3d_AttribBuffer) newVertices (int theNbVertices, const Graphic3d_Buffer& theLayout) const;
+    //! Grows the buffers to hold indices below theIndexEnd and vertices below theVertexEnd.
+    void reserve (int theIndexEnd, int theVertexEnd);
     bool isHidden (const ModelPrs_OCCOpenGlRendererArrayToken& theToken) const;
 
 private:
@@ -142,8 +161,11 @@ private:
     FreeRanges                                     myFree;
     int                                            myIndexCapacity;
     int                                            myVertexCapacity;
+    bool                                           myIs16Bit = true;
     bool                                           myIsTearingDown = false;
     bool                                           myIsEmpty = true;
+    mutable bool                                   myIsResized = false;
+    static std::atomic<bool>                       myToFailAllocations;
 };
 
 }

@@ -2,6 +2,7 @@
 #define _ModelPrs_OCCOpenGlRendererCStructure_HeaderFile
 
 #include <movri/ModelPrs_Macro.hxx>
+#include <movri/ModelPrs_OCCOpenGlBatchedProgram.hxx>
 #include <movri/ModelPrs_OCCOpenGlMatricesManager.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererGroup.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererHighlightCopy.hxx>
@@ -40,10 +41,14 @@ public:
     const std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>>& StructTokens() const noexcept { return myTokens; }
     const std::vector<std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>>& DirtyTokens() const noexcept { return myDirty; }
 
+    //! The programs its merged arrays were given during the current draw.
+    ModelPrs_OCCOpenGlBatchedProgram::Memo& Programs() const noexcept { return myPrograms; }
+
     //! A new slot of the kind, holding zeros.
     std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken> AllocateMatrix (int theKind);
 
-    //! The renderer group of the key; made and sorted in when there is none.
+    //! The renderer group of the key (found through a hash of the key); made
+    //! and sorted in when there is none.
     Handle(ModelPrs_OCCOpenGlRendererGroup) FindOrCreateGroup (const ModelPrs_OCCOpenGlRendererGroupKey& theKey);
 
     //! A copy of the token's arrays under highlight aspects of theStyle; null
@@ -62,12 +67,18 @@ public:
     void ApplyDirtyTokens();
 
     void Clear() override;
+    void RemoveGroup (const Handle(Graphic3d_Group)& theGroup) override;
     void Render (const Handle(OpenGl_Workspace)& theWorkspace) const override;
     void Release (const Handle(OpenGl_Context)& theCtx) override;
 
 private:
     void resetTokens();
     void detachAll (OpenGl_Context* theCtx);
+    void forgetGroup (const Graphic3d_Group* theGroup);
+    void forgetGroups() noexcept;
+
+    //! The renderer groups by hash of their keys and in draw order.
+    struct GroupIndex;
 
 private:
     ModelPrs_OCCOpenGlStructure*                                        myHost;
@@ -75,6 +86,8 @@ private:
     std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>> myTokens;
     std::vector<std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>>   myDirty;
     mutable std::recursive_mutex                                        myLock;
+    std::unique_ptr<GroupIndex>                                         myIndex;
+    mutable ModelPrs_OCCOpenGlBatchedProgram::Memo                      myPrograms;
 };
 
 }

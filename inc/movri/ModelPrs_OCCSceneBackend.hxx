@@ -155,7 +155,10 @@ public:
 
     //! Displays freshly built or re-posted objects in the context, under the
     //! mutex; the worker thread's display handler and the displayers call it.
-    void DisplayObjects (const DisplayList& theList);
+    //! An element that cannot be displayed (std::bad_alloc or any failure while
+    //! its presentation is computed) is logged, taken out of the context and
+    //! its node reported failed (NodeChange_Failed); returns their positions.
+    std::vector<std::size_t> DisplayObjects (const DisplayList& theList);
 
     //! The list of view ports whose views this backend made. A view port that
     //! goes away removes itself (under the mutex).

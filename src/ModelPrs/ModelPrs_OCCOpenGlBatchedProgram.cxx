@@ -5,6 +5,7 @@
 #include <Graphic3d_ShaderAttribute.hxx>
 #include <Graphic3d_ShaderObject.hxx>
 #include <OpenGl_Aspects.hxx>
+#include <OpenGl_Clipping.hxx>
 #include <OpenGl_Context.hxx>
 #include <OpenGl_ShaderManager.hxx>
 #include <OpenGl_ShaderProgram.hxx>
@@ -101,9 +102,57 @@ Handle(Graphic3d_ShaderProgram) ModelPrs_OCCOpenGlBatchedProgram::Batched (const
     return aBatched;
 }
 
+bool ModelPrs_OCCOpenGlBatchedProgram::Memo::Key::operator== (const Key& theOther) const noexcept
+{
+    return Context == theOther.Context && Textures == theOther.Textures && Type == theOther.Type
+        && ShadingModel == theOther.ShadingModel && AlphaMode == theOther.AlphaMode
+        && InteriorStyle == theOther.InteriorStyle && LineType == theOther.LineType && Lights == theOther.Lights
+        && Oit == theOther.Oit && NbClipping == theOther.NbClipping && IsCapping == theOther.IsCapping
+        && HasVertColor == theOther.HasVertColor && HasEnvMap == theOther.HasEnvMap && HasMeshEdges == theOther.HasMeshEdges;
+}
+
+Handle(Graphic3d_ShaderProgram) ModelPrs_OCCOpenGlBatchedProgram::Memo::Find (const Key& theKey) const
+{
+    for (const auto& anEntry : myEntries) {
+        if (anEntry.first == theKey) {
+            return anEntry.second;
+        }
+    }
+    return Handle(Graphic3d_ShaderProgram)();
+}
+
+void ModelPrs_OCCOpenGlBatchedProgram::Memo::Clear()
+{
+    myEntries.clear();
+    if (!myBoundMatrices.IsNull() && !myBoundContext.IsNull() && myBoundContext->IsValid()) {
+        myBoundMatrices->UnbindTexture (myBoundContext, myBoundUnit);
+    }
+    myBoundMatrices.Nullify();
+    myBoundContext.Nullify();
+}
+
+void ModelPrs_OCCOpenGlBatchedProgram::Memo::BindMatrices (const Handle(OpenGl_Context)& theCtx,
+                                                            const Handle(OpenGl_TextureBuffer)& theMatrices,
+                                                            Graphic3d_TextureUnit theUnit)
+{
+    if (theMatrices == myBoundMatrices && theCtx == myBoundContext && theUnit == myBoundUnit) {
+        return;
+    }
+    theMatrices->BindTexture (theCtx, theUnit);
+    myBoundMatrices = theMatrices;
+    myBoundContext  = theCtx;
+    myBoundUnit     = theUnit;
+}
+
+void ModelPrs_OCCOpenGlBatchedProgram::Memo::Add (const Key& theKey, const Handle(Graphic3d_ShaderProgram)& theProgram)
+{
+    myEntries.emplace_back (theKey, theProgram);
+}
+
 ModelPrs_OCCOpenGlBatchedProgram::Scope::Scope (const Handle(OpenGl_Workspace)& theWorkspace, Graphic3d_TypeOfPrimitiveArray theType,
                                                 bool theHasNormals, bool theHasColors,
-                                                const std::function<bool (const OpenGl_Aspects*)>& theIsOwn)
+                                                const std::function<bool (const OpenGl_Aspects*)>& theIsOwn,
+                                                Memo* theMemo)
 {
     const OpenGl_Aspects* anAspects = theWorkspace->ApplyAspects (false);
     const Handle(OpenGl_Context)& aCtx = theWorkspace->GetGlContext();
@@ -113,28 +162,54 @@ ModelPrs_OCCOpenGlBatchedProgram::Scope::Scope (const Handle(OpenGl_Workspace)& 
     const Handle(Graphic3d_Aspects)& anAspect = anAspects->Aspect();
     const Handle(OpenGl_ShaderManager)& aManager = aCtx->ShaderManager();
     const bool hasVertColor = theHasColors && !theWorkspace->ToHighlight();
-    // Let OCCT pick its own program, as the array's draw would without a program of the aspect's.
-    const Handle(OpenGl_ShaderProgram) aNone;
+    // The inputs of OCCT's choice of a standard program, as the array's draw
+    // would make it without a program of the aspect's.
+    Memo::Key aKey {};
+    aKey.Context      = aCtx.get();
+    aKey.Type         = static_cast<int> (theType);
+    aKey.HasVertColor = hasVertColor;
+    aKey.Lights       = aManager->LightSourceState().Index();
+    aKey.Oit          = aManager->OitState().Index();
+    aKey.NbClipping   = aCtx->Clipping().NbClippingOrCappingOn();
+    aKey.IsCapping    = aCtx->Clipping().IsCappingOn();
     if (theType == Graphic3d_TOPA_SEGMENTS) {
-        aManager->BindLineProgram (Handle(OpenGl_TextureSet)(), anAspect->LineType(),
-                                   aManager->ChooseLineShadingModel (anAspects->ShadingModel(), theHasNormals),
-                                   Graphic3d_AlphaMode_Opaque, hasVertColor, aNone);
+        aKey.ShadingModel = static_cast<int> (aManager->ChooseLineShadingModel (anAspects->ShadingModel(), theHasNormals));
+        aKey.LineType     = static_cast<int> (anAspect->LineType());
+        aKey.AlphaMode    = static_cast<int> (Graphic3d_AlphaMode_Opaque);
     } else {
         const Handle(OpenGl_TextureSet)& aTextures = theWorkspace->TextureSet();
-        const bool hasEnvMap = !aTextures.IsNull() && aTextures == theWorkspace->EnvironmentTexture();
-        const bool hasMeshEdges = anAspect->ToDrawEdges() && anAspect->EdgeLineType() == Aspect_TOL_SOLID
-                               && aCtx->hasGeometryStage != OpenGl_FeatureNotAvailable && !aCtx->caps->usePolygonMode;
-        aManager->BindFaceProgram (aTextures, aManager->ChooseFaceShadingModel (anAspects->ShadingModel(), theHasNormals),
-                                   aManager->MaterialState().HasAlphaCutoff() ? Graphic3d_AlphaMode_Mask : Graphic3d_AlphaMode_Opaque,
-                                   hasMeshEdges ? anAspect->InteriorStyle() : Aspect_IS_SOLID,
-                                   hasVertColor, hasEnvMap, hasMeshEdges, aNone);
+        aKey.Textures      = aTextures.get();
+        aKey.HasEnvMap     = !aTextures.IsNull() && aTextures == theWorkspace->EnvironmentTexture();
+        aKey.HasMeshEdges  = anAspect->ToDrawEdges() && anAspect->EdgeLineType() == Aspect_TOL_SOLID
+                          && aCtx->hasGeometryStage != OpenGl_FeatureNotAvailable && !aCtx->caps->usePolygonMode;
+        aKey.ShadingModel  = static_cast<int> (aManager->ChooseFaceShadingModel (anAspects->ShadingModel(), theHasNormals));
+        aKey.AlphaMode     = static_cast<int> (aManager->MaterialState().HasAlphaCutoff() ? Graphic3d_AlphaMode_Mask
+                                                                                         : Graphic3d_AlphaMode_Opaque);
+        aKey.InteriorStyle = static_cast<int> (aKey.HasMeshEdges ? anAspect->InteriorStyle() : Aspect_IS_SOLID);
     }
-    const Handle(OpenGl_ShaderProgram)& aStandard = aCtx->ActiveProgram();
-    if (aStandard.IsNull() || aStandard->Proxy().IsNull()) {
-        return;
+    Handle(Graphic3d_ShaderProgram) aBatched = theMemo != nullptr ? theMemo->Find (aKey) : Handle(Graphic3d_ShaderProgram)();
+    if (aBatched.IsNull()) {
+        const Handle(OpenGl_ShaderProgram) aNone;
+        if (theType == Graphic3d_TOPA_SEGMENTS) {
+            aManager->BindLineProgram (Handle(OpenGl_TextureSet)(), static_cast<Aspect_TypeOfLine> (aKey.LineType),
+                                       static_cast<Graphic3d_TypeOfShadingModel> (aKey.ShadingModel),
+                                       Graphic3d_AlphaMode_Opaque, hasVertColor, aNone);
+        } else {
+            aManager->BindFaceProgram (theWorkspace->TextureSet(), static_cast<Graphic3d_TypeOfShadingModel> (aKey.ShadingModel),
+                                       static_cast<Graphic3d_AlphaMode> (aKey.AlphaMode),
+                                       static_cast<Aspect_InteriorStyle> (aKey.InteriorStyle),
+                                       hasVertColor, aKey.HasEnvMap, aKey.HasMeshEdges, aNone);
+        }
+        const Handle(OpenGl_ShaderProgram)& aStandard = aCtx->ActiveProgram();
+        if (aStandard.IsNull() || aStandard->Proxy().IsNull()) {
+            return;
+        }
+        aBatched = Batched (aStandard->Proxy());
+        if (theMemo != nullptr) {
+            theMemo->Add (aKey, aBatched);
+        }
     }
     myIsReady = true;
-    const Handle(Graphic3d_ShaderProgram) aBatched = Batched (aStandard->Proxy());
     {
         // OCCT applies a program's variables at its next bind and then forgets
         // them; a program made again (after its last user let it go) needs

@@ -2,6 +2,7 @@
 
 #include <movri/ModelPrs_OCCOpenGlBatchedProgram.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererArrayToken.hxx>
+#include <movri/ModelPrs_OCCOpenGlRendererCStructure.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererGroup.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererMatrixToken.hxx>
 #include <movri/core/Base_Exception.hxx>
@@ -66,27 +67,89 @@ ModelPrs_OCCOpenGlPrimitiveArray::ModelPrs_OCCOpenGlPrimitiveArray (ModelPrs_OCC
                                                                                    : myIndexCapacity / 3);
     // Vertex numbers go up to the vertex capacity: beyond the 16-bit range the
     // indices are 32-bit from the start, so that none can wrap.
-    const bool is16Bit = myIndexCapacity <= THE_MAX_16BIT_INDEX && myVertexCapacity <= THE_MAX_16BIT_INDEX;
+    myIs16Bit = myIndexCapacity <= THE_MAX_16BIT_INDEX && myVertexCapacity <= THE_MAX_16BIT_INDEX;
 
-    Handle(Graphic3d_MutableIndexBuffer) anIndices = new Graphic3d_MutableIndexBuffer (Graphic3d_Buffer::DefaultAllocator());
-    const bool isIndexOk = is16Bit ? anIndices->Init<unsigned short> (myIndexCapacity + 1)
-                                   : anIndices->Init<unsigned int> (myIndexCapacity + 1);
-    Handle(Graphic3d_AttribBuffer) aVertices = new Graphic3d_AttribBuffer (Graphic3d_Buffer::DefaultAllocator());
-    aVertices->SetMutable (true);
-    aVertices->SetInterleaved (true);
-    if (!isIndexOk || !aVertices->Init (myVertexCapacity + 1, theAttribs->AttributesArray(), theAttribs->NbAttributes)) {
-        throw std::bad_alloc();
-    }
-    std::memset (anIndices->ChangeData(), 0, anIndices->Size());
-    std::memset (aVertices->ChangeData(), 0, aVertices->Size());
+    // The buffers hold what the first source needs; they grow with the placements.
+    const int aNbHeldIndices  = std::min (myIndexCapacity + 1, std::max (theNbIndices, 1));
+    const int aNbHeldVertices = std::min (myVertexCapacity + 1, std::max (theNbVertices, 0) + 1);
+    Handle(Graphic3d_MutableIndexBuffer) anIndices = newIndices (aNbHeldIndices);
+    Handle(Graphic3d_AttribBuffer) aVertices = newVertices (aNbHeldVertices, *theAttribs);
 
     InitBuffers (theCtx, theType, anIndices, aVertices, Handle(Graphic3d_BoundBuffer)());
     anIndices->NbElements = 0;
     aVertices->NbElements = 1;
 
     myVertexArrays = new ModelPrs_OCCOpenGlVertexArray();
-    myIds = new ModelPrs_OCCOpenGlMatrixIdVertexAttribs (theMatrices->Is16BitIds(), myVertexCapacity + 1);
+    myIds = new ModelPrs_OCCOpenGlMatrixIdVertexAttribs (theMatrices->Is16BitIds(), aNbHeldVertices);
     myFree.insert ({ 0, myIndexCapacity + 1, 1, myVertexCapacity });
+}
+
+std::atomic<bool> ModelPrs_OCCOpenGlPrimitiveArray::myToFailAllocations (false);
+
+void ModelPrs_OCCOpenGlPrimitiveArray::SetFailingAllocations (bool theToFail) noexcept
+{
+    myToFailAllocations = theToFail;
+}
+
+Handle(Graphic3d_MutableIndexBuffer) ModelPrs_OCCOpenGlPrimitiveArray::newIndices (int theNbIndices) const
+{
+    Handle(Graphic3d_MutableIndexBuffer) anIndices = new Graphic3d_MutableIndexBuffer (Graphic3d_Buffer::DefaultAllocator());
+    const bool isOk = !myToFailAllocations
+                   && (myIs16Bit ? anIndices->Init<unsigned short> (theNbIndices) : anIndices->Init<unsigned int> (theNbIndices));
+    if (!isOk) {
+        throw std::bad_alloc();
+    }
+    std::memset (anIndices->ChangeData(), 0, anIndices->Size());
+    return anIndices;
+}
+
+Handle(Graphic3d_AttribBuffer) ModelPrs_OCCOpenGlPrimitiveArray::newVertices (int theNbVertices,
+                                                                             const Graphic3d_Buffer& theLayout) const
+{
+    Handle(Graphic3d_AttribBuffer) aVertices = new Graphic3d_AttribBuffer (Graphic3d_Buffer::DefaultAllocator());
+    aVertices->SetMutable (true);
+    aVertices->SetInterleaved (true);
+    if (myToFailAllocations || !aVertices->Init (theNbVertices, theLayout.AttributesArray(), theLayout.NbAttributes)) {
+        throw std::bad_alloc();
+    }
+    std::memset (aVertices->ChangeData(), 0, aVertices->Size());
+    return aVertices;
+}
+
+int ModelPrs_OCCOpenGlPrimitiveArray::NbHeldIndices() const noexcept
+{
+    return myIndices.IsNull() ? 0 : myIndices->NbMaxElements();
+}
+
+int ModelPrs_OCCOpenGlPrimitiveArray::NbHeldVertices() const noexcept
+{
+    return myAttribs.IsNull() ? 0 : myAttribs->NbMaxElements();
+}
+
+void ModelPrs_OCCOpenGlPrimitiveArray::reserve (int theIndexEnd, int theVertexEnd)
+{
+    // Doubling keeps the copies of a filling array linear in what it holds.
+    const auto aGrown = [] (int theHeld, int theNeeded, int theLimit) {
+        return theNeeded <= theHeld ? theHeld : std::min (theLimit, std::max (theNeeded, 2 * theHeld));
+    };
+    const int aNbIndices  = aGrown (NbHeldIndices(), theIndexEnd, myIndexCapacity + 1);
+    const int aNbVertices = aGrown (NbHeldVertices(), theVertexEnd, myVertexCapacity + 1);
+    if (aNbIndices == NbHeldIndices() && aNbVertices == NbHeldVertices()) {
+        return;
+    }
+    // Everything is allocated before anything changes: a failure leaves the array as it was.
+    Handle(Graphic3d_MutableIndexBuffer) anIndices = newIndices (aNbIndices);
+    Handle(Graphic3d_AttribBuffer) aVertices = newVertices (aNbVertices, *myAttribs);
+    Handle(Graphic3d_AttribBuffer) anIds = myIds->Grown (aNbVertices);
+    std::memcpy (anIndices->ChangeData(), myIndices->Data(), myIndices->Size());
+    std::memcpy (aVertices->ChangeData(), myAttribs->Data(), myAttribs->Size());
+    anIndices->NbElements = myIndices->NbElements;
+    aVertices->NbElements = myAttribs->NbElements;
+    myIndices = anIndices;
+    myAttribs = aVertices;
+    myIds->Adopt (anIds);
+    // The buffer objects are made anew, with everything, at the next draw.
+    myIsResized = true;
 }
 
 ModelPrs_OCCOpenGlPrimitiveArray::~ModelPrs_OCCOpenGlPrimitiveArray()
@@ -135,6 +198,7 @@ std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>
         return std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>();
     }
     const ModelPrs_OCCOpenGlArrayRange aRange = *aChoice;
+    reserve (aRange.FirstIndex + theNbIndices, aRange.FirstVertex + theNbVertices);
     myFree.erase (aChoice);
     std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken> aToken = std::make_shared<ModelPrs_OCCOpenGlRendererArrayToken> (
         this, theMatrix, aRange.FirstIndex, theNbIndices, aRange.FirstVertex, theNbVertices);
@@ -266,11 +330,19 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& t
     const bool hasNormals = myAttribs->FindAttribute (Graphic3d_TOA_NORM) >= 0;
     const bool hasColors  = myAttribs->FindAttribute (Graphic3d_TOA_COLOR) >= 0;
     const ModelPrs_OCCOpenGlRendererGroup* aGroup = myGroup;
+    const ModelPrs_OCCOpenGlRendererCStructure* aRenderer =
+        aGroup != nullptr ? dynamic_cast<const ModelPrs_OCCOpenGlRendererCStructure*> (aGroup->GlStruct()) : nullptr;
     const ModelPrs_OCCOpenGlBatchedProgram::Scope aProgram (
         theWorkspace, myType, hasNormals, hasColors,
-        [aGroup] (const OpenGl_Aspects* theAspects) { return aGroup != nullptr && aGroup->OwnsAspects (theAspects); });
+        [aGroup] (const OpenGl_Aspects* theAspects) { return aGroup != nullptr && aGroup->OwnsAspects (theAspects); },
+        aRenderer != nullptr ? &aRenderer->Programs() : nullptr);
     if (!aProgram.IsReady()) {
         return;
+    }
+    if (myIsResized) {
+        clearMemoryGL (aCtx);
+        myIsVboInit = Standard_False;
+        myIsResized = false;
     }
     myIds->UpdateGpuCopy (aCtx);
     myMatrices->UpdateGpuCopy (aCtx);
@@ -282,7 +354,15 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& t
     aCtx->core30->glVertexAttribIPointer (THE_MATRIX_ID_LOCATION, 1,
                                           myIds->Is16Bit() ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, 0, nullptr);
     const Handle(OpenGl_TextureBuffer)& aMatrices = myMatrices->GpuCopy();
-    aMatrices->BindTexture (aCtx, static_cast<Graphic3d_TextureUnit> (THE_MATRIX_TEXTURE_UNIT));
+    const Graphic3d_TextureUnit aMatrixUnit = static_cast<Graphic3d_TextureUnit> (THE_MATRIX_TEXTURE_UNIT);
+    // Within one draw of the renderer structure the texture stays bound from
+    // one array to the next: rebinding costs the driver a sampler update per array.
+    ModelPrs_OCCOpenGlBatchedProgram::Memo* aMemo = aRenderer != nullptr ? &aRenderer->Programs() : nullptr;
+    if (aMemo != nullptr) {
+        aMemo->BindMatrices (aCtx, aMatrices, aMatrixUnit);
+    } else {
+        aMatrices->BindTexture (aCtx, aMatrixUnit);
+    }
 
     // OCCT refreshes the drawn counts of its buffer objects only when data
     // was invalidated; hiding a range changes the counts alone.
@@ -294,7 +374,9 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& t
     }
     OpenGl_PrimitiveArray::Render (theWorkspace);
 
-    aMatrices->UnbindTexture (aCtx, static_cast<Graphic3d_TextureUnit> (THE_MATRIX_TEXTURE_UNIT));
+    if (aMemo == nullptr) {
+        aMatrices->UnbindTexture (aCtx, aMatrixUnit);
+    }
     aCtx->core30->glDisableVertexAttribArray (THE_MATRIX_ID_LOCATION);
     anIds->Unbind (aCtx);
     myVertexArrays->Unbind (*aCtx);
@@ -305,7 +387,7 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Release (OpenGl_Context* theCtx)
     myIsTearingDown = true;
     myFree.clear();
     if (!myIndices.IsNull() && !myAttribs.IsNull()) {
-        myFree.insert ({ 0, myIndices->NbMaxElements(), 1, myAttribs->NbMaxElements() - 1 });
+        myFree.insert ({ 0, myIndexCapacity + 1, 1, myVertexCapacity });
     }
     for (ModelPrs_OCCOpenGlRendererArrayToken* aToken : myUsed) {
         aToken->ForgetArray();
@@ -323,12 +405,14 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Release (OpenGl_Context* theCtx)
 
 Standard_Size ModelPrs_OCCOpenGlPrimitiveArray::EstimatedDataSize() const
 {
+    // The host copies stay beside the buffer objects (the ranges are refilled):
+    // what the array holds is what its host copies hold, drawn or not.
     Standard_Size aSize = 0;
-    if (!myVboIndices.IsNull() && !myIndices.IsNull()) {
-        aSize += myIndices->IsMutable() ? myIndices->Size() : myVboIndices->EstimatedDataSize();
+    if (!myIndices.IsNull()) {
+        aSize += myIndices->Size();
     }
-    if (!myVboAttribs.IsNull() && !myAttribs.IsNull()) {
-        aSize += myAttribs->IsMutable() || !myAttribs->IsInterleaved() ? myAttribs->Size() : myVboAttribs->EstimatedDataSize();
+    if (!myAttribs.IsNull()) {
+        aSize += myAttribs->Size();
     }
     if (!myVertexArrays.IsNull()) {
         aSize += myVertexArrays->EstimatedDataSize();

@@ -25,6 +25,7 @@
 #include <movri/ModelPrs_OCCOpenGlStructure.hxx>
 
 #include <movri/core/Base_Environment.hxx>
+#include <movri/core/Base_Exception.hxx>
 #include <movri/core/Base_ProgressStatus.hxx>
 #include <movri/core/Base_Settings.hxx>
 #include <movri/core/ModelData_Color.hxx>
@@ -41,6 +42,7 @@
 #include <PrsMgr_PresentationManager.hxx>
 
 #include <condition_variable>
+#include <new>
 
 namespace movri {
 namespace internal {
@@ -440,7 +442,14 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
             }
             aDisplayer = aHolder.Simple.get();
         }
-        aDisplayer->Start (anItems);
+        try {
+            aDisplayer->Start (anItems);
+        } catch (const std::bad_alloc&) {
+            // Out of memory outside any one node's display: what was not shown
+            // is built again by the next Update.
+            requeueUnshown (anItems);
+            throw Base_Exception ("ModelPrs_Scene::Update: out of memory");
+        }
         if (aHolder.Progress.WasCanceled()) {
             requeueUnshown (anItems);
         }
@@ -630,58 +639,76 @@ void ModelPrs_OCCSceneBackend::requeueUnshown (const std::vector<boost::intrusiv
     }
 }
 
-void ModelPrs_OCCSceneBackend::DisplayObjects (const DisplayList& theList)
+std::vector<std::size_t> ModelPrs_OCCSceneBackend::DisplayObjects (const DisplayList& theList)
 {
+    std::vector<std::size_t> aFailed;
     std::lock_guard<std::recursive_mutex> aLock (Mutex());
     if (myContext.IsNull()) {
-        return;
+        return aFailed;
     }
     NCollection_List<int> aModes;
-    for (const ModelPrs_OCCSceneDataToDisplay& anElement : theList) {
-        const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
-        if (anObject.IsNull()) {
-            continue;
-        }
-        int aMode = anElement.DisplayMode;
-        myContext->SetSelectionModeActive (anObject, -1, false, AIS_SelectionModesConcurrency_Single, false);
-        if (IsDimension (anObject)) {
-            aMode = 0;
-        }
-        std::list<int> aConverted;
-        const int aSelectionMode = ModelPrs_OCCSelectionManagerBackend::ConvertSelectionMode (anElement.SelectionMode, aConverted);
-        if (anElement.VisibilityMode == ModelPrs_VM_Ghost) {
-            myContext->Display (anObject, aMode, -1, false, PrsMgr_DisplayStatus_None);
-            myContext->Erase (anObject, false);
-        } else {
-            myContext->Display (anObject, aMode, aSelectionMode, false, PrsMgr_DisplayStatus_None);
-        }
-        for (int aConvertedMode : aConverted) {
-            myContext->SetSelectionModeActive (anObject, aConvertedMode, true, AIS_SelectionModesConcurrency_GlobalOrLocal, true);
-        }
-        int anOwnMode = -1;
-        if (anElement.SelectionMode & ModelPrs_SM_Face) {
-            anOwnMode = 4;
-        } else if (anElement.SelectionMode & ModelPrs_SM_Node) {
-            anOwnMode = 0;
-        }
-        if (anOwnMode >= 0 && anElement.SelectionMode != ModelPrs_SM_Undefined) {
-            Handle(ModelPrs_OCCBRepRepresentationInteractiveObject) aBRep = Handle(ModelPrs_OCCBRepRepresentationInteractiveObject)::DownCast (anObject);
-            Handle(ModelPrs_ConnectedInteractive) aConnected = Handle(ModelPrs_ConnectedInteractive)::DownCast (anObject);
-            if (!aBRep.IsNull()) {
-                aBRep->ActivateSelectionMode (anOwnMode);
-            } else if (!aConnected.IsNull()) {
-                aConnected->ActivateSelectionMode (anOwnMode);
+    std::size_t aPosition = 0;
+    for (auto anIter = theList.begin(); anIter != theList.end(); ++anIter, ++aPosition) {
+        const ModelPrs_OCCSceneDataToDisplay& anElement = *anIter;
+        // One element that cannot be shown (out of memory while its
+        // presentation is computed, an OCCT failure) leaves the others alone.
+        const bool isShown = ModelPrs_OCCHelper::logged_try_run ("Display", [&]() {
+            const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
+            if (anObject.IsNull()) {
+                return;
             }
-        }
-        anObject->SetDisplayMode (aMode);
-        if (myContext->IsDisplayed (anObject) || anElement.VisibilityMode != ModelPrs_VM_Ghost) {
-            removeGhost (anObject);
-        } else {
-            drawGhost (anObject);
+            int aMode = anElement.DisplayMode;
+            myContext->SetSelectionModeActive (anObject, -1, false, AIS_SelectionModesConcurrency_Single, false);
+            if (IsDimension (anObject)) {
+                aMode = 0;
+            }
+            std::list<int> aConverted;
+            const int aSelectionMode = ModelPrs_OCCSelectionManagerBackend::ConvertSelectionMode (anElement.SelectionMode, aConverted);
+            if (anElement.VisibilityMode == ModelPrs_VM_Ghost) {
+                myContext->Display (anObject, aMode, -1, false, PrsMgr_DisplayStatus_None);
+                myContext->Erase (anObject, false);
+            } else {
+                myContext->Display (anObject, aMode, aSelectionMode, false, PrsMgr_DisplayStatus_None);
+            }
+            for (int aConvertedMode : aConverted) {
+                myContext->SetSelectionModeActive (anObject, aConvertedMode, true, AIS_SelectionModesConcurrency_GlobalOrLocal, true);
+            }
+            int anOwnMode = -1;
+            if (anElement.SelectionMode & ModelPrs_SM_Face) {
+                anOwnMode = 4;
+            } else if (anElement.SelectionMode & ModelPrs_SM_Node) {
+                anOwnMode = 0;
+            }
+            if (anOwnMode >= 0 && anElement.SelectionMode != ModelPrs_SM_Undefined) {
+                Handle(ModelPrs_OCCBRepRepresentationInteractiveObject) aBRep = Handle(ModelPrs_OCCBRepRepresentationInteractiveObject)::DownCast (anObject);
+                Handle(ModelPrs_ConnectedInteractive) aConnected = Handle(ModelPrs_ConnectedInteractive)::DownCast (anObject);
+                if (!aBRep.IsNull()) {
+                    aBRep->ActivateSelectionMode (anOwnMode);
+                } else if (!aConnected.IsNull()) {
+                    aConnected->ActivateSelectionMode (anOwnMode);
+                }
+            }
+            anObject->SetDisplayMode (aMode);
+            if (myContext->IsDisplayed (anObject) || anElement.VisibilityMode != ModelPrs_VM_Ghost) {
+                removeGhost (anObject);
+            } else {
+                drawGhost (anObject);
+            }
+        });
+        if (!isShown) {
+            const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
+            ModelPrs_OCCHelper::logged_try_run ("Display clean-up", [this, &anObject]() {
+                if (!anObject.IsNull()) {
+                    myContext->Remove (anObject, false);
+                }
+            });
+            aFailed.push_back (aPosition);
+            NotifyNodeChanged (ModelPrs_SceneNode (anElement.Data ? anElement.Data->SceneNode() : nullptr), NodeChange_Failed);
         }
     }
     myState.Flags |= ModelPrs_SceneState::SceneChanged;
     UpdateViewPorts();
+    return aFailed;
 }
 
 }

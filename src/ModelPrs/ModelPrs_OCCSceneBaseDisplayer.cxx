@@ -51,11 +51,19 @@ void ModelPrs_OCCSceneBaseDisplayer::DisplayBuilt (const OutputList& theOutput)
         return;
     }
     const bool isCanceled = myProgress.WasCanceled();
+    // The failed ones are reported by the display itself.
+    std::vector<std::size_t> aFailed;
     if (!isCanceled) {
-        myBackend->DisplayObjects (theOutput);
+        aFailed = myBackend->DisplayObjects (theOutput);
     }
-    for (const ModelPrs_OCCSceneDataToDisplay& anElement : theOutput) {
-        myBackend->NotifyNodeChanged (NodeOf (anElement), isCanceled ? NodeChange_Canceled : NodeChange_Displayed);
+    std::size_t aNextFailed = 0;
+    std::size_t aPosition = 0;
+    for (auto anIter = theOutput.begin(); anIter != theOutput.end(); ++anIter, ++aPosition) {
+        if (aNextFailed < aFailed.size() && aFailed[aNextFailed] == aPosition) {
+            ++aNextFailed;
+            continue;
+        }
+        myBackend->NotifyNodeChanged (NodeOf (*anIter), isCanceled ? NodeChange_Canceled : NodeChange_Displayed);
     }
 }
 
