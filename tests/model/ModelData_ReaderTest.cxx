@@ -219,6 +219,19 @@ std::string EdgeWith (const std::string& theOld, const std::string& theNew)
     return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
 }
 
+//! A file of geometry only: one 2D curve and one curve record where given,
+//! theNbSurfaces surface records, and no shapes.
+std::string GeometryOnly (const std::string& theCurve2d, const std::string& theCurve, const std::string& theSurfaces,
+                          int theNbSurfaces = 1)
+{
+    auto aSection = [] (const char* theName, const std::string& theRecords, int theCount) {
+        return std::string (theName) + (theRecords.empty() ? " 0\n" : " " + std::to_string (theCount) + "\n" + theRecords + "\n");
+    };
+    return "CASCADE Topology V1, (c) Matra-Datavision\nLocations 0\n" + aSection ("Curve2ds", theCurve2d, 1)
+         + aSection ("Curves", theCurve, 1) + "Polygon3D 0\nPolygonOnTriangulations 0\n"
+         + aSection ("Surfaces", theSurfaces, theNbSurfaces) + "Triangulations 0\n\nTShapes 0\n\n+0 0\n";
+}
+
 }
 
 TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
@@ -240,17 +253,43 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "cut in the first vertex", THE_EDGE_BREP.substr (0, aSize / 2),       THE_TRUNCATED },
         { "cut in the edge",         THE_EDGE_BREP.substr (0, aSize * 7 / 8),   THE_TRUNCATED },
         { "cut before the root",     THE_EDGE_BREP.substr (0, aSize - 6),       THE_TRUNCATED },
-        { "overlong count",          EdgeWith ("Curves 1", "Curves 99999999999999999999"), THE_TRUNCATED },
+        { "overlong count",          EdgeWith ("Curves 1", "Curves 99999999999999999999"), "the integer \"99999999999999999999\" at line 6 is out of range" },
         // Counts OCCT would allocate for before reading a single entry.
         { "huge pole count",         EdgeWith ("1 2 2", "1 2000000000 2"),       "the count 2000000000 at line 7 " + std::string (THE_LARGER) },
         { "huge knot count",         EdgeWith ("1 2 2", "1 2 2000000000"),       "the count 2000000000 at line 7 " + std::string (THE_LARGER) },
-        { "huge triangulation",      EdgeWith ("Triangulations 0", "Triangulations 1\n2000000 10 0 0"), THE_LARGER },
+        { "huge triangulation",      EdgeWith ("\nTriangulations 0", "\nTriangulations 1\n2000000 10 0 0"), THE_LARGER },
         { "huge shape count",        EdgeWith ("TShapes 3", "TShapes 2000000000"), THE_LARGER },
         // Non-finite numbers crash OCCT's curve constructors.
         { "-inf pole",               EdgeWith ("1 1 1 \n", "-inf 1 1 \n"),       "the number \"-inf\" at line 7 " + std::string (THE_INFINITE) },
         { "nan vertex",              EdgeWith ("0 0 0\n", "nan 0 0\n"),          "the number \"nan\" at line 17 " + std::string (THE_INFINITE) },
-        { "overflowing tolerance",   EdgeWith ("1e-07", "1e999"),                "the number \"1e999\" at line 16 " + std::string (THE_INFINITE) },
+        { "overflowing tolerance",   EdgeWith ("1e-07", "1e999"),                "the number \"1e999\" at line 16 is larger in magnitude than 2e+100" },
         { "infinite knot",           EdgeWith (" 0 2 1 2", " 0 2 INFINITY 2"),   THE_INFINITE },
+        // Bases of an unknown type: OCCT's reader dereferenced the basis it could not read.
+        { "trimmed curve",           GeometryOnly ("", "8 1 0 0 1\n1000000000 0 0 0 1 0 0", ""), "the curve type 0 at line 5 is not one a B-rep file holds" },
+        { "offset curve",            GeometryOnly ("", "9 1 0 0 1\n77 0 0 0 1 0 0", ""),          "the curve type 77 at line 6 " },
+        { "trimmed 2D curve",        GeometryOnly ("8 0 1\n77 0 0 1 0", "", ""),                   "the 2D curve type 77 at line 5 " },
+        { "offset 2D curve",         GeometryOnly ("9 1\n77 0 0 1 0", "", ""),                     "the 2D curve type 77 at line 5 " },
+        { "extrusion",               GeometryOnly ("", "", "6 0 0 1\n77 0 0 0 1 0 0"),            "the curve type 77 at line 9 " },
+        { "revolution",              GeometryOnly ("", "", "7 0 0 0 0 0 1\n77 0 0 0 1 0 0"),      "the curve type 77 at line 9 " },
+        { "rectangular trimmed",     GeometryOnly ("", "", "10 0 1 0 1\n77 0 0 0 0 0 1"),         "the surface type 77 at line 9 " },
+        { "offset surface",          GeometryOnly ("", "", "11 1\n77 0 0 0 0 0 1"),               "the surface type 77 at line 9 " },
+        { "unknown surface",         GeometryOnly ("", "", "-1 0 0 0 0 0 1 1 0 0 0 1 0"),          "the surface type -1 at line 8 " },
+        // Records OCCT cannot make: it read on from where the exception left its stream, or with a null basis.
+        { "zero direction",          GeometryOnly ("", "", "2 0 0 0 0 0 1 1 0 0 0 0 0 10\n1 0 0 0 0 0 1 1 0 0 0 1 0", 2),
+                                     "the surface at line 8 cannot be made from its numbers" },
+        { "negative radius basis",   GeometryOnly ("", "8 0 1\n2 0 0 0 0 0 1 1 0 0 0 1 0 -5", ""), "the curve at line 6 cannot be made" },
+        { "corner past the nodes",   EdgeWith ("\nTriangulations 0", "\nTriangulations 1\n3 1 0\n0\n0 0 0 1 0 0 0 1 0\n1 2 4"),
+                                     "the triangle corner 4 at line 16 is not one of the 3 nodes" },
+        { "unknown section",         EdgeWith ("Polygon3D 0", "Polygon4D 0"),  "the section \"Polygon4D\" at line 9 is not one a B-rep file holds" },
+        { "negative count",          EdgeWith ("Curves 1", "Curves -1"),       "the count -1 at line 6 is negative" },
+        { "location ahead",          EdgeWith ("Locations 0", "Locations 1\n2 1 1 0"), "the location 1 at line 5 is not one defined before location 1" },
+        { "word for a number",       EdgeWith ("7 0 0", "7 zero 0"),           "\"zero\" at line 7 is not an integer" },
+        { "cut in a section name",   THE_EDGE_BREP.substr (0, THE_EDGE_BREP.find ("Polygon3D") + 5), "truncated or malformed: it ends at line 9" },
+        // Finite but huge coordinates: meshing a pole at 1e308 ran for minutes; messages write numbers short.
+        { "pole at 1e308",           EdgeWith ("1 1 1 \n", "1e308 1 1 \n"),  "the number 1e+308 at line 7 is larger in magnitude than 2e+100" },
+        { "pole at -3e150",          EdgeWith ("1 1 1 \n", "1 -30e149 1 \n"), "the number -3e+150 at line 7 " },
+        { "400-digit pole",          EdgeWith ("1 1 1 \n", std::string (400, '9') + " 1 1 \n"),
+                                     "the number \"9999999999999999...\" (400 characters) at line 7 is larger in magnitude than 2e+100" },
     };
     for (const Case& aCase : aCases) {
         const std::string aPath = Write ("bad.brep", aCase.Text);
@@ -261,6 +300,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
             const std::string aMessage = theError.What();
             EXPECT_NE (aMessage.find ("ModelData_BRepReader: cannot read \"" + aPath + "\": "), std::string::npos) << aCase.Name << ": " << aMessage;
             EXPECT_NE (aMessage.find (aCase.Expected), std::string::npos) << aCase.Name << ": " << aMessage;
+            EXPECT_LT (aMessage.size(), aPath.size() + 160) << aCase.Name << ": " << aMessage;
         }
     }
 }
