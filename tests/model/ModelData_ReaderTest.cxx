@@ -357,12 +357,66 @@ TEST_F (ReaderTest, STLPolygonsDegenerateTrianglesAndEmptyFiles)
 
     std::vector<float> aCoords = THE_SQUARE;
     aCoords.insert (aCoords.end(), { 5, 5, 5,  5, 5, 5,  6, 6, 6 });
+    // Zero-area triangles: corners on one line, one of them tiny.
+    aCoords.insert (aCoords.end(), { 0, 0, 0,  1, 2, 3,  2, 4, 6,   -1, 7, 0,  1, 7, 0,  3, 7, 0,   0, 0, 0,  1e-30f, 0, 0,  2e-30f, 0, 0 });
     const std::string aDegenerate = Write ("degenerate.stl", binarySTL (aCoords));
     EXPECT_EQ (2u, onlyTriangleSet (ModelData_STLReader::Read (Base_UTF16String (aDegenerate))).NumberOfFaces());
 
     const ModelData_Model anEmpty = ModelData_STLReader::Read (Base_UTF16String (Write ("none.stl", binarySTL ({}))));
     ASSERT_EQ (1u, anEmpty.NumberOfRoots());
     EXPECT_TRUE (ModelData_Part::Cast (anEmpty.Root (0)).Representation (ModelData_RM_Any).IsNull());
+}
+
+// A binary header whose count disagrees with the file's size, and ASCII facets
+// of other than three vertices, are read as far as they go with one level-3
+// warning that names the file and the numbers.
+TEST_F (ReaderTest, STLCountsAndFacetsThatDisagreeAreReadWithAWarning)
+{
+    std::vector<float> aThree = THE_SQUARE;
+    aThree.insert (aThree.end(), { 0, 0, 1,  1, 0, 1,  1, 1, 1 });
+    auto aCounted = [&aThree] (std::uint32_t theCount, const char* theHeader = "binary") {
+        std::string aData = binarySTL (aThree, theHeader);
+        std::memcpy (&aData[80], &theCount, sizeof (theCount));
+        return aData;
+    };
+    const std::string aFacet = "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n";
+    const std::string aShort = "facet normal 0 0 1\nouter loop\nvertex 5 0 0\nvertex 6 0 0\nendloop\nendfacet\n";
+    const struct Case
+    {
+        const char*              Name;
+        std::string              Bytes;
+        std::size_t              Faces;
+        std::vector<std::string> Words;   // in the one warning; none for no warning
+    } aCases[] = {
+        { "count 1, 3 follow",   aCounted (1),  3, { "announces 1 triangle,", "holds 3 triangles;" } },
+        { "count one short",     aCounted (2),  3, { "announces 2 triangles,", "holds 3 triangles;" } },
+        { "solid header, count 0", aCounted (0, "solid but binary"), 3, { "announces 0 triangles,", "holds 3 triangles;" } },
+        { "cut in the last",     aCounted (3).substr (0, 84 + 2 * 50 + 10), 2,
+                                 { "announces 3 triangles,", "holds 2 triangles and 10 bytes more;" } },
+        { "count right",         aCounted (3),  3, {} },
+        { "four vertices",       "solid q\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 1 1 0\nvertex 0 1 0\n"
+                                 "endloop\nendfacet\nendsolid q\n", 2, { "1 facet has other than three vertices (the first ends at line 8)" } },
+        { "two vertices",        "solid s\n" + aFacet + aShort + aShort + aFacet + "endsolid s\n", 2,
+                                 { "2 facets have other than three vertices (the first ends at line 13)" } },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aPath = Write ("counted.stl", aCase.Bytes);
+        const auto aSink = std::make_shared<movri_test::RecordingSink>();
+        Base_Logger::GlobalInstance().SetSink (aSink);
+        const ModelData_Model aModel = ModelData_STLReader::Read (Base_UTF16String (aPath));
+        Base_Logger::GlobalInstance().SetSink (nullptr);
+        const std::vector<movri_test::LogRecord> aRecords = aSink->Records();
+
+        EXPECT_EQ (aCase.Faces, onlyTriangleSet (aModel).NumberOfFaces()) << aCase.Name;
+        ASSERT_EQ (aCase.Words.empty() ? 0u : 1u, aRecords.size()) << aCase.Name;
+        for (const movri_test::LogRecord& aRecord : aRecords) {
+            EXPECT_EQ (3, aRecord.Level) << aCase.Name;
+            EXPECT_NE (std::string::npos, aRecord.Text.find ("\"" + aPath + "\"")) << aCase.Name << ": " << aRecord.Text;
+            for (const std::string& aWord : aCase.Words) {
+                EXPECT_NE (std::string::npos, aRecord.Text.find (aWord)) << aCase.Name << ": " << aRecord.Text;
+            }
+        }
+    }
 }
 
 // Some writers stop after the last facet: the facets are kept and one warning
@@ -390,17 +444,15 @@ TEST_F (ReaderTest, STLWithoutEndsolidIsReadWithOneWarning)
 
 TEST_F (ReaderTest, STLUnreadableFilesNameTheFile)
 {
-    std::string aTruncated = binarySTL (THE_SQUARE);
-    aTruncated.resize (aTruncated.size() - 10);
     std::vector<float> aNaN = THE_SQUARE;
     aNaN[4] = std::numeric_limits<float>::quiet_NaN();
 
     ExpectFailure<ModelData_STLReader> ((myDir / "missing.stl").string(), "missing file");
     ExpectFailure<ModelData_STLReader> (Write ("short.stl", "abc"), "too short");
-    ExpectFailure<ModelData_STLReader> (Write ("truncated.stl", aTruncated), "truncated");
     ExpectFailure<ModelData_STLReader> (Write ("nan.stl", binarySTL (aNaN)), "not finite");
     ExpectFailure<ModelData_STLReader> (Write ("word.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 zero 0\n"), "bad number");
-    ExpectFailure<ModelData_STLReader> (Write ("two.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nendloop\n"), "two vertices");
+    ExpectFailure<ModelData_STLReader> (Write ("huge.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 1e308 0\nvertex 1 0 0\n"
+                                                           "vertex 0 1 0\nendloop\nendfacet\nendsolid s\n"), "huge number");
     ExpectFailure<ModelData_STLReader> (Write ("cut.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"), "cut short");
     ExpectFailure<ModelData_STLReader> (myDir.string(), "a folder");
 }
