@@ -453,6 +453,10 @@ ModelData_Model ModelData_STLReader::Read (const std::string& thePath)
         if (aWhole > std::numeric_limits<std::uint32_t>::max()) {
             throw Base_Exception (anError + ": the file holds more triangles than a binary STL file can count");
         }
+        if (aWhole == 0 && aCount > 0) {
+            throw Base_Exception (anError + ": the file is truncated (" + std::to_string (aCount)
+                                + " triangles announced, not one whole)");
+        }
         auto aTriangles = [] (std::uint64_t theCount) {
             return std::to_string (theCount) + (theCount == 1 ? " triangle" : " triangles");
         };

@@ -14,7 +14,6 @@
 #include <movri/ModelPrs_OCCSceneNodeDataManager.hxx>
 #include <movri/ModelPrs_PolyRepGeometry.hxx>
 
-#include <movri/core/Algo_Shape.hxx>
 #include <movri/core/Base_ProgressScope.hxx>
 #include <movri/core/Base_Settings.hxx>
 #include <movri/core/ModelAlgo_BRepMesher.hxx>
@@ -306,18 +305,19 @@ bool ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (const ModelData_B
                                                                ModelPrs_MeshingGuard*                theGuard)
 {
     return ModelPrs_OCCHelper::logged_try_run ("BuildTriangulation", [&theBody, &theParameters, &theStatus, theScope, theGuard]() {
-        if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
+        // A stored triangulation coarser than the parameters ask for is meshed again.
+        ModelAlgo_BRepMesher aMesher (theParameters);
+        if (aMesher.HoldsTriangulation (theBody)) {
             return;
         }
         std::unique_ptr<ModelPrs_MeshingGuard::Claim> aClaim;
         if (theGuard != nullptr) {
             aClaim.reset (new ModelPrs_MeshingGuard::Claim (*theGuard, theBody.ToOCC()));
             // A body sharing these faces may have been meshed meanwhile.
-            if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
+            if (aMesher.HoldsTriangulation (theBody)) {
                 return;
             }
         }
-        ModelAlgo_BRepMesher aMesher (theParameters);
         aMesher.ProgressStatus() = theStatus;
         if (theScope != nullptr) {
             aMesher.BuildTriangulation (theBody, *theScope);

@@ -449,6 +449,9 @@ TEST_F (ReaderTest, STLUnreadableFilesNameTheFile)
 
     ExpectFailure<ModelData_STLReader> ((myDir / "missing.stl").string(), "missing file");
     ExpectFailure<ModelData_STLReader> (Write ("short.stl", "abc"), "too short");
+    std::string aHeaderOnly = binarySTL (THE_SQUARE);
+    aHeaderOnly.resize (84 + 49);
+    ExpectFailure<ModelData_STLReader> (Write ("truncated.stl", aHeaderOnly), "not one whole triangle");
     ExpectFailure<ModelData_STLReader> (Write ("nan.stl", binarySTL (aNaN)), "not finite");
     ExpectFailure<ModelData_STLReader> (Write ("word.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 zero 0\n"), "bad number");
     ExpectFailure<ModelData_STLReader> (Write ("huge.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 1e308 0\nvertex 1 0 0\n"

@@ -25,7 +25,13 @@
 #include <movri/core/ModelData_Vector.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Trsf.hxx>
 
@@ -260,6 +266,19 @@ TEST_F (ModelFileRenderingTest, LocatedCompoundChildrenFromTheBRepReaderAreCentr
     // Front: x across, z up. The boxes span x -4000..-3960 and z 700..740.
     ExpectCentredAfterFitAll (ModelPrs_CMT_Front, "compound");
     ExpectCentredAfterFitAll (ModelPrs_CMT_Top, "compound");
+}
+
+// A model that carries a triangulation coarser than the scene's mesher
+// parameters ask for (as terrain models do) is meshed again before display.
+TEST_F (ModelFileRenderingTest, CoarseStoredMeshesAreMeshedAgainBeforeDisplay)
+{
+    const TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (50.).Shape();
+    BRepMesh_IncrementalMesh (aSphere, 20., Standard_False, 1.5);
+    const TopoDS_Face aFace = TopoDS::Face (TopExp_Explorer (aSphere, TopAbs_FACE).Current());
+    TopLoc_Location aLocation;
+    const int aStored = BRep_Tool::Triangulation (aFace, aLocation)->NbTriangles();
+    Show (ModelData_BRepReader::Convert (aSphere, Base_UTF16String ("coarse")), ModelPrs_DM_Shaded);
+    EXPECT_GT (BRep_Tool::Triangulation (aFace, aLocation)->NbTriangles(), 4 * aStored);
 }
 
 TEST_F (ModelFileRenderingTest, StlReaderOrientsTrianglesByTheirFacetNormals)
