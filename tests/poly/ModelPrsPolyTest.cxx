@@ -2,6 +2,7 @@
 // object factory and the displayer applier.
 
 #include "PolyTestTools.hxx"
+#include "../common/CoarseMesh.hxx"
 
 #include "../../src/ModelPrs/ModelPrs_MeshingGuard.hxx"
 
@@ -31,12 +32,7 @@
 #include <AIS_MultipleConnectedInteractive.hxx>
 #include <AIS_Shape.hxx>
 #include <TopLoc_Datum3D.hxx>
-#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeSphere.hxx>
-#include <BRep_Tool.hxx>
-#include <Poly_Triangulation.hxx>
-#include <TopExp_Explorer.hxx>
 #include <BRep_Builder.hxx>
 #include <Geom_Plane.hxx>
 #include <TopoDS.hxx>
@@ -288,11 +284,8 @@ TEST (DisplayerApplier, PartPlacedThreeTimesIsBuiltOnceWithACache)
 // for is meshed again before it is shown.
 TEST (DisplayerApplier, CoarseStoredMeshesAreMeshedAgain)
 {
-    const TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (50.).Shape();
-    BRepMesh_IncrementalMesh (aSphere, 20., Standard_False, 1.5);
-    const TopoDS_Face aFace = TopoDS::Face (TopExp_Explorer (aSphere, TopAbs_FACE).Current());
-    TopLoc_Location aLocation;
-    const int aStored = BRep_Tool::Triangulation (aFace, aLocation)->NbTriangles();
+    const TopoDS_Shape aSphere = test::CoarselyMeshedSphere();
+    const int aStored = test::FirstFaceTriangles (aSphere);
     ModelData_Model aModel (Base_PublicObject::initialized{});
     aModel.AddRoot (ModelData_Part (ModelData_BRepRepresentation (ModelData_BodyList (std::vector<ModelData_Body> { ModelData_Body (aSphere) }))));
     CountingDisplayer aDisplayer;
@@ -300,7 +293,7 @@ TEST (DisplayerApplier, CoarseStoredMeshesAreMeshedAgain)
     aParams.Displayer = &aDisplayer;
     ModelPrs_DisplayerApplier::Apply (aModel, aParams, false, false);
     EXPECT_EQ (aDisplayer.Calls.size(), 1u);
-    EXPECT_GT (BRep_Tool::Triangulation (aFace, aLocation)->NbTriangles(), 4 * aStored);
+    EXPECT_GT (test::FirstFaceTriangles (aSphere), 4 * aStored);
 }
 
 TEST (DisplayerApplier, CancellationStopsFurtherDisplays)

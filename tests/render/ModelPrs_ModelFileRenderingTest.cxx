@@ -2,6 +2,7 @@
 // by instance transformations, lighting and edges of STL face sets.
 
 #include "RenderTestScene.hxx"
+#include "../common/CoarseMesh.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_DisplayMode.hxx>
@@ -25,13 +26,7 @@
 #include <movri/core/ModelData_Vector.hxx>
 
 #include <BRep_Builder.hxx>
-#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeSphere.hxx>
-#include <BRep_Tool.hxx>
-#include <Poly_Triangulation.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Trsf.hxx>
 
@@ -272,13 +267,10 @@ TEST_F (ModelFileRenderingTest, LocatedCompoundChildrenFromTheBRepReaderAreCentr
 // parameters ask for (as terrain models do) is meshed again before display.
 TEST_F (ModelFileRenderingTest, CoarseStoredMeshesAreMeshedAgainBeforeDisplay)
 {
-    const TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (50.).Shape();
-    BRepMesh_IncrementalMesh (aSphere, 20., Standard_False, 1.5);
-    const TopoDS_Face aFace = TopoDS::Face (TopExp_Explorer (aSphere, TopAbs_FACE).Current());
-    TopLoc_Location aLocation;
-    const int aStored = BRep_Tool::Triangulation (aFace, aLocation)->NbTriangles();
+    const TopoDS_Shape aSphere = test::CoarselyMeshedSphere();
+    const int aStored = test::FirstFaceTriangles (aSphere);
     Show (ModelData_BRepReader::Convert (aSphere, Base_UTF16String ("coarse")), ModelPrs_DM_Shaded);
-    EXPECT_GT (BRep_Tool::Triangulation (aFace, aLocation)->NbTriangles(), 4 * aStored);
+    EXPECT_GT (test::FirstFaceTriangles (aSphere), 4 * aStored);
 }
 
 TEST_F (ModelFileRenderingTest, StlReaderOrientsTrianglesByTheirFacetNormals)
