@@ -357,25 +357,39 @@ private:
     }
 
     //! Location theIndex: a transformation, or a product of powers of the locations before it.
+    //! OCCT raises a product of several factors to a power one factor at a
+    //! time, recursively: a large power of one overflows the stack.
     void location (long long theIndex)
     {
         const std::size_t aToken = myPos;
         const long long aType = integer();
         if (aType == 1) {
             skip (12.);
+            myIsSingleFactor.push_back (true);
         } else if (aType == 2) {
+            int aNbFactors = 0;
+            bool isSingle = true;
             for (;;) {
                 const std::size_t aReference = myPos;
                 const long long anOther = integer();
                 if (anOther == 0) {
-                    return;
+                    break;
                 }
                 if (anOther < 0 || anOther >= theIndex) {
                     throw Refusal { "the location " + std::to_string (anOther), aReference,
                                     " is not one defined before location " + std::to_string (theIndex) };
                 }
-                integer();                             // power
+                const std::size_t aPowerToken = myPos;
+                const long long aPower = integer();
+                const bool isOtherSingle = myIsSingleFactor[static_cast<std::size_t> (anOther - 1)];
+                if (!isOtherSingle && (aPower > 1 || aPower < -1)) {
+                    throw Refusal { "the power " + std::to_string (aPower), aPowerToken,
+                                    " applies to location " + std::to_string (anOther)
+                                        + ", a product of locations, which only powers -1, 0 and 1 can apply to" };
+                }
+                isSingle = isSingle && isOtherSingle && ++aNbFactors == 1;
             }
+            myIsSingleFactor.push_back (isSingle);
         } else {
             unknown ("location", aType, aToken);
         }
@@ -545,6 +559,7 @@ private:
     std::vector<std::string_view> myTokens;
     std::size_t                   myPos = 0;
     std::string_view              mySection = "header";
+    std::vector<bool>             myIsSingleFactor;   //!< per location: one transformation to a power
     bool                          myHasNormals = false;
 };
 
