@@ -443,12 +443,16 @@ private:
         }
     }
 
-    //! The text from theFirst token to the one before theEnd.
-    std::string textOf (std::size_t theFirst, std::size_t theEnd) const
+    //! A read-only stream buffer over the text from theFirst token to the one before theEnd.
+    class RecordBuffer : public std::streambuf
     {
-        const char* aBegin = myTokens[theFirst].data();
-        return std::string (aBegin, static_cast<std::size_t> (myTokens[theEnd - 1].data() + myTokens[theEnd - 1].size() - aBegin));
-    }
+    public:
+        RecordBuffer (const BRepTextCheck& theCheck, std::size_t theFirst, std::size_t theEnd)
+        {
+            char* aBegin = const_cast<char*> (theCheck.myTokens[theFirst].data());
+            setg (aBegin, aBegin, const_cast<char*> (theCheck.myTokens[theEnd - 1].data() + theCheck.myTokens[theEnd - 1].size()));
+        }
+    };
 
     //! Follows a curve record and makes the curve as OCCT will: OCCT's reader
     //! drops a record that it cannot make (a zero direction, a negative radius,
@@ -458,7 +462,8 @@ private:
     {
         const std::size_t aFirst = myPos;
         curve (theDimension, theDepth);
-        std::istringstream aStream (textOf (aFirst, myPos));
+        RecordBuffer aBuffer (*this, aFirst, myPos);
+        std::istream aStream (&aBuffer);
         aStream.exceptions (std::ios::failbit | std::ios::badbit);
         bool isMade = false;
         try {
@@ -477,7 +482,8 @@ private:
     {
         const std::size_t aFirst = myPos;
         surface (theDepth);
-        std::istringstream aStream (textOf (aFirst, myPos));
+        RecordBuffer aBuffer (*this, aFirst, myPos);
+        std::istream aStream (&aBuffer);
         aStream.exceptions (std::ios::failbit | std::ios::badbit);
         bool isMade = false;
         try {
