@@ -11,6 +11,7 @@
 #include <movri/core/ModelData_Transformation.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <BRepTools.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
@@ -21,6 +22,10 @@
 #include <NCollection_DataMap.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopTools_OrientedShapeMapHasher.hxx>
@@ -569,6 +574,29 @@ private:
     bool                          myHasNormals = false;
 };
 
+//! True when every edge of every face with a surface has a curve on that
+//! surface: OCCT's mesher crashes on an edge without one, which a shapes
+//! section that OCCT's reader followed out of step leaves behind.
+bool hasCurvesOnFaces (const TopoDS_Shape& theShape)
+{
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaces (i));
+        TopLoc_Location aLocation;
+        if (BRep_Tool::Surface (aFace, aLocation).IsNull()) {
+            continue;
+        }
+        for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            double aFirst = 0., aLast = 0.;
+            if (BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges.Current()), aFace, aFirst, aLast).IsNull()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 std::string fileStem (const std::string& thePath)
 {
     const std::size_t aSlash = thePath.find_last_of ('/');
@@ -649,6 +677,9 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     }
     if (aShape.IsNull()) {
         throw Base_Exception (aPrefix + ": no B-rep shape in the file");
+    }
+    if (!hasCurvesOnFaces (aShape)) {
+        throw Base_Exception (aPrefix + ": an edge of a face has no curve on the face's surface (the shapes are malformed)");
     }
     return Convert (aShape, Base_UTF16String (fileStem (thePath)));
 }

@@ -11,6 +11,12 @@
 #include <movri/core/ModelG_WriterHelper.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <BRepTools.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -22,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -232,6 +239,32 @@ std::string GeometryOnly (const std::string& theCurve2d, const std::string& theC
          + aSection ("Surfaces", theSurfaces, theNbSurfaces) + "Triangulations 0\n\nTShapes 0\n\n+0 0\n";
 }
 
+//! A cylinder whose side lost the curve of one of its circles on it, as
+//! BRepTools::Write gives it. A shapes section that OCCT's reader follows out
+//! of step leaves such edges behind, and OCCT's mesher can crash on them.
+std::string CylinderWithoutACurveOnItsSide()
+{
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (1., 2.).Shape();
+    for (TopExp_Explorer aFaces (aCylinder, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
+        TopLoc_Location aLocation;
+        if (BRep_Tool::Surface (aFace, aLocation)->IsKind (STANDARD_TYPE (Geom_Plane))) {
+            continue;
+        }
+        for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+            if (!BRep_Tool::IsClosed (anEdge, aFace)) {
+                BRep_Builder().UpdateEdge (anEdge, Handle(Geom2d_Curve)(), aFace, 1e-7);
+                break;
+            }
+        }
+        break;
+    }
+    std::ostringstream aStream;
+    BRepTools::Write (aCylinder, aStream);
+    return aStream.str();
+}
+
 }
 
 TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
@@ -283,6 +316,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "unknown section",         EdgeWith ("Polygon3D 0", "Polygon4D 0"),  "the section \"Polygon4D\" at line 9 is not one a B-rep file holds" },
         { "negative count",          EdgeWith ("Curves 1", "Curves -1"),       "the count -1 at line 6 is negative" },
         { "location ahead",          EdgeWith ("Locations 0", "Locations 1\n2 1 1 0"), "the location 1 at line 5 is not one defined before location 1" },
+        { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
         // OCCT raises a product of locations to a power recursively, one factor at a time.
         { "power of a product",      EdgeWith ("Locations 0", "Locations 3\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n2 1 1 1 1 0\n2 2 -999999 0"),
                                      "the power -999999 at line 8 applies to location 2, a product of locations" },
