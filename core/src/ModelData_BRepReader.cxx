@@ -671,7 +671,8 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     } catch (const std::ios_base::failure&) {
         throw Base_Exception (aPrefix + ": the file is truncated or malformed");
     } catch (const Standard_Failure& theFailure) {
-        throw Base_Exception (aPrefix + ": " + theFailure.GetMessageString());
+        // Out of step in the shapes section, which refers to entries by number.
+        throw Base_Exception (aPrefix + ": its shapes cannot be built (" + theFailure.GetMessageString() + ")");
     } catch (const std::bad_alloc&) {
         throw Base_Exception (aPrefix + ": not enough memory for what the file announces");
     }

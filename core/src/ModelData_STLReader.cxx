@@ -270,6 +270,9 @@ void readAscii (const std::string& theData, const std::string& thePath, const st
         if (aResult.ec != std::errc() || aResult.ptr != anEnd) {
             fail (quotedToken (aToken) + " is not a number");
         }
+        if (!std::isfinite (aValue)) {
+            fail ("the number " + quotedToken (aToken) + " is not finite");
+        }
         if (std::abs (aValue) > Precision::Infinite()) {
             fail ("the number " + shortNumber (aValue) + " is larger in magnitude than " + shortNumber (Precision::Infinite()));
         }

@@ -316,6 +316,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "unknown section",         EdgeWith ("Polygon3D 0", "Polygon4D 0"),  "the section \"Polygon4D\" at line 9 is not one a B-rep file holds" },
         { "negative count",          EdgeWith ("Curves 1", "Curves -1"),       "the count -1 at line 6 is negative" },
         { "location ahead",          EdgeWith ("Locations 0", "Locations 1\n2 1 1 0"), "the location 1 at line 5 is not one defined before location 1" },
+        { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "its shapes cannot be built (" },
         { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
         // OCCT raises a product of locations to a power recursively, one factor at a time.
         { "power of a product",      EdgeWith ("Locations 0", "Locations 3\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n2 1 1 1 1 0\n2 2 -999999 0"),
