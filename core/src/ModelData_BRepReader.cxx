@@ -20,6 +20,8 @@
 #include <GeomTools_CurveSet.hxx>
 #include <GeomTools_SurfaceSet.hxx>
 #include <NCollection_DataMap.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
+#include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -574,27 +576,43 @@ private:
     bool                          myHasNormals = false;
 };
 
-//! True when every edge of every face with a surface has a curve on that
-//! surface: OCCT's mesher crashes on an edge without one, which a shapes
-//! section that OCCT's reader followed out of step leaves behind.
-bool hasCurvesOnFaces (const TopoDS_Shape& theShape)
+//! What is wrong with the shapes OCCT's reader made, or an empty text: an edge
+//! of a face with a surface but no curve on it (OCCT's mesher crashes on one),
+//! which a shapes section read out of step leaves behind, or an edge polygon
+//! whose nodes are not nodes of the face's triangulation (drawn as they stand).
+std::string shapeProblem (const TopoDS_Shape& theShape)
 {
     TopTools_IndexedMapOfShape aFaces;
     TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
     for (int i = 1; i <= aFaces.Extent(); ++i) {
         const TopoDS_Face& aFace = TopoDS::Face (aFaces (i));
         TopLoc_Location aLocation;
-        if (BRep_Tool::Surface (aFace, aLocation).IsNull()) {
-            continue;
-        }
+        const bool hasSurface = !BRep_Tool::Surface (aFace, aLocation).IsNull();
+        const Handle(Poly_Triangulation)& aTri = BRep_Tool::Triangulation (aFace, aLocation);
         for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
             double aFirst = 0., aLast = 0.;
-            if (BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges.Current()), aFace, aFirst, aLast).IsNull()) {
-                return false;
+            if (hasSurface && BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast).IsNull()) {
+                return "an edge of a face has no curve on the face's surface (the shapes are malformed)";
+            }
+            if (aTri.IsNull()) {
+                continue;
+            }
+            TopLoc_Location aPolygonLocation;
+            const Handle(Poly_PolygonOnTriangulation)& aPolygon = BRep_Tool::PolygonOnTriangulation (anEdge, aTri, aPolygonLocation);
+            if (aPolygon.IsNull()) {
+                continue;
+            }
+            for (int aNode = 1; aNode <= aPolygon->NbNodes(); ++aNode) {
+                const int anIndex = aPolygon->Node (aNode);
+                if (anIndex < 1 || anIndex > aTri->NbNodes()) {
+                    return "an edge's polygon refers to node " + std::to_string (anIndex) + " of a triangulation of "
+                         + std::to_string (aTri->NbNodes()) + " nodes";
+                }
             }
         }
     }
-    return true;
+    return std::string();
 }
 
 std::string fileStem (const std::string& thePath)
@@ -679,8 +697,9 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     if (aShape.IsNull()) {
         throw Base_Exception (aPrefix + ": no B-rep shape in the file");
     }
-    if (!hasCurvesOnFaces (aShape)) {
-        throw Base_Exception (aPrefix + ": an edge of a face has no curve on the face's surface (the shapes are malformed)");
+    const std::string aShapeProblem = shapeProblem (aShape);
+    if (!aShapeProblem.empty()) {
+        throw Base_Exception (aPrefix + ": " + aShapeProblem);
     }
     return Convert (aShape, Base_UTF16String (fileStem (thePath)));
 }

@@ -12,6 +12,7 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Plane.hxx>
@@ -265,11 +266,26 @@ std::string CylinderWithoutACurveOnItsSide()
     return aStream.str();
 }
 
+//! A meshed cylinder, as BRepTools::Write gives it, whose first edge polygon
+//! has theNode for its second node.
+std::string MeshedCylinderWithPolygonNode (const std::string& theNode)
+{
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (10., 20.).Shape();
+    BRepMesh_IncrementalMesh (aCylinder, 0.5);
+    std::ostringstream aStream;
+    BRepTools::Write (aCylinder, aStream);
+    std::string aText = aStream.str();
+    const std::size_t aPolygon = aText.find ('\n', aText.find ("PolygonOnTriangulations")) + 1;
+    const std::size_t aSecond = aText.find (' ', aText.find (' ', aPolygon) + 1) + 1;
+    return aText.replace (aSecond, aText.find (' ', aSecond) - aSecond, theNode);
+}
+
 }
 
 TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
 {
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("edge.brep", THE_EDGE_BREP)));
+    ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("cylinder.brep", MeshedCylinderWithPolygonNode ("2"))));
     const std::size_t aSize = THE_EDGE_BREP.size();
     const char* const THE_TRUNCATED = "the file is truncated or malformed";
     const char* const THE_LARGER    = "is larger than the rest of the file can hold";
@@ -317,6 +333,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "negative count",          EdgeWith ("Curves 1", "Curves -1"),       "the count -1 at line 6 is negative" },
         { "location ahead",          EdgeWith ("Locations 0", "Locations 1\n2 1 1 0"), "the location 1 at line 5 is not one defined before location 1" },
         { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "its shapes cannot be built (" },
+        { "polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999"), "an edge's polygon refers to node 99999 of a triangulation of" },
         { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
         // OCCT raises a product of locations to a power recursively, one factor at a time.
         { "power of a product",      EdgeWith ("Locations 0", "Locations 3\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n2 1 1 1 1 0\n2 2 -999999 0"),
