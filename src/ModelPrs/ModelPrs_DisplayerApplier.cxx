@@ -254,13 +254,11 @@ private:
         }
         Base_ProgressScope aScope (theScope, 1.f);
         RunLogged ([&]() {
-            // A stored triangulation coarser than the parameters ask for is meshed again.
-            ModelAlgo_BRepMesher aMesher (myContext.Params.MeshParameters);
-            if (aMesher.HoldsTriangulation (theBody)) {
-                return;
-            }
+            // A stored triangulation coarser than the parameters ask for is meshed
+            // again, so a meshed body is weighed under the claim too: another
+            // occurrence may be replacing the triangulations of a shared body.
             ModelPrs_MeshingGuard::Claim aClaim (myContext.MeshingGuard, theBody.ToOCC());
-            // Another occurrence may have meshed a shared body meanwhile.
+            ModelAlgo_BRepMesher aMesher (myContext.Params.MeshParameters);
             if (aMesher.HoldsTriangulation (theBody)) {
                 return;
             }

@@ -305,18 +305,16 @@ bool ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (const ModelData_B
                                                                ModelPrs_MeshingGuard*                theGuard)
 {
     return ModelPrs_OCCHelper::logged_try_run ("BuildTriangulation", [&theBody, &theParameters, &theStatus, theScope, theGuard]() {
-        // A stored triangulation coarser than the parameters ask for is meshed again.
-        ModelAlgo_BRepMesher aMesher (theParameters);
-        if (aMesher.HoldsTriangulation (theBody)) {
-            return;
-        }
+        // A stored triangulation coarser than the parameters ask for is meshed
+        // again, so a meshed body is weighed under the claim too: a body sharing
+        // these faces may be replacing their triangulations meanwhile.
         std::unique_ptr<ModelPrs_MeshingGuard::Claim> aClaim;
         if (theGuard != nullptr) {
             aClaim.reset (new ModelPrs_MeshingGuard::Claim (*theGuard, theBody.ToOCC()));
-            // A body sharing these faces may have been meshed meanwhile.
-            if (aMesher.HoldsTriangulation (theBody)) {
-                return;
-            }
+        }
+        ModelAlgo_BRepMesher aMesher (theParameters);
+        if (aMesher.HoldsTriangulation (theBody)) {
+            return;
         }
         aMesher.ProgressStatus() = theStatus;
         if (theScope != nullptr) {
