@@ -28,6 +28,11 @@ ModelData_PolyShapeList ModelAlgo_BRepMesher::Compute (const ModelData_Body& the
     return MesherImpl()->Compute (theBody);
 }
 
+bool ModelAlgo_BRepMesher::HoldsTriangulation (const ModelData_Body& theBody) const
+{
+    return MesherImpl()->HoldsTriangulation (theBody);
+}
+
 bool ModelAlgo_BRepMesher::BuildTriangulation (const ModelData_Body& theBody)
 {
     return MesherImpl()->BuildTriangulation (theBody);

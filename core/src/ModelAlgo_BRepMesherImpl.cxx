@@ -2,15 +2,19 @@
 
 #include "ModelAlgo_BRepMesherProgress.hxx"
 
+#include <movri/core/Algo_Shape.hxx>
 #include <movri/core/ModelData_IndexedTriangleSet.hxx>
 
 #include <Bnd_Box.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepMesh_Deflection.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepMesh_ShapeTool.hxx>
 #include <GeomLib.hxx>
 #include <Message_ProgressRange.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Poly_TriangulationParameters.hxx>
 #include <TopExp_Explorer.hxx>
 #include <Precision.hxx>
 #include <TopoDS.hxx>
@@ -151,6 +155,36 @@ ModelAlgo_BRepMesherImpl::ModelAlgo_BRepMesherImpl (const ModelAlgo_BRepMesherPa
 {}
 
 ModelAlgo_BRepMesherImpl::~ModelAlgo_BRepMesherImpl() = default;
+
+bool ModelAlgo_BRepMesherImpl::HoldsTriangulation (const ModelData_Body& theBody) const
+{
+    if (theBody.IsNull()) {
+        return true;
+    }
+    const TopoDS_Shape& aShape = theBody.ToOCC();
+    if (!Algo_Shape::ContainsTriangulation (aShape, 3)) {
+        return false;
+    }
+    double aLinear = 0., anAngular = 0.;
+    Deflections (myParameters, aShape, aLinear, anAngular);
+    for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
+        TopLoc_Location aLocation;
+        if (BRep_Tool::Surface (aFace, aLocation).IsNull()) {
+            continue;                                  // a triangulation alone: nothing to mesh it from
+        }
+        const Handle(Poly_Triangulation)& aTri = BRep_Tool::Triangulation (aFace, aLocation);
+        // As OCCT's mesher weighs a stored triangulation: by the deflection it
+        // was made with, against the one asked for, which a face's tolerance raises.
+        const Handle(Poly_TriangulationParameters)& aMade = aTri->Parameters();
+        const double aCurrent = !aMade.IsNull() && aMade->HasDeflection() ? aMade->Deflection() : aTri->Deflection();
+        const double aRequired = std::max (aLinear, 2. * BRepMesh_ShapeTool::MaxFaceTolerance (aFace));
+        if (!BRepMesh_Deflection::IsConsistent (aCurrent, aRequired, Standard_False)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool ModelAlgo_BRepMesherImpl::BuildTriangulation (const ModelData_Body& theBody)
 {

@@ -9,6 +9,9 @@
 #include <movri/core/ModelData_Point.hxx>
 #include <movri/core/ModelData_PolyRepresentation.hxx>
 
+#include <Precision.hxx>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,6 +19,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -24,6 +29,32 @@
 namespace movri {
 
 namespace {
+
+//! A binary file: an 80-byte header and a 32-bit count, then one record per triangle.
+constexpr std::uint64_t THE_BINARY_HEADER_SIZE = 84;
+constexpr std::uint64_t THE_BINARY_RECORD_SIZE = 50;
+//! How many first bytes tell text from binary.
+constexpr std::size_t THE_TEXT_PROBE_SIZE = 512;
+
+//! Messages quote tokens up to this length whole.
+constexpr std::size_t THE_LONGEST_QUOTE = 32;
+
+//! A token as messages show it: a long one is cut short.
+std::string quotedToken (const std::string& theToken)
+{
+    if (theToken.size() <= THE_LONGEST_QUOTE) {
+        return "\"" + theToken + "\"";
+    }
+    return "\"" + theToken.substr (0, THE_LONGEST_QUOTE / 2) + "...\" (" + std::to_string (theToken.size()) + " characters)";
+}
+
+//! A number in short form, as "1e+308".
+std::string shortNumber (double theValue)
+{
+    std::ostringstream aStream;
+    aStream << theValue;
+    return aStream.str();
+}
 
 //! Gathers triangles, merging vertices with equal coordinates.
 class TriangleCollector
@@ -40,7 +71,8 @@ public:
         for (int i = 0; i < 3; ++i) {
             anIndices[i] = vertex (theCoords[3 * i], theCoords[3 * i + 1], theCoords[3 * i + 2]);
         }
-        if (anIndices[0] == anIndices[1] || anIndices[1] == anIndices[2] || anIndices[0] == anIndices[2]) {
+        if (anIndices[0] == anIndices[1] || anIndices[1] == anIndices[2] || anIndices[0] == anIndices[2]
+            || isFlat (theCoords)) {
             return;
         }
         if (isAgainstNormal (theCoords, theNormal)) {
@@ -81,11 +113,26 @@ private:
         if (!(aNormalLength > 0.)) {
             return false;
         }
-        const double aU[3] = { theCoords[3] - theCoords[0], theCoords[4] - theCoords[1], theCoords[5] - theCoords[2] };
-        const double aV[3] = { theCoords[6] - theCoords[0], theCoords[7] - theCoords[1], theCoords[8] - theCoords[2] };
-        const double aCross[3] = { aU[1] * aV[2] - aU[2] * aV[1], aU[2] * aV[0] - aU[0] * aV[2], aU[0] * aV[1] - aU[1] * aV[0] };
+        const std::array<double, 3> aCross = cornerCross (theCoords);
         const double aDot = aCross[0] * theNormal[0] + aCross[1] * theNormal[1] + aCross[2] * theNormal[2];
         return aDot < 0.;
+    }
+
+    //! The cross product of the edges from the first corner: the normal of the corner order.
+    static std::array<double, 3> cornerCross (const std::array<double, 9>& theCoords)
+    {
+        const double aU[3] = { theCoords[3] - theCoords[0], theCoords[4] - theCoords[1], theCoords[5] - theCoords[2] };
+        const double aV[3] = { theCoords[6] - theCoords[0], theCoords[7] - theCoords[1], theCoords[8] - theCoords[2] };
+        return { aU[1] * aV[2] - aU[2] * aV[1], aU[2] * aV[0] - aU[0] * aV[2], aU[0] * aV[1] - aU[1] * aV[0] };
+    }
+
+    //! True for a triangle of no area: its corners lie on one line. Decided in
+    //! double precision, where the products of differences of single-precision
+    //! corners of like scale are exact.
+    static bool isFlat (const std::array<double, 9>& theCoords)
+    {
+        const std::array<double, 3> aCross = cornerCross (theCoords);
+        return aCross[0] == 0. && aCross[1] == 0. && aCross[2] == 0.;
     }
 
     struct Key
@@ -140,10 +187,10 @@ float readFloat (const char* theData)
 
 void readBinary (const std::string& theData, std::uint32_t theCount, TriangleCollector& theCollector)
 {
-    const char* aRecord = theData.data() + 84;
+    const char* aRecord = theData.data() + THE_BINARY_HEADER_SIZE;
     std::array<double, 9> aCoords;
     std::array<double, 3> aNormal;
-    for (std::uint32_t i = 0; i < theCount; ++i, aRecord += 50) {
+    for (std::uint32_t i = 0; i < theCount; ++i, aRecord += THE_BINARY_RECORD_SIZE) {
         // Record: normal (3 floats), three vertices (9 floats), 2 attribute bytes.
         for (int k = 0; k < 3; ++k) {
             aNormal[k] = readFloat (aRecord + 4 * k);
@@ -221,13 +268,21 @@ void readAscii (const std::string& theData, const std::string& thePath, const st
         }
         const std::from_chars_result aResult = std::from_chars (aBegin, anEnd, aValue);
         if (aResult.ec != std::errc() || aResult.ptr != anEnd) {
-            fail ("\"" + aToken + "\" is not a number");
+            fail (quotedToken (aToken) + " is not a number");
+        }
+        if (!std::isfinite (aValue)) {
+            fail ("the number " + quotedToken (aToken) + " is not finite");
+        }
+        if (std::abs (aValue) > Precision::Infinite()) {
+            fail ("the number " + shortNumber (aValue) + " is larger in magnitude than " + shortNumber (Precision::Infinite()));
         }
         return aValue;
     };
 
     std::vector<double> aLoop;
     std::array<double, 3> aNormal = { 0., 0., 0. };
+    std::size_t aNbMalformed = 0;
+    int aFirstMalformed = 0;
     bool anInLoop = false, anInSolid = false;
     while (aTokens.Next (aToken)) {
         if (aToken == "solid") {
@@ -260,10 +315,13 @@ void readAscii (const std::string& theData, const std::string& thePath, const st
             }
         } else if (aToken == "endloop") {
             const std::size_t aNbVertices = aLoop.size() / 3;
-            if (!anInLoop || aNbVertices < 3) {
-                fail ("a facet needs at least three vertices");
+            if (!anInLoop) {
+                fail ("\"endloop\" outside a loop");
             }
-            // A polygon with more vertices is split into a fan.
+            if (aNbVertices != 3 && aNbMalformed++ == 0) {
+                aFirstMalformed = aTokens.Line();
+            }
+            // A polygon with more vertices is split into a fan; fewer make nothing.
             for (std::size_t i = 1; i + 1 < aNbVertices; ++i) {
                 const std::array<double, 9> aCoords = {
                     aLoop[0], aLoop[1], aLoop[2],
@@ -280,6 +338,11 @@ void readAscii (const std::string& theData, const std::string& thePath, const st
     }
     if (anInLoop) {
         fail ("unexpected end of file");
+    }
+    if (aNbMalformed > 0) {
+        MOVRI_LOG (3, "ModelData_STLReader: \"" << thePath << "\": " << aNbMalformed << (aNbMalformed == 1 ? " facet has" : " facets have")
+                   << " other than three vertices (the first ends at line " << aFirstMalformed
+                   << "); more are read as a fan of triangles, fewer are left out");
     }
     if (anInSolid) {
         // Some writers stop after the last facet: what was read is kept.
@@ -305,6 +368,20 @@ constexpr std::size_t THE_UTF8_BOM_SIZE = 3;
 bool hasUTF8Bom (const std::string& theData)
 {
     return theData.compare (0, THE_UTF8_BOM_SIZE, THE_UTF8_BOM) == 0;
+}
+
+//! True when the file's first bytes hold no control character that text has
+//! no use for: the padding and the numbers of a binary file hold some.
+bool isText (const std::string& theData)
+{
+    const std::size_t anEnd = std::min (theData.size(), THE_TEXT_PROBE_SIZE);
+    for (std::size_t i = 0; i < anEnd; ++i) {
+        const unsigned char aChar = static_cast<unsigned char> (theData[i]);
+        if (aChar < 0x20 && aChar != '\t' && aChar != '\n' && aChar != '\r' && aChar != '\f' && aChar != '\v') {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool startsWithSolid (const std::string& theData)
@@ -356,26 +433,41 @@ ModelData_Model ModelData_STLReader::Read (const std::string& thePath)
 
     TriangleCollector aCollector (anError);
     std::uint32_t aCount = 0;
-    const bool aHasHeader = aData.size() >= 84;
+    const bool aHasHeader = aData.size() >= THE_BINARY_HEADER_SIZE;
     if (aHasHeader) {
-        std::memcpy (&aCount, aData.data() + 80, sizeof (aCount));
+        std::memcpy (&aCount, aData.data() + THE_BINARY_HEADER_SIZE - sizeof (aCount), sizeof (aCount));
     }
-    const std::uint64_t aBinarySize = 84 + 50 * static_cast<std::uint64_t> (aCount);
-    // Some binary files start with "solid" too; an exact size match decides for binary.
+    const std::uint64_t aBinarySize = THE_BINARY_HEADER_SIZE + THE_BINARY_RECORD_SIZE * static_cast<std::uint64_t> (aCount);
+    // Some binary files start with "solid" too; an exact size match, or bytes
+    // that no text holds, decide for binary.
     if (aHasHeader && aBinarySize == aData.size()) {
         readBinary (aData, aCount, aCollector);
-    } else if (startsWithSolid (aData)) {
+    } else if (startsWithSolid (aData) && isText (aData)) {
         if (hasUTF8Bom (aData)) {
             aData.erase (0, THE_UTF8_BOM_SIZE);
         }
         readAscii (aData, aPath, anError, aCollector);
     } else if (!aHasHeader) {
         throw Base_Exception (anError + ": the file is too short for an STL file");
-    } else if (aBinarySize > aData.size()) {
-        throw Base_Exception (anError + ": the file is truncated (" + std::to_string (aCount) + " triangles announced)");
     } else {
-        // Trailing bytes after the announced triangles are ignored.
-        readBinary (aData, aCount, aCollector);
+        // The count and the size disagree: every whole triangle is read.
+        const std::uint64_t aBytes = aData.size() - THE_BINARY_HEADER_SIZE;
+        const std::uint64_t aWhole = aBytes / THE_BINARY_RECORD_SIZE, aRest = aBytes % THE_BINARY_RECORD_SIZE;
+        if (aWhole > std::numeric_limits<std::uint32_t>::max()) {
+            throw Base_Exception (anError + ": the file holds more triangles than a binary STL file can count");
+        }
+        if (aWhole == 0 && aCount > 0) {
+            throw Base_Exception (anError + ": the file is truncated (" + std::to_string (aCount)
+                                + " triangles announced, not one whole)");
+        }
+        auto aTriangles = [] (std::uint64_t theCount) {
+            return std::to_string (theCount) + (theCount == 1 ? " triangle" : " triangles");
+        };
+        MOVRI_LOG (3, "ModelData_STLReader: \"" << aPath << "\": the header announces " << aTriangles (aCount)
+                   << ", the file holds " << aTriangles (aWhole)
+                   << (aRest != 0 ? " and " + std::to_string (aRest) + " bytes more" : std::string())
+                   << "; every whole triangle is read");
+        readBinary (aData, static_cast<std::uint32_t> (aWhole), aCollector);
     }
     return aCollector.MakeModel (fileStem (aPath));
 }

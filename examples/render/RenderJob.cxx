@@ -397,6 +397,25 @@ bool IsDrawableBox (const ModelData_Box& theBox)
                         [] (double theValue) { return std::abs (theValue) <= THE_LARGEST_COORDINATE; });
 }
 
+bool IsBlankPicture (const ModelData_PixMap& thePicture)
+{
+    if (thePicture.IsNull()) {
+        return true;
+    }
+    // Colour channels only: the alpha of a grabbed picture says nothing drawn.
+    const std::size_t aPixel = thePicture.PixelSize();
+    const std::size_t aChannels = std::min<std::size_t> (aPixel, 3);
+    for (std::size_t aY = 0; aY < thePicture.Height(); ++aY) {
+        const std::uint8_t* aRow = thePicture.Data() + aY * thePicture.RowSize();
+        for (std::size_t anX = 1; anX < thePicture.Width(); ++anX) {
+            if (!std::equal (aRow, aRow + aChannels, aRow + anX * aPixel)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 ModelData_Box VisibleSceneBox (const ModelPrs_Scene& theScene)
 {
     const internal::ModelPrs_SceneImpl* aScene = theScene.IsNull() ? nullptr : theScene.Impl();
@@ -509,6 +528,11 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         const ModelData_PixMap aPicture = aTimed (aTimes.Render, [&]() { return aViewPort.GrabToPixMap(); });
         if (aPicture.IsNull() || aWatch.HasFailed()) {
             theErrors << THE_NAME << ": rendering failed\n";
+            return aDone (RenderExit_Failed);
+        }
+        if (IsBlankPicture (aPicture)) {
+            // Content too small, flat or far to show, as the box cannot tell.
+            theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
             return aDone (RenderExit_Failed);
         }
         aProgress.Step ("writing " + theOptions.Out);

@@ -15,6 +15,7 @@
 namespace movri {
 class Base_LoggerSink;
 class ModelData_Box;
+class ModelData_PixMap;
 class ModelPrs_Scene;
 }
 
@@ -94,6 +95,11 @@ void ApplyLineColor (movri::ModelPrs_SceneNode& theRoot, movri::ModelPrs_Display
 //! True for a box that a picture can show: not empty and finite within what
 //! single-precision rendering can project.
 bool IsDrawableBox (const movri::ModelData_Box& theBox);
+
+//! True for a picture in which every row is one colour: the background runs
+//! from top to bottom, and framed content leaves a margin on either side, so
+//! nothing was drawn.
+bool IsBlankPicture (const movri::ModelData_PixMap& thePicture);
 
 //! The box of what the scene shows (after Update and Wait).
 movri::ModelData_Box VisibleSceneBox (const movri::ModelPrs_Scene& theScene);

@@ -6,7 +6,6 @@
 
 #include <movri/ModelPrs_View3dObjectImpl.hxx>
 #include <movri/X3DAIS_IndexedFaceSet.hxx>
-#include <movri/core/Algo_Shape.hxx>
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/Base_Logger.hxx>
 #include <movri/core/Base_LoggerMessageBuffer.hxx>
@@ -255,15 +254,14 @@ private:
         }
         Base_ProgressScope aScope (theScope, 1.f);
         RunLogged ([&]() {
-            if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
-                return;
-            }
+            // A stored triangulation coarser than the parameters ask for is meshed
+            // again, so a meshed body is weighed under the claim too: another
+            // occurrence may be replacing the triangulations of a shared body.
             ModelPrs_MeshingGuard::Claim aClaim (myContext.MeshingGuard, theBody.ToOCC());
-            // Another occurrence may have meshed a shared body meanwhile.
-            if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
+            ModelAlgo_BRepMesher aMesher (myContext.Params.MeshParameters);
+            if (aMesher.HoldsTriangulation (theBody)) {
                 return;
             }
-            ModelAlgo_BRepMesher aMesher (myContext.Params.MeshParameters);
             aMesher.ProgressStatus() = myContext.Status;
             aMesher.BuildTriangulation (theBody);
         }, "BuildTriangulation for " + theRepresentation.Name (theBody).ToUTF8() + " exception [", "BuildTriangulation failure [",

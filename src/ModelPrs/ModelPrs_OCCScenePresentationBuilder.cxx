@@ -14,7 +14,6 @@
 #include <movri/ModelPrs_OCCSceneNodeDataManager.hxx>
 #include <movri/ModelPrs_PolyRepGeometry.hxx>
 
-#include <movri/core/Algo_Shape.hxx>
 #include <movri/core/Base_ProgressScope.hxx>
 #include <movri/core/Base_Settings.hxx>
 #include <movri/core/ModelAlgo_BRepMesher.hxx>
@@ -306,18 +305,17 @@ bool ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (const ModelData_B
                                                                ModelPrs_MeshingGuard*                theGuard)
 {
     return ModelPrs_OCCHelper::logged_try_run ("BuildTriangulation", [&theBody, &theParameters, &theStatus, theScope, theGuard]() {
-        if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
-            return;
-        }
+        // A stored triangulation coarser than the parameters ask for is meshed
+        // again, so a meshed body is weighed under the claim too: a body sharing
+        // these faces may be replacing their triangulations meanwhile.
         std::unique_ptr<ModelPrs_MeshingGuard::Claim> aClaim;
         if (theGuard != nullptr) {
             aClaim.reset (new ModelPrs_MeshingGuard::Claim (*theGuard, theBody.ToOCC()));
-            // A body sharing these faces may have been meshed meanwhile.
-            if (Algo_Shape::ContainsTriangulation (theBody, 3)) {
-                return;
-            }
         }
         ModelAlgo_BRepMesher aMesher (theParameters);
+        if (aMesher.HoldsTriangulation (theBody)) {
+            return;
+        }
         aMesher.ProgressStatus() = theStatus;
         if (theScope != nullptr) {
             aMesher.BuildTriangulation (theBody, *theScope);

@@ -537,7 +537,8 @@ bool AllMeshed (const TopoDS_Shape& theShape)
 
 // Bodies without triangulation are meshed before they are shown, each body of
 // a several-body representation too (serially and in parallel); a body that
-// holds a triangulation keeps it.
+// holds a triangulation as fine as the parameters ask for keeps it, a coarser
+// one is meshed again.
 TEST_F (DisplayersTest, BodiesAreMeshedOnceBeforeTheyAreShown)
 {
     Attach();
@@ -548,9 +549,11 @@ TEST_F (DisplayersTest, BodiesAreMeshedOnceBeforeTheyAreShown)
 
         const TopoDS_Shape aBare = BRepPrimAPI_MakeCylinder (1.0, 2.0).Shape();
         const TopoDS_Shape aMeshed = BRepPrimAPI_MakeCylinder (1.0, 3.0).Shape();
-        BRepMesh_IncrementalMesh (aMeshed, 0.5);
-        const std::vector<Handle(Poly_Triangulation)> aBefore = Triangulations (aMeshed);
-        ASSERT_TRUE (AllMeshed (aMeshed));
+        const TopoDS_Shape aCoarse = BRepPrimAPI_MakeCylinder (1.0, 3.0).Shape();
+        BRepMesh_IncrementalMesh (aMeshed, 0.005);
+        BRepMesh_IncrementalMesh (aCoarse, 0.5);
+        const std::vector<Handle(Poly_Triangulation)> aBefore = Triangulations (aMeshed), aCoarseBefore = Triangulations (aCoarse);
+        ASSERT_TRUE (AllMeshed (aMeshed) && AllMeshed (aCoarse));
 
         ModelData_BodyList aBodies;
         std::vector<TopoDS_Shape> aParts;
@@ -560,12 +563,18 @@ TEST_F (DisplayersTest, BodiesAreMeshedOnceBeforeTheyAreShown)
         }
         ModelPrs_SceneNode aBareNode   = AddGeometryNode (myRoot, BodyGeometry (aBare));
         ModelPrs_SceneNode aMeshedNode = AddGeometryNode (myRoot, BodyGeometry (aMeshed));
+        AddGeometryNode (myRoot, BodyGeometry (aCoarse));
         ModelPrs_SceneNode aRepNode    = AddGeometryNode (myRoot, RepresentationGeometry (ModelData_BRepRepresentation (aBodies)));
         UpdateAndWait();
 
         EXPECT_TRUE (IsDisplayed (aBareNode) && IsDisplayed (aMeshedNode) && IsDisplayed (aRepNode)) << isParallel;
         EXPECT_TRUE (AllMeshed (aBare)) << isParallel;
         EXPECT_EQ (Triangulations (aMeshed), aBefore) << isParallel;
+        const std::vector<Handle(Poly_Triangulation)> aCoarseAfter = Triangulations (aCoarse);
+        ASSERT_EQ (aCoarseAfter.size(), aCoarseBefore.size());
+        for (std::size_t i = 0; i < aCoarseAfter.size(); ++i) {
+            EXPECT_GT (aCoarseAfter[i]->NbTriangles(), aCoarseBefore[i]->NbTriangles()) << isParallel << " face " << i;
+        }
         for (const TopoDS_Shape& aPart : aParts) {
             EXPECT_TRUE (AllMeshed (aPart)) << isParallel;
         }

@@ -11,6 +11,13 @@
 #include <movri/core/ModelG_WriterHelper.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <BRepTools.hxx>
 #include <TopoDS_Compound.hxx>
 
@@ -222,11 +229,65 @@ std::string EdgeWith (const std::string& theOld, const std::string& theNew)
     return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
 }
 
+//! A file of geometry only: one 2D curve and one curve record where given,
+//! theNbSurfaces surface records, and no shapes.
+std::string GeometryOnly (const std::string& theCurve2d, const std::string& theCurve, const std::string& theSurfaces,
+                          int theNbSurfaces = 1)
+{
+    auto aSection = [] (const char* theName, const std::string& theRecords, int theCount) {
+        return std::string (theName) + (theRecords.empty() ? " 0\n" : " " + std::to_string (theCount) + "\n" + theRecords + "\n");
+    };
+    return "CASCADE Topology V1, (c) Matra-Datavision\nLocations 0\n" + aSection ("Curve2ds", theCurve2d, 1)
+         + aSection ("Curves", theCurve, 1) + "Polygon3D 0\nPolygonOnTriangulations 0\n"
+         + aSection ("Surfaces", theSurfaces, theNbSurfaces) + "Triangulations 0\n\nTShapes 0\n\n+0 0\n";
+}
+
+//! A cylinder whose side lost the curve of one of its circles on it, as
+//! BRepTools::Write gives it. A shapes section that OCCT's reader follows out
+//! of step leaves such edges behind, and OCCT's mesher can crash on them.
+std::string CylinderWithoutACurveOnItsSide()
+{
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (1., 2.).Shape();
+    for (TopExp_Explorer aFaces (aCylinder, TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (aFaces.Current());
+        TopLoc_Location aLocation;
+        if (BRep_Tool::Surface (aFace, aLocation)->IsKind (STANDARD_TYPE (Geom_Plane))) {
+            continue;
+        }
+        for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+            if (!BRep_Tool::IsClosed (anEdge, aFace)) {
+                BRep_Builder().UpdateEdge (anEdge, Handle(Geom2d_Curve)(), aFace, 1e-7);
+                break;
+            }
+        }
+        break;
+    }
+    std::ostringstream aStream;
+    BRepTools::Write (aCylinder, aStream);
+    return aStream.str();
+}
+
+//! A meshed cylinder, as BRepTools::Write gives it, whose first edge polygon
+//! has theNode for its second node.
+std::string MeshedCylinderWithPolygonNode (const std::string& theNode)
+{
+    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (10., 20.).Shape();
+    BRepMesh_IncrementalMesh (aCylinder, 0.5);
+    std::ostringstream aStream;
+    BRepTools::Write (aCylinder, aStream);
+    std::string aText = aStream.str();
+    const std::size_t aPolygon = aText.find ('\n', aText.find ("PolygonOnTriangulations")) + 1;
+    const std::size_t aSecond = aText.find (' ', aText.find (' ', aPolygon) + 1) + 1;
+    return aText.replace (aSecond, aText.find (' ', aSecond) - aSecond, theNode);
+}
+
 }
 
 TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
 {
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("edge.brep", THE_EDGE_BREP)));
+    ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("cylinder.brep", MeshedCylinderWithPolygonNode ("2"))));
     const std::size_t aSize = THE_EDGE_BREP.size();
     const char* const THE_TRUNCATED = "the file is truncated or malformed";
     const char* const THE_LARGER    = "is larger than the rest of the file can hold";
@@ -243,7 +304,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "cut in the first vertex", THE_EDGE_BREP.substr (0, aSize / 2),       THE_TRUNCATED },
         { "cut in the edge",         THE_EDGE_BREP.substr (0, aSize * 7 / 8),   THE_TRUNCATED },
         { "cut before the root",     THE_EDGE_BREP.substr (0, aSize - 6),       THE_TRUNCATED },
-        { "overlong count",          EdgeWith ("Curves 1", "Curves 99999999999999999999"), THE_TRUNCATED },
+        { "overlong count",          EdgeWith ("Curves 1", "Curves 99999999999999999999"), "the integer \"99999999999999999999\" at line 6 is out of range" },
         // Counts OCCT would allocate for before reading a single entry.
         { "huge pole count",         EdgeWith ("1 2 2", "1 2000000000 2"),       "the count 2000000000 at line 7 " + std::string (THE_LARGER) },
         { "huge knot count",         EdgeWith ("1 2 2", "1 2 2000000000"),       "the count 2000000000 at line 7 " + std::string (THE_LARGER) },
@@ -252,8 +313,40 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         // Non-finite numbers crash OCCT's curve constructors.
         { "-inf pole",               EdgeWith ("1 1 1 \n", "-inf 1 1 \n"),       "the number \"-inf\" at line 7 " + std::string (THE_INFINITE) },
         { "nan vertex",              EdgeWith ("0 0 0\n", "nan 0 0\n"),          "the number \"nan\" at line 17 " + std::string (THE_INFINITE) },
-        { "overflowing tolerance",   EdgeWith ("1e-07", "1e999"),                "the number \"1e999\" at line 16 " + std::string (THE_INFINITE) },
+        { "overflowing tolerance",   EdgeWith ("1e-07", "1e999"),                "the number \"1e999\" at line 16 is larger in magnitude than 2e+100" },
         { "infinite knot",           EdgeWith (" 0 2 1 2", " 0 2 INFINITY 2"),   THE_INFINITE },
+        // Bases of an unknown type: OCCT's reader dereferenced the basis it could not read.
+        { "trimmed curve",           GeometryOnly ("", "8 1 0 0 1\n1000000000 0 0 0 1 0 0", ""), "the curve type 0 at line 5 is not one a B-rep file holds" },
+        { "offset curve",            GeometryOnly ("", "9 1 0 0 1\n77 0 0 0 1 0 0", ""),          "the curve type 77 at line 6 " },
+        { "trimmed 2D curve",        GeometryOnly ("8 0 1\n77 0 0 1 0", "", ""),                   "the 2D curve type 77 at line 5 " },
+        { "offset 2D curve",         GeometryOnly ("9 1\n77 0 0 1 0", "", ""),                     "the 2D curve type 77 at line 5 " },
+        { "extrusion",               GeometryOnly ("", "", "6 0 0 1\n77 0 0 0 1 0 0"),            "the curve type 77 at line 9 " },
+        { "revolution",              GeometryOnly ("", "", "7 0 0 0 0 0 1\n77 0 0 0 1 0 0"),      "the curve type 77 at line 9 " },
+        { "rectangular trimmed",     GeometryOnly ("", "", "10 0 1 0 1\n77 0 0 0 0 0 1"),         "the surface type 77 at line 9 " },
+        { "offset surface",          GeometryOnly ("", "", "11 1\n77 0 0 0 0 0 1"),               "the surface type 77 at line 9 " },
+        { "unknown surface",         GeometryOnly ("", "", "-1 0 0 0 0 0 1 1 0 0 0 1 0"),          "the surface type -1 at line 8 " },
+        // Records OCCT cannot make: it read on from where the exception left its stream, or with a null basis.
+        { "zero direction",          GeometryOnly ("", "", "2 0 0 0 0 0 1 1 0 0 0 0 0 10\n1 0 0 0 0 0 1 1 0 0 0 1 0", 2),
+                                     "the surface at line 8 cannot be made from its numbers" },
+        { "negative radius basis",   GeometryOnly ("", "8 0 1\n2 0 0 0 0 0 1 1 0 0 0 1 0 -5", ""), "the curve at line 6 cannot be made" },
+        { "corner past the nodes",   EdgeWith ("\nTriangulations 0", "\nTriangulations 1\n3 1 0\n0\n0 0 0 1 0 0 0 1 0\n1 2 4"),
+                                     "the triangle corner 4 at line 16 is not one of the 3 nodes" },
+        { "unknown section",         EdgeWith ("Polygon3D 0", "Polygon4D 0"),  "the section \"Polygon4D\" at line 9 is not one a B-rep file holds" },
+        { "negative count",          EdgeWith ("Curves 1", "Curves -1"),       "the count -1 at line 6 is negative" },
+        { "location ahead",          EdgeWith ("Locations 0", "Locations 1\n2 1 1 0"), "the location 1 at line 5 is not one defined before location 1" },
+        { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "its shapes cannot be built (" },
+        { "polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999"), "an edge's polygon refers to node 99999 of a triangulation of" },
+        { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
+        // OCCT raises a product of locations to a power recursively, one factor at a time.
+        { "power of a product",      EdgeWith ("Locations 0", "Locations 3\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n2 1 1 1 1 0\n2 2 -999999 0"),
+                                     "the power -999999 at line 8 applies to location 2, a product of locations" },
+        { "word for a number",       EdgeWith ("7 0 0", "7 zero 0"),           "\"zero\" at line 7 is not an integer" },
+        { "cut in a section name",   THE_EDGE_BREP.substr (0, THE_EDGE_BREP.find ("Polygon3D") + 5), "truncated or malformed: it ends at line 9" },
+        // Finite but huge coordinates: meshing a pole at 1e308 ran for minutes; messages write numbers short.
+        { "pole at 1e308",           EdgeWith ("1 1 1 \n", "1e308 1 1 \n"),  "the number 1e+308 at line 7 is larger in magnitude than 2e+100" },
+        { "pole at -3e150",          EdgeWith ("1 1 1 \n", "1 -30e149 1 \n"), "the number -3e+150 at line 7 " },
+        { "400-digit pole",          EdgeWith ("1 1 1 \n", std::string (400, '9') + " 1 1 \n"),
+                                     "the number \"9999999999999999...\" (400 characters) at line 7 is larger in magnitude than 2e+100" },
     };
     for (const Case& aCase : aCases) {
         const std::string aPath = Write ("bad.brep", aCase.Text);
@@ -264,6 +357,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
             const std::string aMessage = theError.What();
             EXPECT_NE (aMessage.find ("ModelData_BRepReader: cannot read \"" + aPath + "\": "), std::string::npos) << aCase.Name << ": " << aMessage;
             EXPECT_NE (aMessage.find (aCase.Expected), std::string::npos) << aCase.Name << ": " << aMessage;
+            EXPECT_LT (aMessage.size(), aPath.size() + 160) << aCase.Name << ": " << aMessage;
         }
     }
 }
@@ -424,12 +518,66 @@ TEST_F (ReaderTest, STLPolygonsDegenerateTrianglesAndEmptyFiles)
 
     std::vector<float> aCoords = THE_SQUARE;
     aCoords.insert (aCoords.end(), { 5, 5, 5,  5, 5, 5,  6, 6, 6 });
+    // Zero-area triangles: corners on one line, one of them tiny.
+    aCoords.insert (aCoords.end(), { 0, 0, 0,  1, 2, 3,  2, 4, 6,   -1, 7, 0,  1, 7, 0,  3, 7, 0,   0, 0, 0,  1e-30f, 0, 0,  2e-30f, 0, 0 });
     const std::string aDegenerate = Write ("degenerate.stl", binarySTL (aCoords));
     EXPECT_EQ (2u, onlyTriangleSet (ModelData_STLReader::Read (Base_UTF16String (aDegenerate))).NumberOfFaces());
 
     const ModelData_Model anEmpty = ModelData_STLReader::Read (Base_UTF16String (Write ("none.stl", binarySTL ({}))));
     ASSERT_EQ (1u, anEmpty.NumberOfRoots());
     EXPECT_TRUE (ModelData_Part::Cast (anEmpty.Root (0)).Representation (ModelData_RM_Any).IsNull());
+}
+
+// A binary header whose count disagrees with the file's size, and ASCII facets
+// of other than three vertices, are read as far as they go with one level-3
+// warning that names the file and the numbers.
+TEST_F (ReaderTest, STLCountsAndFacetsThatDisagreeAreReadWithAWarning)
+{
+    std::vector<float> aThree = THE_SQUARE;
+    aThree.insert (aThree.end(), { 0, 0, 1,  1, 0, 1,  1, 1, 1 });
+    auto aCounted = [&aThree] (std::uint32_t theCount, const char* theHeader = "binary") {
+        std::string aData = binarySTL (aThree, theHeader);
+        std::memcpy (&aData[80], &theCount, sizeof (theCount));
+        return aData;
+    };
+    const std::string aFacet = "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n";
+    const std::string aShort = "facet normal 0 0 1\nouter loop\nvertex 5 0 0\nvertex 6 0 0\nendloop\nendfacet\n";
+    const struct Case
+    {
+        const char*              Name;
+        std::string              Bytes;
+        std::size_t              Faces;
+        std::vector<std::string> Words;   // in the one warning; none for no warning
+    } aCases[] = {
+        { "count 1, 3 follow",   aCounted (1),  3, { "announces 1 triangle,", "holds 3 triangles;" } },
+        { "count one short",     aCounted (2),  3, { "announces 2 triangles,", "holds 3 triangles;" } },
+        { "solid header, count 0", aCounted (0, "solid but binary"), 3, { "announces 0 triangles,", "holds 3 triangles;" } },
+        { "cut in the last",     aCounted (3).substr (0, 84 + 2 * 50 + 10), 2,
+                                 { "announces 3 triangles,", "holds 2 triangles and 10 bytes more;" } },
+        { "count right",         aCounted (3),  3, {} },
+        { "four vertices",       "solid q\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 1 1 0\nvertex 0 1 0\n"
+                                 "endloop\nendfacet\nendsolid q\n", 2, { "1 facet has other than three vertices (the first ends at line 8)" } },
+        { "two vertices",        "solid s\n" + aFacet + aShort + aShort + aFacet + "endsolid s\n", 2,
+                                 { "2 facets have other than three vertices (the first ends at line 13)" } },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aPath = Write ("counted.stl", aCase.Bytes);
+        const auto aSink = std::make_shared<movri_test::RecordingSink>();
+        Base_Logger::GlobalInstance().SetSink (aSink);
+        const ModelData_Model aModel = ModelData_STLReader::Read (Base_UTF16String (aPath));
+        Base_Logger::GlobalInstance().SetSink (nullptr);
+        const std::vector<movri_test::LogRecord> aRecords = aSink->Records();
+
+        EXPECT_EQ (aCase.Faces, onlyTriangleSet (aModel).NumberOfFaces()) << aCase.Name;
+        ASSERT_EQ (aCase.Words.empty() ? 0u : 1u, aRecords.size()) << aCase.Name;
+        for (const movri_test::LogRecord& aRecord : aRecords) {
+            EXPECT_EQ (3, aRecord.Level) << aCase.Name;
+            EXPECT_NE (std::string::npos, aRecord.Text.find ("\"" + aPath + "\"")) << aCase.Name << ": " << aRecord.Text;
+            for (const std::string& aWord : aCase.Words) {
+                EXPECT_NE (std::string::npos, aRecord.Text.find (aWord)) << aCase.Name << ": " << aRecord.Text;
+            }
+        }
+    }
 }
 
 // Some writers stop after the last facet: the facets are kept and one warning
@@ -457,17 +605,18 @@ TEST_F (ReaderTest, STLWithoutEndsolidIsReadWithOneWarning)
 
 TEST_F (ReaderTest, STLUnreadableFilesNameTheFile)
 {
-    std::string aTruncated = binarySTL (THE_SQUARE);
-    aTruncated.resize (aTruncated.size() - 10);
     std::vector<float> aNaN = THE_SQUARE;
     aNaN[4] = std::numeric_limits<float>::quiet_NaN();
 
     ExpectFailure<ModelData_STLReader> ((myDir / "missing.stl").string(), "missing file");
     ExpectFailure<ModelData_STLReader> (Write ("short.stl", "abc"), "too short");
-    ExpectFailure<ModelData_STLReader> (Write ("truncated.stl", aTruncated), "truncated");
+    std::string aHeaderOnly = binarySTL (THE_SQUARE);
+    aHeaderOnly.resize (84 + 49);
+    ExpectFailure<ModelData_STLReader> (Write ("truncated.stl", aHeaderOnly), "not one whole triangle");
     ExpectFailure<ModelData_STLReader> (Write ("nan.stl", binarySTL (aNaN)), "not finite");
     ExpectFailure<ModelData_STLReader> (Write ("word.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 zero 0\n"), "bad number");
-    ExpectFailure<ModelData_STLReader> (Write ("two.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nendloop\n"), "two vertices");
+    ExpectFailure<ModelData_STLReader> (Write ("huge.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 1e308 0\nvertex 1 0 0\n"
+                                                           "vertex 0 1 0\nendloop\nendfacet\nendsolid s\n"), "huge number");
     ExpectFailure<ModelData_STLReader> (Write ("cut.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"), "cut short");
     ExpectFailure<ModelData_STLReader> (myDir.string(), "a folder");
 }

@@ -11,6 +11,11 @@
 #include <movri/core/ModelData_PolyVertexSetImpl.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 
@@ -126,6 +131,46 @@ TEST (ModelAlgo_BRepMesherTest, MeshesABodyOnceAndProducesTriangles)
             EXPECT_GT (aFaceNormal.X() * aPoint.X() + aFaceNormal.Y() * aPoint.Y() + aFaceNormal.Z() * aPoint.Z(), 0.);
         }
     }
+}
+
+namespace {
+
+//! The triangulation of the first face of the shape.
+Handle(Poly_Triangulation) FirstTriangulation (const TopoDS_Shape& theShape)
+{
+    TopLoc_Location aLocation;
+    return BRep_Tool::Triangulation (TopoDS::Face (TopExp_Explorer (theShape, TopAbs_FACE).Current()), aLocation);
+}
+
+}
+
+// A stored triangulation made with a larger deflection than the parameters ask
+// for is meshed again, as OCCT's own presentations decide; a fine enough one
+// is kept as it is.
+TEST (ModelAlgo_BRepMesherTest, CoarseStoredTriangulationIsMeshedAgainAndAFineOneKept)
+{
+    const TopoDS_Shape aCoarse = BRepPrimAPI_MakeSphere (5.).Shape();
+    const TopoDS_Shape aFine   = BRepPrimAPI_MakeSphere (5.).Shape();
+    BRepMesh_IncrementalMesh (aCoarse, 2., Standard_False, 1.5);
+    BRepMesh_IncrementalMesh (aFine, 0.005);
+    const Handle(Poly_Triangulation) aCoarseMesh = FirstTriangulation (aCoarse), aFineMesh = FirstTriangulation (aFine);
+    ASSERT_FALSE (aCoarseMesh.IsNull());
+    ASSERT_TRUE (Algo_Shape::ContainsTriangulation (aCoarse, 3));
+
+    ModelAlgo_BRepMesher aMesher;
+    EXPECT_FALSE (aMesher.HoldsTriangulation (ModelData_Body (aCoarse)));
+    EXPECT_TRUE (aMesher.HoldsTriangulation (ModelData_Body (aFine)));
+    EXPECT_FALSE (aMesher.HoldsTriangulation (ModelData_Body (BRepPrimAPI_MakeSphere (5.).Shape()))) << "not meshed at all";
+    EXPECT_TRUE (aMesher.HoldsTriangulation (ModelData_Body()));
+    ModelAlgo_BRepMesherParameters aLoose (ModelAlgo_BRepMesherParameters::Custom, true);
+    aLoose.SetChordalDeflection (3.);
+    EXPECT_TRUE (ModelAlgo_BRepMesher (aLoose).HoldsTriangulation (ModelData_Body (aCoarse))) << "fine enough for a deflection of 3";
+
+    EXPECT_TRUE (aMesher.BuildTriangulation (ModelData_Body (aCoarse)));
+    EXPECT_GT (FirstTriangulation (aCoarse)->NbTriangles(), 4 * aCoarseMesh->NbTriangles());
+    EXPECT_TRUE (aMesher.HoldsTriangulation (ModelData_Body (aCoarse)));
+    EXPECT_TRUE (aMesher.BuildTriangulation (ModelData_Body (aFine)));
+    EXPECT_EQ (FirstTriangulation (aFine), aFineMesh) << "kept";
 }
 
 TEST (ModelAlgo_BRepMesherTest, FaceSetsUVAndReversedFaces)

@@ -2,6 +2,7 @@
 // object factory and the displayer applier.
 
 #include "PolyTestTools.hxx"
+#include "../common/CoarseMesh.hxx"
 
 #include "../../src/ModelPrs/ModelPrs_MeshingGuard.hxx"
 
@@ -277,6 +278,22 @@ TEST (DisplayerApplier, PartPlacedThreeTimesIsBuiltOnceWithACache)
         ASSERT_EQ (aWithout.Calls.size(), 3u);
         EXPECT_FALSE (aWithout.Calls[0].front().IsSame (aWithout.Calls[1].front()));
     }
+}
+
+// A body whose stored triangulation is coarser than the display parameters ask
+// for is meshed again before it is shown.
+TEST (DisplayerApplier, CoarseStoredMeshesAreMeshedAgain)
+{
+    const TopoDS_Shape aSphere = test::CoarselyMeshedSphere();
+    const int aStored = test::FirstFaceTriangles (aSphere);
+    ModelData_Model aModel (Base_PublicObject::initialized{});
+    aModel.AddRoot (ModelData_Part (ModelData_BRepRepresentation (ModelData_BodyList (std::vector<ModelData_Body> { ModelData_Body (aSphere) }))));
+    CountingDisplayer aDisplayer;
+    ModelPrs_DisplayerApplier::DisplayParams aParams;
+    aParams.Displayer = &aDisplayer;
+    ModelPrs_DisplayerApplier::Apply (aModel, aParams, false, false);
+    EXPECT_EQ (aDisplayer.Calls.size(), 1u);
+    EXPECT_GT (test::FirstFaceTriangles (aSphere), 4 * aStored);
 }
 
 TEST (DisplayerApplier, CancellationStopsFurtherDisplays)

@@ -2,6 +2,7 @@
 // by instance transformations, lighting and edges of STL face sets.
 
 #include "RenderTestScene.hxx"
+#include "../common/CoarseMesh.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_DisplayMode.hxx>
@@ -260,6 +261,16 @@ TEST_F (ModelFileRenderingTest, LocatedCompoundChildrenFromTheBRepReaderAreCentr
     // Front: x across, z up. The boxes span x -4000..-3960 and z 700..740.
     ExpectCentredAfterFitAll (ModelPrs_CMT_Front, "compound");
     ExpectCentredAfterFitAll (ModelPrs_CMT_Top, "compound");
+}
+
+// A model that carries a triangulation coarser than the scene's mesher
+// parameters ask for (as terrain models do) is meshed again before display.
+TEST_F (ModelFileRenderingTest, CoarseStoredMeshesAreMeshedAgainBeforeDisplay)
+{
+    const TopoDS_Shape aSphere = test::CoarselyMeshedSphere();
+    const int aStored = test::FirstFaceTriangles (aSphere);
+    Show (ModelData_BRepReader::Convert (aSphere, Base_UTF16String ("coarse")), ModelPrs_DM_Shaded);
+    EXPECT_GT (test::FirstFaceTriangles (aSphere), 4 * aStored);
 }
 
 TEST_F (ModelFileRenderingTest, StlReaderOrientsTrianglesByTheirFacetNormals)

@@ -36,6 +36,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace movri;
 
@@ -253,6 +254,20 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
     const std::string anEmptyMesh = Write ("empty.stl", "solid e\nendsolid e\n");
     const std::string aHugeMesh = Write ("huge.stl", "solid h\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"
                                                      "vertex 3e38 0 0\nvertex 0 3e38 0\nendloop\nendfacet\nendsolid h\n");
+    // Drawn as nothing: one triangle too small to show, and triangles of no area.
+    auto aBinary = [] (const std::vector<float>& theCoords) {
+        std::string aData (80, '\0');
+        const std::uint32_t aCount = static_cast<std::uint32_t> (theCoords.size() / 9);
+        aData.append (reinterpret_cast<const char*> (&aCount), 4);
+        for (std::uint32_t i = 0; i < aCount; ++i) {
+            aData.append (12, '\0');
+            aData.append (reinterpret_cast<const char*> (&theCoords[9 * i]), 36);
+            aData.append (2, '\0');
+        }
+        return aData;
+    };
+    const std::string aDenormal = Write ("denormal.stl", aBinary ({ 0, 0, 0,  1e-40f, 0, 0,  0, 1e-40f, 0 }));
+    const std::string aFlat = Write ("flat.stl", aBinary ({ 0, 0, 0,  1, 0, 0,  2, 0, 0,   0, 0, 0,  0, 1, 1,  0, 2, 2 }));
     BRep_Builder aBuilder;
     TopoDS_Compound anEmptyCompound;
     aBuilder.MakeCompound (anEmptyCompound);
@@ -266,6 +281,9 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
         { anEmptyMesh, 1, "nothing to draw in " + anEmptyMesh },
         { anEmptyBRep, 1, "nothing to draw in " + anEmptyBRep },
         { aHugeMesh, 1, "nothing to draw in " + aHugeMesh },
+        { aDenormal, 1, "nothing to draw in " + aDenormal },
+        { "--mode shaded " + aDenormal, 1, "nothing to draw in " + aDenormal },
+        { aFlat, 1, "nothing to draw in " + aFlat },
         { Path ("missing.stl"), 1, "no such file" },
         { "--size 4294967297x2 " + aGood, 2, "--size wants WxH" },
         { "--size 60000x60000 " + aGood, 2, "larger than the OpenGL implementation renders (at most" },
@@ -431,6 +449,22 @@ TEST_F (RenderExample, TheWrittenPngIsTheGrabbedPicture)
     EXPECT_EQ (aU32 (20), 40u);
     EXPECT_EQ (aBytes[24], 8);
     EXPECT_EQ (aBytes[25], 2);
+}
+
+// A picture of nothing is the background alone: every row one colour.
+TEST (RenderPicture, BlankIsEveryRowOneColour)
+{
+    ModelData_PixMap aPicture (5, 4, ModelData_PF_RGBA);
+    for (std::size_t aY = 0; aY < 4; ++aY) {
+        std::uint8_t* aRow = aPicture.ChangeData() + aY * aPicture.RowSize();
+        for (std::size_t anX = 0; anX < 5 * aPicture.PixelSize(); ++anX) {
+            aRow[anX] = static_cast<std::uint8_t> (40 * aY + anX % aPicture.PixelSize());
+        }
+    }
+    EXPECT_TRUE (IsBlankPicture (aPicture)) << "a gradient from top to bottom";
+    EXPECT_TRUE (IsBlankPicture (ModelData_PixMap()));
+    aPicture.ChangeData()[2 * aPicture.RowSize() + 4 * aPicture.PixelSize() + 1] ^= 1;
+    EXPECT_FALSE (IsBlankPicture (aPicture)) << "one pixel off in the last column";
 }
 
 // ---- framing -------------------------------------------------------------------

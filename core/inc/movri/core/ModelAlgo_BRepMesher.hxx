@@ -34,6 +34,8 @@ public:
 
     //! See ModelAlgo_BRepMesherImpl::Compute.
     ModelData_PolyShapeList Compute (const ModelData_Body& theBody);
+    //! See ModelAlgo_BRepMesherImpl::HoldsTriangulation.
+    bool HoldsTriangulation (const ModelData_Body& theBody) const;
     //! See ModelAlgo_BRepMesherImpl::BuildTriangulation.
     bool BuildTriangulation (const ModelData_Body& theBody);
     //! See ModelAlgo_BRepMesherImpl::BuildTriangulation with a scope.

@@ -26,6 +26,12 @@ public:
     Base_ProgressStatus&       ProgressStatus() noexcept { return myStatus; }
     const Base_ProgressStatus& ProgressStatus() const noexcept { return myStatus; }
 
+    //! True when the body needs no meshing with these parameters: every face
+    //! holds a triangulation, every edge a polygon, and no face's triangulation
+    //! is coarser than the parameters ask for (with the slack OCCT's mesher
+    //! allows before it meshes a face again). A null body needs none.
+    bool HoldsTriangulation (const ModelData_Body& theBody) const;
+
     //! Meshes the body's faces (and free edges) in place, storing the
     //! triangulation in the B-rep; faces already meshed finely enough are kept.
     //! Returns false when cancelled through the progress status. A null body
