@@ -7,6 +7,7 @@
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Graphic3d_ArrayOfSegments.hxx>
 #include <Graphic3d_ArrayOfTriangles.hxx>
@@ -19,6 +20,8 @@
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 #include <RWStl.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <V3d_ImageDumpOptions.hxx>
 #include <V3d_View.hxx>
@@ -78,8 +81,23 @@ void CollectBodies (const TopoDS_Shape& theShape, std::vector<TopoDS_Shape>& the
     theBodies.push_back (theShape);
 }
 
+//! True when every face of the body carries a triangulation (read with the file): the library draws it as it is.
+bool IsMeshed (const TopoDS_Shape& theBody)
+{
+    for (TopExp_Explorer anExp (theBody, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        TopLoc_Location aLocation;
+        if (BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLocation).IsNull()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void MeshBody (const TopoDS_Shape& theBody)
 {
+    if (IsMeshed (theBody)) {
+        return;
+    }
     Bnd_Box aBox;
     BRepBndLib::Add (theBody, aBox, Standard_False);
     double aDiagonal = aBox.IsVoid() ? 0. : std::sqrt (aBox.SquareExtent());

@@ -3,7 +3,7 @@
 
 // A plain OCCT program doing the render example's job: read a B-rep or STL
 // file, mesh B-rep bodies as the library does (a fraction of each body's
-// diagonal), display it in AIS shaded with face boundaries (an STL mesh with
+// diagonal; a body whose faces all carry a triangulation keeps it), display it in AIS shaded with face boundaries (an STL mesh with
 // its feature edges), fit, draw once into the image and write the PNG.
 
 #include <Aspect_DisplayConnection.hxx>
