@@ -6,7 +6,7 @@ set -eu
 PACKAGES="
   build-essential cmake ninja-build pkg-config
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
-  libocct-visualization-dev occt-misc
+  libocct-visualization-dev libocct-data-exchange-dev occt-misc
   libtbb-dev libboost-dev
   xvfb xauth libgl1-mesa-dri libgl-dev libx11-dev libfreetype-dev zlib1g-dev
   ttf-bitstream-vera fonts-inconsolata fonts-dejavu-core

@@ -1,6 +1,7 @@
 // Scene display backend: first Update of a scene whose bodies need meshing
-// (simple against concurrent displayer over thread counts), and Update of a
-// 100,000-node scene that is unchanged, where one node moved, or where all moved.
+// (simple against concurrent displayer over thread counts), Update of a
+// 100,000-node scene that is unchanged, where one node moved, or where all
+// moved, and one moved node of 1,000,000 from Update to the end of Wait.
 
 #include <movri/ModelPrs_AsyncEventDispatcher.hxx>
 #include <movri/ModelPrs_GeometryFactory.hxx>
@@ -114,26 +115,33 @@ BENCHMARK (BM_FirstUpdate2000Bodies)
     ->UseRealTime()
     ->Iterations (2);
 
-//! 1,000 assemblies of 99 parts that share one body: 100,000 nodes, built once.
+//! Assemblies of 99 parts that share one body, 100 nodes each, built once:
+//! 1,000 of them make 100,000 nodes (Instance), 10,000 make 1,000,000 (Huge).
 struct LargeScene
 {
     static LargeScene& Instance()
     {
-        static LargeScene THE_SCENE;
+        static LargeScene THE_SCENE (1000);
         return THE_SCENE;
     }
 
-    LargeScene()
+    static LargeScene& Huge()
+    {
+        static LargeScene THE_SCENE (10000);
+        return THE_SCENE;
+    }
+
+    explicit LargeScene (int theAssemblies)
     {
         const ModelPrs_Geometry aGeometry = FreshBox (1.0);
         ModelPrs_SceneNode aRoot = Scene.Root();
-        for (int a = 0; a < 1000; ++a) {
+        for (int a = 0; a < theAssemblies; ++a) {
             ModelPrs_SceneNode anAssembly = AddNode (aRoot, ModelPrs_Geometry());
             anAssembly.SetTransformation (ModelData_Transformation (ModelData_Vector (2.0 * a, 0.0, 0.0)));
             for (int p = 0; p < 99; ++p) {
                 ModelPrs_SceneNode aPart = AddNode (anAssembly, aGeometry);
                 aPart.SetTransformation (ModelData_Transformation (ModelData_Vector (0.0, 2.0 * p, 0.0)));
-                if (a == 500 && p == 50) {
+                if (a == theAssemblies / 2 && p == 50) {
                     Moved = aPart;
                 }
             }
@@ -160,23 +168,41 @@ void BM_Update100kUnchanged (benchmark::State& theState)
 
 BENCHMARK (BM_Update100kUnchanged)->Unit (benchmark::kMillisecond)->UseRealTime();
 
-void BM_Update100kOneMoved (benchmark::State& theState)
+//! Moves one part per iteration and updates; with theTimesWait the time runs
+//! to the end of Wait, when the part is displayed again and the scene's box is current.
+void MoveOnePart (benchmark::State& theState, LargeScene& theScene, bool theTimesWait, int theNodes)
 {
-    LargeScene& aScene = LargeScene::Instance();
     int aStep = 0;
     for (auto _ : theState) {
         theState.PauseTiming();
-        aScene.Moved.SetTransformation (ModelData_Transformation (ModelData_Vector (0.0, 100.0, 0.1 * (++aStep % 7))));
+        theScene.Moved.SetTransformation (ModelData_Transformation (ModelData_Vector (0.0, 100.0, 0.1 * (++aStep % 7))));
         theState.ResumeTiming();
-        aScene.Scene.Backend->Update (Base_ProgressStatus());
-        theState.PauseTiming();
-        aScene.Scene.Backend->Wait();
-        theState.ResumeTiming();
+        theScene.Scene.Backend->Update (Base_ProgressStatus());
+        if (!theTimesWait) {
+            theState.PauseTiming();
+        }
+        theScene.Scene.Backend->Wait();
+        if (!theTimesWait) {
+            theState.ResumeTiming();
+        }
     }
-    theState.SetItemsProcessed (theState.iterations() * 100000);
+    theState.SetItemsProcessed (theState.iterations() * theNodes);
+}
+
+void BM_Update100kOneMoved (benchmark::State& theState)
+{
+    MoveOnePart (theState, LargeScene::Instance(), false, 100000);
 }
 
 BENCHMARK (BM_Update100kOneMoved)->Unit (benchmark::kMillisecond)->UseRealTime();
+
+//! One part of 1,000,000 nodes moves, from Update to the end of Wait.
+void BM_Update1MOneMovedUntilWaited (benchmark::State& theState)
+{
+    MoveOnePart (theState, LargeScene::Huge(), true, 1000000);
+}
+
+BENCHMARK (BM_Update1MOneMovedUntilWaited)->Unit (benchmark::kMillisecond)->UseRealTime();
 
 //! Every node changes: the hidden root moves, so the walk visits all 100,000
 //! nodes and queues each presented one for transformation and display.

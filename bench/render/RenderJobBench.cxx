@@ -1,23 +1,21 @@
 // The render example's whole job (read a B-rep file, build the scene and the
-// presentations, frame, render once, write a 1920 x 1080 PNG) against a plain
-// OCCT program on the same file (one AIS_Shape per solid, FitAll, Dump), run
-// alternately in the same iterations. The benchmark's time is the example's;
-// the counters give plain OCCT's time, the ratio, and each side's split.
-// Run under xvfb-run.
-//
-// With "--plain MODEL OUT" it renders one file the plain OCCT way and exits, so
-// that whole processes (start, context, shader compilation included) can be
-// timed against "render --size 1920x1080 --out OUT MODEL".
+// presentations, frame, render once, write a 1920 x 1080 PNG) against the
+// plain OCCT program of PlainRender.hxx on the same file (mesh as the library
+// does, one AIS_Shape per body shaded with face boundaries, FitAll, one
+// picture), run alternately in the same iterations. Each side keeps what a
+// process sets up once (the library its renderer's graphic driver, the plain
+// side its PlainRenderer) across iterations. The benchmark's time is the
+// example's; the counters give plain OCCT's time, the ratio, and each side's
+// split. Run under xvfb-run. Whole processes are compared by
+// compare_processes.sh (render against render_plain).
 //
 // Models: generated parts (an assembly-like compound of 36 boxes, cylinders
 // and spheres, unmeshed) and a meshed plate of a few hundred faces (holes and
 // bosses, stored with its triangulation).
 
+#include "PlainRender.hxx"
 #include "RenderJob.hxx"
 
-#include <AIS_InteractiveContext.hxx>
-#include <AIS_Shape.hxx>
-#include <Aspect_DisplayConnection.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -26,15 +24,8 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
-#include <Image_AlienPixMap.hxx>
-#include <OpenGl_GraphicDriver.hxx>
-#include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Compound.hxx>
-#include <V3d_ImageDumpOptions.hxx>
-#include <V3d_View.hxx>
-#include <V3d_Viewer.hxx>
-#include <Xw_Window.hxx>
 #include <gp_Ax2.hxx>
 
 #include <benchmark/benchmark.h>
@@ -128,69 +119,6 @@ const std::string& ModelFile (int theKind)
     return THE_FILES[theKind];
 }
 
-// ---- plain OCCT ------------------------------------------------------------
-
-struct PlainTimes
-{
-    double Read = 0., View = 0., Presentations = 0., Framing = 0., Render = 0., Encode = 0.;
-};
-
-//! One AIS_Shape per solid, FitAll, one picture: what a plain OCCT program does.
-bool RenderPlain (const std::string& theModel, const std::string& theOut, PlainTimes& theTimes)
-{
-    static const Handle(Aspect_DisplayConnection) THE_DISPLAY = new Aspect_DisplayConnection();
-    Clock::time_point aStart = Clock::now();
-    TopoDS_Shape aShape;
-    BRep_Builder aBuilder;
-    if (!BRepTools::Read (aShape, theModel.c_str(), aBuilder)) {
-        return false;
-    }
-    theTimes.Read = SecondsSince (aStart);
-
-    aStart = Clock::now();
-    Handle(OpenGl_GraphicDriver) aDriver = new OpenGl_GraphicDriver (THE_DISPLAY, true);
-    Handle(V3d_Viewer) aViewer = new V3d_Viewer (aDriver);
-    aViewer->SetDefaultLights();
-    aViewer->SetLightOn();
-    Handle(AIS_InteractiveContext) aContext = new AIS_InteractiveContext (aViewer);
-    Handle(Xw_Window) aWindow = new Xw_Window (THE_DISPLAY, "bench", 0, 0, THE_WIDTH, THE_HEIGHT);
-    aWindow->SetVirtual (true);
-    Handle(V3d_View) aView = aViewer->CreateView();
-    aView->SetWindow (aWindow);
-    aView->SetImmediateUpdate (false);
-    aView->SetBgGradientColors (Quantity_Color (0.13, 0.42, 0.67, Quantity_TOC_sRGB),
-                                Quantity_Color (0.73, 0.82, 0.9, Quantity_TOC_sRGB), Aspect_GradientFillMethod_Vertical, false);
-    theTimes.View = SecondsSince (aStart);
-
-    aStart = Clock::now();
-    for (TopExp_Explorer anExp (aShape, TopAbs_SOLID); anExp.More(); anExp.Next()) {
-        Handle(AIS_Shape) aPrs = new AIS_Shape (anExp.Current());
-        aContext->Display (aPrs, AIS_Shaded, 0, false);
-    }
-    theTimes.Presentations = SecondsSince (aStart);
-
-    aStart = Clock::now();
-    aView->SetProj (V3d_XposYnegZpos, false);
-    aView->FitAll (0.01, false);
-    theTimes.Framing = SecondsSince (aStart);
-
-    // Dump is ToPixMap and Save; split here to show the encoding.
-    aStart = Clock::now();
-    Image_AlienPixMap anImage;
-    V3d_ImageDumpOptions anOptions;
-    anOptions.Width = THE_WIDTH;
-    anOptions.Height = THE_HEIGHT;
-    anOptions.BufferType = Graphic3d_BT_RGBA;
-    if (!aView->ToPixMap (anImage, anOptions)) {
-        return false;
-    }
-    theTimes.Render = SecondsSince (aStart);
-    aStart = Clock::now();
-    const bool isSaved = anImage.Save (theOut.c_str());
-    theTimes.Encode = SecondsSince (aStart);
-    return isSaved;
-}
-
 // ---- side by side ------------------------------------------------------------
 
 void BM_RenderJob (benchmark::State& theState)
@@ -205,6 +133,8 @@ void BM_RenderJob (benchmark::State& theState)
 
     RenderTimes aJob;
     PlainTimes aPlain;
+    // Made once, as a process does: the library keeps its graphic driver too.
+    static const PlainRenderer aPlainRenderer;
     double aJobTotal = 0., aPlainTotal = 0.;
     for (auto _ : theState) {
         RenderTimes aTimes;
@@ -225,12 +155,12 @@ void BM_RenderJob (benchmark::State& theState)
 
         PlainTimes aPlainTimes;
         const Clock::time_point aPlainStart = Clock::now();
-        if (!RenderPlain (aModel, aPlainOut, aPlainTimes)) {
+        if (!aPlainRenderer.Render (aModel, aPlainOut, THE_WIDTH, THE_HEIGHT, aPlainTimes)) {
             theState.SkipWithError ("the plain OCCT render failed");
             break;
         }
         aPlainTotal += SecondsSince (aPlainStart);
-        aPlain.Read += aPlainTimes.Read; aPlain.View += aPlainTimes.View; aPlain.Presentations += aPlainTimes.Presentations;
+        aPlain.Read += aPlainTimes.Read; aPlain.Mesh += aPlainTimes.Mesh; aPlain.View += aPlainTimes.View; aPlain.Presentations += aPlainTimes.Presentations;
         aPlain.Framing += aPlainTimes.Framing; aPlain.Render += aPlainTimes.Render; aPlain.Encode += aPlainTimes.Encode;
     }
     const double n = static_cast<double> (theState.iterations());
@@ -246,6 +176,7 @@ void BM_RenderJob (benchmark::State& theState)
         theState.counters["render_ms"] = aMs (aJob.Render);
         theState.counters["encode_ms"] = aMs (aJob.Encode);
         theState.counters["occt_read_ms"] = aMs (aPlain.Read);
+        theState.counters["occt_mesh_ms"] = aMs (aPlain.Mesh);
         theState.counters["occt_view_ms"] = aMs (aPlain.View);
         theState.counters["occt_prs_ms"] = aMs (aPlain.Presentations);
         theState.counters["occt_fit_ms"] = aMs (aPlain.Framing);
@@ -260,19 +191,4 @@ void BM_RenderJob (benchmark::State& theState)
 
 BENCHMARK (BM_RenderJob)->ArgName ("model")->Arg (0)->Arg (1)->UseManualTime()->Unit (benchmark::kMillisecond)->Iterations (8);
 
-// "bench_render_job --plain MODEL OUT" renders one file the plain OCCT way and
-// exits, so that whole processes can be timed side by side with the example.
-int main (int argc, char** argv)
-{
-    if (argc == 4 && std::string (argv[1]) == "--plain") {
-        PlainTimes aTimes;
-        return RenderPlain (argv[2], argv[3], aTimes) ? 0 : 1;
-    }
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

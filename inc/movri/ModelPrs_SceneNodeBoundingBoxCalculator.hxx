@@ -16,9 +16,14 @@ namespace internal {
 class ModelPrs_SceneNodeImpl;
 
 //! The bounding-box pass: recomputes the cached boxes of dirty nodes (and of
-//! nodes below a dirty ancestor), refreshes every node with children from its
-//! geometry and its children's boxes, and accumulates the scene's boxes of
-//! visible and ghosted geometry. Clears bits 0x2 and 0x800 of recomputed nodes.
+//! nodes below a dirty ancestor), refreshes every walked node with children
+//! from its geometry and its children's boxes, and accumulates the scene's
+//! boxes of visible and ghosted geometry. Clears bits 0x2 and 0x800 of
+//! recomputed nodes. A subtree in which nothing changed since a pass walked
+//! it (ModelPrs_SceneNodeImpl::IsSubtreeBoxChanged), under an unchanged
+//! inherited visibility and no dirty ancestor, is not walked again: VisitEnter
+//! returns false and VisitLeave takes the boxes the last pass recorded, so
+//! one changed node costs the path from it to the start and the siblings on it.
 //! Run it from a node (usually the scene's hidden root) with Run, or walk with
 //! VisitEnter/VisitLeave yourself; then read VisibleBox and GhostBox. A walk
 //! that starts below the root takes the placement, visibility and change
@@ -49,19 +54,30 @@ private:
     {
         int                      State;       //!< OR of the state words up to this node
         int                      Visibility;  //!< most hidden mode on the path, 100 when none
+        int                      Inherited;   //!< the same above this node
         ModelData_Transformation Product;     //!< product of the transformations up to this node
         bool                     HasGeometry;
         ModelData_Box            GeometryBox; //!< the node's own geometry box (no descendants)
+        ModelData_Box            SubtreeVisible; //!< the subtree's geometry drawn visible, so far
+        ModelData_Box            SubtreeGhost;   //!< the subtree's geometry drawn as ghost, so far
     };
 
     //! The level below theOuter of a node with this state and these attributes (no geometry yet).
     static Level inner (const Level& theOuter, int theState, const BoxAttributeReader& theReader);
     //! What the ancestors of theNode hand down (identity, no mode, no state for the root).
     static Level ancestorsOf (ModelPrs_SceneNodeImpl* theNode);
+    //! True when theNode's subtree is unchanged since a pass walked it under
+    //! the same inherited visibility, and no ancestor asks for new boxes.
+    static bool canTakeWhole (const ModelPrs_SceneNodeImpl& theNode, const Level& theOuter);
+    //! Adds to the scene boxes of the innermost walked node (of the pass at the top).
+    void addSceneBoxes (const ModelData_Box& theVisible, const ModelData_Box& theGhost);
+    //! Adds one node's own geometry box by the visibility it is drawn with.
+    void addOwnGeometry (int theVisibility, const ModelData_Box& theBox);
 
     ModelData_Box      myVisibleBox;
     ModelData_Box      myGhostBox;
     std::vector<Level> myLevels;
+    ModelPrs_SceneNodeImpl* myTakenWhole = nullptr; //!< the node whose VisitEnter took its subtree whole
 };
 
 }

@@ -111,6 +111,33 @@ public:
     const ModelData_Box& Box() const noexcept { return myBox; }
     ModelData_Box&       ChangeBox() noexcept { return myBox; }
 
+    //! What the bounding-box pass keeps of a subtree it walked, so that a later
+    //! pass can take the subtree whole instead of walking it again.
+    struct BoxPassRecord
+    {
+        //! No pass has walked the node yet.
+        static constexpr signed char THE_NOT_WALKED = -1;
+
+        //! The scene boxes of a subtree: its geometry drawn visible and drawn as ghost.
+        struct SceneBoxes
+        {
+            ModelData_Box Visible;
+            ModelData_Box Ghost;
+        };
+
+        std::unique_ptr<SceneBoxes> Subtree;                  //!< of a node with children (a leaf's box is its own)
+        signed char                 Inherited = THE_NOT_WALKED; //!< visibility the ancestors handed down
+        signed char                 Own = THE_NOT_WALKED;       //!< visibility of the node's own geometry
+    };
+
+    //! False only when no state bit and no child list changed in the subtree
+    //! since the bounding-box pass last walked it: every change sets the flag
+    //! on the node and its ancestors, and the pass clears it on the nodes it walks.
+    bool IsSubtreeBoxChanged() const noexcept { return myBoxSubtreeChanged; }
+    void SetSubtreeBoxUnchanged() noexcept { myBoxSubtreeChanged = false; }
+    const BoxPassRecord& BoxPass() const noexcept { return myBoxPass; }
+    BoxPassRecord&       ChangeBoxPass() noexcept { return myBoxPass; }
+
     // Attributes ------------------------------------------------------------------
 
     ModelPrs_Geometry                        Geometry() const;
@@ -173,17 +200,26 @@ private:
             markSubtreeChanged();
         }
     }
-    //! Sets the subtree flag here and up the parent chain; stops at the first
-    //! ancestor that has it (its own ancestors have it too).
+    //! Sets both subtree flags here and up the parent chain; stops at the
+    //! first ancestor that has both (its own ancestors have them too).
     void markSubtreeChanged() noexcept
     {
-        for (ModelPrs_SceneNodeImpl* aNode = this; aNode && !aNode->mySubtreeChanged; aNode = aNode->myParent) {
+        for (ModelPrs_SceneNodeImpl* aNode = this; aNode && !(aNode->mySubtreeChanged && aNode->myBoxSubtreeChanged);
+             aNode = aNode->myParent) {
             aNode->mySubtreeChanged = true;
+            aNode->myBoxSubtreeChanged = true;
         }
+    }
+    //! Sets both subtree flags on this node only (a child that leaves or joins a list).
+    void markOwnSubtreeChanged() noexcept
+    {
+        mySubtreeChanged = true;
+        myBoxSubtreeChanged = true;
     }
 
 private:
     ModelData_Box                                             myBox;
+    BoxPassRecord                                             myBoxPass;
     NodeVector                                                myChildren;
     NodeVector                                                myRemovedChildren;
     int                                                       myState;
@@ -194,6 +230,7 @@ private:
     unsigned char                                             myNbAttributes;
     unsigned char                                             myOrder[AK_NbKinds];
     bool                                                      mySubtreeChanged;
+    bool                                                      myBoxSubtreeChanged = true;  //!< a new node is walked once
     bool                                                      myIsSceneRoot = false;
     std::uint32_t                                             myRemovedHolds; //!< removed lists holding this node (may over-count)
     ModelPrs_VisibilityMode                                   myVisibilityMode;

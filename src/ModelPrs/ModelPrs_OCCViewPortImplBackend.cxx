@@ -18,7 +18,6 @@
 #include <movri/ModelPrs_ViewCubeRenderingData.hxx>
 #include <movri/ModelPrs_ViewCubeStyle.hxx>
 #include <movri/ModelPrs_ViewPortImplBackend.hxx>
-#include <movri/VisAlgo_PixMap.hxx>
 #include <movri/core/Base_Logger.hxx>
 
 #include <Graphic3d_Camera.hxx>
@@ -387,7 +386,6 @@ ModelData_PixMap ModelPrs_OCCViewPortImplBackend::GrabToPixMap (const ModelPrs_S
     if (!aScene || myView.IsNull()) {
         return ModelData_PixMap();
     }
-    Handle(Image_PixMap) anImage = new Image_PixMap();
     V3d_ImageDumpOptions anOptions;
     anOptions.Width = static_cast<Standard_Integer> (theSize.Width());
     anOptions.Height = static_cast<Standard_Integer> (theSize.Height());
@@ -396,17 +394,31 @@ ModelData_PixMap ModelPrs_OCCViewPortImplBackend::GrabToPixMap (const ModelPrs_S
     anOptions.TileSize = 0;
     anOptions.ToAdjustAspect = Standard_True;
     bool isRead = false;
-    {
+    ModelData_PixMap aPixMap;
+    if (anOptions.Width > 0 && anOptions.Height > 0) {
         std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
         ModelPrs_OCCHelper::logged_try_run ("GrabToPixMap", [&]() {
-            isRead = anOptions.Width > 0 && anOptions.Height > 0 && myView->ToPixMap (*anImage, anOptions) == Standard_True;
+            // The view is read straight into the result's pixels: OCCT's image
+            // wraps them with rows bottom up, as OpenGL reads them in one go,
+            // and the rows are put top down afterwards.
+            aPixMap = ModelData_PixMap (theSize.Width(), theSize.Height(), ModelData_PF_RGBA);
+            Image_PixMap anImage;
+            isRead = anImage.InitWrapper (Image_Format_RGBA, aPixMap.ChangeData(), theSize.Width(), theSize.Height(),
+                                          aPixMap.RowSize())
+                  && !anImage.IsTopDown() && myView->ToPixMap (anImage, anOptions) == Standard_True
+                  && anImage.Data() == aPixMap.Data();
         });
     }
     if (!isRead) {
         MOVRI_LOG (4, "GrabToPixMap failed. Requested size " << theSize.Width() << "x" << theSize.Height());
         return ModelData_PixMap();
     }
-    return VisAlgo_PixMap::Convert (anImage);
+    const std::size_t aRowSize = aPixMap.RowSize();
+    std::uint8_t* aData = aPixMap.ChangeData();
+    for (std::size_t aTop = 0, aBottom = aPixMap.Height() - 1; aTop < aBottom; ++aTop, --aBottom) {
+        std::swap_ranges (aData + aTop * aRowSize, aData + (aTop + 1) * aRowSize, aData + aBottom * aRowSize);
+    }
+    return aPixMap;
 }
 
 void ModelPrs_OCCViewPortImplBackend::DisplayImmediately (const Handle(AIS_InteractiveObject)& theObject)

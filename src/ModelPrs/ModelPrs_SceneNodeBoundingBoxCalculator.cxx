@@ -5,6 +5,7 @@
 #include <movri/ModelPrs_SceneNodeState.hxx>
 
 #include <algorithm>
+#include <utility>
 
 namespace movri {
 namespace internal {
@@ -47,6 +48,7 @@ ModelPrs_SceneNodeBoundingBoxCalculator::inner (const Level& theOuter, int theSt
     aLevel.Visibility = theReader.Visibility == ModelPrs_VM_Undefined ? theOuter.Visibility
                       : theOuter.Visibility == ModelPrs_VM_Undefined ? theReader.Visibility
                       : std::max (theOuter.Visibility, static_cast<int> (theReader.Visibility));
+    aLevel.Inherited  = theOuter.Visibility;
     aLevel.Product    = theOuter.Product;
     if (theReader.Trsf && !theReader.Trsf->IsIdentity()) {
         aLevel.Product.Multiply (*theReader.Trsf);
@@ -65,6 +67,7 @@ ModelPrs_SceneNodeBoundingBoxCalculator::ancestorsOf (ModelPrs_SceneNodeImpl* th
     Level aLevel;
     aLevel.State       = 0;
     aLevel.Visibility  = ModelPrs_VM_Undefined;
+    aLevel.Inherited   = ModelPrs_VM_Undefined;
     aLevel.HasGeometry = false;
     for (auto anIt = aChain.rbegin(); anIt != aChain.rend(); ++anIt) {
         BoxAttributeReader aReader;
@@ -74,9 +77,24 @@ ModelPrs_SceneNodeBoundingBoxCalculator::ancestorsOf (ModelPrs_SceneNodeImpl* th
     return aLevel;
 }
 
+bool ModelPrs_SceneNodeBoundingBoxCalculator::canTakeWhole (const ModelPrs_SceneNodeImpl& theNode, const Level& theOuter)
+{
+    const ModelPrs_SceneNodeImpl::BoxPassRecord& aRecord = theNode.BoxPass();
+    return !theNode.IsSubtreeBoxChanged()
+        && (theOuter.State & (ModelPrs_SNS_BoundingBoxDirty | ModelPrs_SNS_ChildrenChanged)) == 0
+        && aRecord.Inherited == theOuter.Visibility
+        && (theNode.Children().empty() || aRecord.Subtree);
+}
+
 bool ModelPrs_SceneNodeBoundingBoxCalculator::VisitEnter (const ModelPrs_SceneNode& theNode)
 {
     ModelPrs_SceneNodeImpl* aNode = theNode.Impl();
+    // A subtree with no change since a pass walked it, under the placement and
+    // visibility it had then, keeps its boxes: its cached record is taken whole.
+    if (!myLevels.empty() && canTakeWhole (*aNode, myLevels.back())) {
+        myTakenWhole = aNode;
+        return false;
+    }
     BoxAttributeReader aReader;
     aNode->VisitAttributes (aReader);
 
@@ -84,7 +102,7 @@ bool ModelPrs_SceneNodeBoundingBoxCalculator::VisitEnter (const ModelPrs_SceneNo
     // give it: their placement, visibility and change state.
     Level aLevel = inner (myLevels.empty() ? ancestorsOf (aNode) : myLevels.back(), aNode->State(), aReader);
     aLevel.HasGeometry = aReader.Geometry && !aReader.Geometry->IsNull();
-    myLevels.push_back (aLevel);
+    myLevels.push_back (std::move (aLevel));
 
     const bool anIsDirty = (aLevel.State & (ModelPrs_SNS_BoundingBoxDirty | ModelPrs_SNS_ChildrenChanged)) != 0;
     Level& aTop = myLevels.back();
@@ -113,17 +131,56 @@ void ModelPrs_SceneNodeBoundingBoxCalculator::VisitLeave (const ModelPrs_SceneNo
     if (ModelPrs_SceneNodeImpl* aParent = aNode->Parent()) {
         aParent->ChangeBox().Add (aNode->Box());
     }
+    if (aNode == myTakenWhole) {
+        myTakenWhole = nullptr;
+        const ModelPrs_SceneNodeImpl::BoxPassRecord& aRecord = aNode->BoxPass();
+        if (aRecord.Subtree) {
+            addSceneBoxes (aRecord.Subtree->Visible, aRecord.Subtree->Ghost);
+        } else {
+            addOwnGeometry (aRecord.Own, aNode->Box());
+        }
+        return;
+    }
+    if (myLevels.empty()) {
+        return;
+    }
     // The scene boxes take each node's own geometry only: a node's box also holds
     // its descendants, which count by their own inherited visibility.
-    if (!myLevels.empty() && myLevels.back().HasGeometry) {
-        switch (myLevels.back().Visibility) {
-            case ModelPrs_VM_Visible: myVisibleBox.Add (myLevels.back().GeometryBox); break;
-            case ModelPrs_VM_Ghost:   myGhostBox.Add (myLevels.back().GeometryBox);   break;
-            default: break;
+    Level& aTop = myLevels.back();
+    ModelPrs_SceneNodeImpl::BoxPassRecord& aRecord = aNode->ChangeBoxPass();
+    aRecord.Own = aTop.HasGeometry ? static_cast<signed char> (aTop.Visibility)
+                                   : ModelPrs_SceneNodeImpl::BoxPassRecord::THE_NOT_WALKED;
+    aRecord.Inherited = static_cast<signed char> (aTop.Inherited);
+    addOwnGeometry (aRecord.Own, aTop.GeometryBox);
+    if (aNode->Children().empty()) {
+        aRecord.Subtree.reset();
+    } else {
+        if (!aRecord.Subtree) {
+            aRecord.Subtree.reset (new ModelPrs_SceneNodeImpl::BoxPassRecord::SceneBoxes());
         }
+        aRecord.Subtree->Visible = aTop.SubtreeVisible;
+        aRecord.Subtree->Ghost = aTop.SubtreeGhost;
     }
-    if (!myLevels.empty()) {
-        myLevels.pop_back();
+    aNode->SetSubtreeBoxUnchanged();
+    const ModelData_Box aVisible = aTop.SubtreeVisible, aGhost = aTop.SubtreeGhost;
+    myLevels.pop_back();
+    addSceneBoxes (aVisible, aGhost);
+}
+
+void ModelPrs_SceneNodeBoundingBoxCalculator::addSceneBoxes (const ModelData_Box& theVisible, const ModelData_Box& theGhost)
+{
+    ModelData_Box& aVisible = myLevels.empty() ? myVisibleBox : myLevels.back().SubtreeVisible;
+    ModelData_Box& aGhost = myLevels.empty() ? myGhostBox : myLevels.back().SubtreeGhost;
+    aVisible.Add (theVisible);
+    aGhost.Add (theGhost);
+}
+
+void ModelPrs_SceneNodeBoundingBoxCalculator::addOwnGeometry (int theVisibility, const ModelData_Box& theBox)
+{
+    switch (theVisibility) {
+        case ModelPrs_VM_Visible: addSceneBoxes (theBox, ModelData_Box()); break;
+        case ModelPrs_VM_Ghost:   addSceneBoxes (ModelData_Box(), theBox); break;
+        default: break;
     }
 }
 

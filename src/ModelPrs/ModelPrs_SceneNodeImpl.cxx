@@ -184,7 +184,7 @@ bool ModelPrs_SceneNodeImpl::AddChildNode (ModelPrs_SceneNode& theChild)
         aChild->myState |= ModelPrs_SNS_BoundingBoxDirty;
     }
     myState |= ModelPrs_SNS_ChildrenChanged;
-    aChild->mySubtreeChanged = true;
+    aChild->markOwnSubtreeChanged();
     markSubtreeChanged();
     return true;
 }
@@ -228,7 +228,7 @@ bool ModelPrs_SceneNodeImpl::RemoveChildNode (ModelPrs_SceneNode& theChild)
         // A leaf keeps its cached box on a clean pass: make it drop the lost children.
         myState |= ModelPrs_SNS_BoundingBoxDirty;
     }
-    aChild->mySubtreeChanged = true;
+    aChild->markOwnSubtreeChanged();
     markSubtreeChanged();
     return true;
 }
@@ -250,7 +250,7 @@ void ModelPrs_SceneNodeImpl::RemoveChildrenNodes()
             myRemovedChildren.push_back (aNode);
             ++aChild->myRemovedHolds;
         }
-        aChild->mySubtreeChanged = true;
+        aChild->markOwnSubtreeChanged();
     }
     myState |= ModelPrs_SNS_ChildrenChanged | ModelPrs_SNS_BoundingBoxDirty;
     markSubtreeChanged();

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace movri {
@@ -21,7 +20,13 @@ namespace internal {
 //! (negative zero taken as zero), so the key hash agrees with key equality.
 //!
 //! Usage: AddUniqueEdge for every edge of every face, then Next until false,
-//! reading First, Second and Face after each true.
+//! reading First, Second and Face after each true. Edges come out in the
+//! order they were first offered.
+//!
+//! Positions are numbered once: each coordinate index gets the first index
+//! of a bit-identical position, so an edge's key is that pair of numbers
+//! (hashed in an open-addressing table) and each face's normal is computed
+//! at most once.
 class X3DAIS_FeatureEdgeMap
 {
 public:
@@ -61,16 +66,34 @@ public:
     static Key MakeKey (const gp_XYZ& theA, const gp_XYZ& theB);
 
 private:
-    typedef std::unordered_map<Key, std::vector<int>, KeyHash, KeyEqual> EdgeMap;
+    //! One edge: its two position numbers, the smaller number first, and the
+    //! faces that use it (the first two in place).
+    struct Edge
+    {
+        std::uint32_t A;
+        std::uint32_t B;
+        int           Faces[2];
+        int           NbFaces;
+        int           More;  //!< index of the list of further faces in myMoreFaces, or -1
+    };
 
-    bool IsFeature (const std::vector<int>& theFaces) const;
+    //! Numbers the positions (see the class comment).
+    void numberPositions();
+    //! The position number of a face corner; throws as the face set does for an index outside the coordinates.
+    std::uint32_t positionOf (int theFace, int theVertex) const;
+    const NCollection_Vec3<float>& faceNormal (int theFace);
+    bool isFeature (const Edge& theEdge);
 
     const X3DGeometry3D_IndexedFaceSet& myFaceSet;
     bool                                myToReportIndices;
     double                              myTolerance;
-    EdgeMap                             myMap;
-    EdgeMap::const_iterator             myCursor;
-    bool                                myStarted;
+    std::vector<std::uint32_t>          myPositions;   //!< coordinate index -> position number
+    std::vector<Edge>                   myEdges;       //!< in the order first offered
+    std::vector<std::int32_t>           mySlots;       //!< open addressing over myEdges, -1 free
+    std::vector<std::vector<int>>       myMoreFaces;
+    std::vector<NCollection_Vec3<float>> myNormals;
+    std::vector<bool>                   myHasNormal;
+    std::size_t                         myCursor;
     std::uint32_t                       myFirst;
     std::uint32_t                       mySecond;
     int                                 myFace;

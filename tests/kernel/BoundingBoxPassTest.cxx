@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
 using namespace movri;
 using namespace movri::internal;
 using movri::kerneltest::BoxGeometry;
@@ -147,4 +152,142 @@ TEST (BoundingBoxPass, MeasurementAndNullGeometryGiveEmptyBoxes)
     EXPECT_TRUE (ModelPrs_Helper::BndBox (aGeometry, ModelData_Transformation()).IsInfinite());
     EXPECT_TRUE (ModelPrs_Helper::BndBox (ModelPrs_Geometry(), ModelData_Transformation()).IsInfinite());
     ExpectBox (ModelPrs_Helper::BndBox (BoxGeometry (0, 0, 0, 1, 2, 3), Translation (1, 1, 1)), 1, 1, 1, 2, 3, 4);
+}
+
+namespace {
+
+//! The boxes a pass must leave, computed from the attributes alone: each node's
+//! box holds its geometry and all its descendants; the scene boxes take each
+//! node's own geometry by the most hidden visibility on its path.
+struct ExpectedBoxes
+{
+    std::map<const ModelPrs_SceneNodeImpl*, ModelData_Box> Nodes;
+    ModelData_Box                                          Visible, Ghost;
+
+    ModelData_Box Walk (const ModelPrs_SceneNode& theNode, const ModelData_Transformation& theOuter, int theVisibility)
+    {
+        ModelData_Transformation aProduct = theOuter;
+        const ModelData_Transformation aOwn = theNode.Transformation();
+        if (!aOwn.IsIdentity()) {
+            aProduct.Multiply (aOwn);
+        }
+        const int aMode = theNode.VisibilityMode();
+        const int aVisibility = aMode == ModelPrs_VM_Undefined ? theVisibility
+                              : theVisibility == ModelPrs_VM_Undefined ? aMode : std::max (aMode, theVisibility);
+        ModelData_Box aBox;
+        if (!theNode.Geometry().IsNull()) {
+            aBox = ModelPrs_Helper::BndBox (theNode.Geometry(), aProduct);
+            if (aVisibility == ModelPrs_VM_Visible) {
+                Visible.Add (aBox);
+            } else if (aVisibility == ModelPrs_VM_Ghost) {
+                Ghost.Add (aBox);
+            }
+        }
+        for (const ModelPrs_SceneNode& aChild : theNode.Impl()->Children()) {
+            aBox.Add (Walk (aChild, aProduct, aVisibility));
+        }
+        Nodes[theNode.Impl()] = aBox;
+        return aBox;
+    }
+};
+
+}
+
+TEST (BoundingBoxPass, AfterRandomMovesHidesAndRegroupsBoxesEqualThoseOfAFullPass)
+{
+    // root -> 6 groups -> 5 leaves each; two groups carry geometry of their own.
+    std::mt19937 aRandom (27);
+    ModelPrs_SceneNode aRoot = NewNode();
+    aRoot.SetVisibilityMode (ModelPrs_VM_Visible);
+    std::vector<ModelPrs_SceneNode> aGroups, aLeaves;
+    for (int g = 0; g < 6; ++g) {
+        aGroups.push_back (NewNode());
+        aRoot.AddChildNode (aGroups.back());
+        aGroups.back().SetTransformation (Translation (10. * g, 0, 0));
+        if (g % 3 == 0) {
+            aGroups.back().SetGeometry (BoxGeometry (0, 0, 0, 2, 2, 2));
+        }
+        for (int l = 0; l < 5; ++l) {
+            aLeaves.push_back (NewNode());
+            aGroups.back().AddChildNode (aLeaves.back());
+            aLeaves.back().SetGeometry (BoxGeometry (0, 0, 0, 1 + l, 1, 1));
+            aLeaves.back().SetTransformation (Translation (0, 3. * l, 0));
+        }
+    }
+    auto aPick = [&aRandom] (std::vector<ModelPrs_SceneNode>& theNodes) -> ModelPrs_SceneNode& {
+        return theNodes[std::uniform_int_distribution<std::size_t> (0, theNodes.size() - 1) (aRandom)];
+    };
+    const ModelPrs_VisibilityMode THE_MODES[] = { ModelPrs_VM_Visible, ModelPrs_VM_Ghost, ModelPrs_VM_Hidden,
+                                                  ModelPrs_VM_Undefined };
+    for (int aRound = 0; aRound < 60; ++aRound) {
+        const int aChanges = std::uniform_int_distribution<int> (0, 3) (aRandom);
+        for (int c = 0; c < aChanges; ++c) {
+            const double aShift = std::uniform_real_distribution<double> (-20., 20.) (aRandom);
+            switch (std::uniform_int_distribution<int> (0, 5) (aRandom)) {
+                case 0: aPick (aLeaves).SetTransformation (Translation (aShift, 1., -aShift)); break;
+                case 1: aPick (aGroups).SetTransformation (Translation (0., aShift, 2.)); break;
+                case 2: aPick (aLeaves).SetVisibilityMode (THE_MODES[aRandom() % 4]); break;
+                case 3: aPick (aGroups).SetVisibilityMode (THE_MODES[aRandom() % 4]); break;
+                case 4: {
+                    // Regroup a leaf, or a group under another group (never under itself).
+                    ModelPrs_SceneNode aNode = aRandom() % 3 == 0 ? aPick (aGroups) : aPick (aLeaves);
+                    ModelPrs_SceneNode aParent = aRandom() % 4 == 0 ? aRoot : aPick (aGroups);
+                    if (aParent.Impl()->IsSelfOrAncestor (aNode.Impl())) {
+                        break;
+                    }
+                    ModelPrs_SceneNode anOld (aNode.Impl()->Parent());
+                    anOld.RemoveChildNode (aNode);
+                    aParent.AddChildNode (aNode);
+                    break;
+                }
+                default: aPick (aGroups).SetGeometry (aRandom() % 2 ? BoxGeometry (-1, -1, -1, 1, 1, 1) : ModelPrs_Geometry()); break;
+            }
+        }
+        if (aRandom() % 2 == 0) {
+            // As the update walk does before the box pass: change bits go, the box bit stays.
+            aRoot.Impl()->ResetState();
+            for (auto* aNodes : { &aGroups, &aLeaves }) {
+                for (ModelPrs_SceneNode& aNode : *aNodes) {
+                    aNode.Impl()->ResetState();
+                }
+            }
+        }
+        ModelPrs_SceneNodeBoundingBoxCalculator aPass;
+        aPass.Run (aRoot);
+
+        ExpectedBoxes anExpected;
+        anExpected.Walk (aRoot, ModelData_Transformation(), ModelPrs_VM_Undefined);
+        ASSERT_EQ (anExpected.Visible, aPass.VisibleBox()) << "round " << aRound;
+        ASSERT_EQ (anExpected.Ghost, aPass.GhostBox()) << "round " << aRound;
+        for (const auto& aNode : anExpected.Nodes) {
+            ASSERT_EQ (aNode.second, aNode.first->Box()) << "round " << aRound;
+        }
+    }
+}
+
+TEST (BoundingBoxPass, UnchangedSubtreeIsNotWalkedAgain)
+{
+    Scene aScene;
+    ModelPrs_SceneNode aSecond = NewNode(), aLeaf = NewNode();
+    aScene.Root.AddChildNode (aSecond);
+    aSecond.AddChildNode (aLeaf);
+    aLeaf.SetGeometry (BoxGeometry (0, 0, 0, 1, 1, 1));
+    aScene.Pass();
+    // A marker in a clean leaf of the untouched group: only a walk of that group would add it to the group's box.
+    ModelData_Box aMarker;
+    aMarker.Add (ModelData_Point (100, 100, 100));
+    aScene.Ghost.Impl()->ChangeBox() = aMarker;
+
+    aLeaf.SetTransformation (Translation (0, 0, 50));
+    auto aPass = aScene.Pass();
+    ExpectBox (aSecond.Impl()->Box(), 0, 0, 50, 1, 1, 51);
+    ExpectBox (aScene.Group.Impl()->Box(), 10, 0, 0, 11, 6, 8);
+    ExpectBox (aPass.VisibleBox(), 0, 0, 0, 11, 1, 51);
+    ExpectBox (aPass.GhostBox(), 10, 5, 0, 11, 6, 1);
+
+    // Hiding the group's parent reaches the group's leaves all the same.
+    aScene.Root.SetVisibilityMode (ModelPrs_VM_Hidden);
+    aPass = aScene.Pass();
+    EXPECT_TRUE (aPass.VisibleBox().IsInfinite());
+    EXPECT_TRUE (aPass.GhostBox().IsInfinite());
 }

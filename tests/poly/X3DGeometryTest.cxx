@@ -163,6 +163,32 @@ TEST (X3DFaceSet, CreaseThresholdBordersAndOppositeNormals)
     EXPECT_TRUE (aFolded->Edges().IsNull());
 }
 
+TEST (X3DFaceSet, FeatureEdgesJoinCornersByPositionAndWeighEveryFaceOfAnEdge)
+{
+    // A flat square of two triangles; the second names the shared ends by
+    // copies of their positions (one of them as negative zero): the shared
+    // edge is one interior edge all the same and shows no line.
+    Handle(X3DAIS_IndexedFaceSet) aSquare = new X3DAIS_IndexedFaceSet (
+        polytest::MakeFaceSet ({ gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), gp_XYZ (1, 1, 0), gp_XYZ (0, 1, 0),
+                                 gp_XYZ (-0.0, 0, 0), gp_XYZ (1, 1, 0) },
+                               { { 0, 1, 2 }, { 4, 5, 3 } }),
+        nullptr);
+    aSquare->BuildPrimitiveArrays (3);
+    ASSERT_FALSE (aSquare->Edges().IsNull());
+    EXPECT_EQ (aSquare->Edges()->EdgeNumber(), 8);
+
+    // A fin on the square's diagonal: three faces share it, and the largest
+    // angle among them (a right angle) makes it a feature edge.
+    Handle(X3DAIS_IndexedFaceSet) aFin = new X3DAIS_IndexedFaceSet (
+        polytest::MakeFaceSet ({ gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), gp_XYZ (1, 1, 0), gp_XYZ (0, 1, 0), gp_XYZ (0.5, 0.5, 1) },
+                               { { 0, 1, 2 }, { 0, 2, 3 }, { 2, 0, 4 } }),
+        nullptr);
+    aFin->BuildPrimitiveArrays (3);
+    ASSERT_FALSE (aFin->Edges().IsNull());
+    // Four square borders, two fin borders and the diagonal.
+    EXPECT_EQ (aFin->Edges()->EdgeNumber(), 14);
+}
+
 TEST (X3DFaceSet, ClosedSmoothSurfaceHasNoFeatureEdges)
 {
     const int aRings = 40, aSectors = 40;

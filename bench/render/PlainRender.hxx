@@ -1,0 +1,35 @@
+#ifndef _PlainRender_HeaderFile
+#define _PlainRender_HeaderFile
+
+// A plain OCCT program doing the render example's job: read a B-rep or STL
+// file, mesh B-rep bodies as the library does (a fraction of each body's
+// diagonal; a body whose faces all carry a triangulation keeps it), display it in AIS shaded with face boundaries (an STL mesh with
+// its feature edges), fit, draw once into the image and write the PNG.
+
+#include <Aspect_DisplayConnection.hxx>
+#include <OpenGl_GraphicDriver.hxx>
+
+#include <string>
+
+//! Seconds spent in each step of one plain render.
+struct PlainTimes
+{
+    double Read = 0., Mesh = 0., View = 0., Presentations = 0., Framing = 0., Render = 0., Encode = 0.;
+};
+
+//! What a process sets up once: the X display and the OpenGL graphic driver.
+class PlainRenderer
+{
+public:
+    PlainRenderer();
+
+    //! Renders theModel (.brep, .rle or .stl) into a theWidth x theHeight PNG at theOut.
+    bool Render (const std::string& theModel, const std::string& theOut, unsigned int theWidth, unsigned int theHeight,
+                 PlainTimes& theTimes) const;
+
+private:
+    Handle(Aspect_DisplayConnection) myDisplay;
+    Handle(OpenGl_GraphicDriver)     myDriver;
+};
+
+#endif
