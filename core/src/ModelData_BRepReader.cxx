@@ -1,5 +1,7 @@
 #include <movri/core/ModelData_BRepReader.hxx>
 
+#include "ModelData_BRepPCurveCheck.hxx"
+
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/Base_UTF16String.hxx>
 #include <movri/core/ModelData_Assembly.hxx>
@@ -697,7 +699,10 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     if (aShape.IsNull()) {
         throw Base_Exception (aPrefix + ": no B-rep shape in the file");
     }
-    const std::string aShapeProblem = shapeProblem (aShape);
+    std::string aShapeProblem = shapeProblem (aShape);
+    if (aShapeProblem.empty()) {
+        aShapeProblem = ModelData_BRepPCurveCheck::Problem (aShape);
+    }
     if (!aShapeProblem.empty()) {
         throw Base_Exception (aPrefix + ": " + aShapeProblem);
     }

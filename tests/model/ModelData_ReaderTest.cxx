@@ -12,8 +12,10 @@
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <gp_Ax2.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp_Explorer.hxx>
@@ -268,6 +270,39 @@ std::string CylinderWithoutACurveOnItsSide()
     return aStream.str();
 }
 
+//! The common part of two crossed cylinders, as BRepTools::Write gives it,
+//! with one coordinate (0: u, 1: v) of an inner pole of the first B-spline
+//! curve on a surface set to theValue. Its intersection edges are B-splines on
+//! the cylinders, so the pole is one the face's mesh must follow.
+std::string CrossedCylindersWithPCurvePole (int theCoordinate, const std::string& theValue)
+{
+    const TopoDS_Shape anUpright = BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (0., 0., -20.), gp::DZ()), 10., 40.).Shape();
+    const TopoDS_Shape aLying = BRepPrimAPI_MakeCylinder (gp_Ax2 (gp_Pnt (-20., 0., 0.), gp::DX()), 8., 40.).Shape();
+    std::ostringstream aStream;
+    BRepTools::Write (BRepAlgoAPI_Common (anUpright, aLying).Shape(), aStream);
+    std::string aText = aStream.str();
+    // A 2D B-spline record is one line: 7, rational, periodic, degree, pole and
+    // knot counts, then each pole's u and v (and weight when rational).
+    const std::size_t aCurves = aText.find ("\nCurves ");
+    for (std::size_t aLine = aText.find ("\n7 ", aText.find ("Curve2ds")) + 1; aLine != 0 && aLine < aCurves; aLine = aText.find ("\n7 ", aLine) + 1) {
+        std::vector<std::pair<std::size_t, std::size_t>> aWords; // start, length
+        const std::size_t anEnd = aText.find ('\n', aLine);
+        for (std::size_t aPos = aText.find_first_not_of (' ', aLine); aPos < anEnd; aPos = aText.find_first_not_of (' ', aPos)) {
+            const std::size_t aWordEnd = std::min (aText.find_first_of (" \n", aPos), anEnd);
+            aWords.emplace_back (aPos, aWordEnd - aPos);
+            aPos = aWordEnd;
+        }
+        if (aWords.size() < 6 || std::stoi (aText.substr (aWords[4].first, aWords[4].second)) < 3) {
+            continue;
+        }
+        const std::size_t aStride = aText.compare (aWords[1].first, aWords[1].second, "1") == 0 ? 3 : 2;
+        const std::size_t aWord = 6 + aStride + static_cast<std::size_t> (theCoordinate); // the second pole
+        return aText.replace (aWords[aWord].first, aWords[aWord].second, theValue);
+    }
+    ADD_FAILURE() << "no B-spline curve on a surface";
+    return aText;
+}
+
 //! A meshed cylinder, as BRepTools::Write gives it, whose first edge polygon
 //! has theNode for its second node.
 std::string MeshedCylinderWithPolygonNode (const std::string& theNode)
@@ -288,6 +323,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
 {
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("edge.brep", THE_EDGE_BREP)));
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("cylinder.brep", MeshedCylinderWithPolygonNode ("2"))));
+    ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("crossed.brep", CrossedCylindersWithPCurvePole (0, "3"))));
     const std::size_t aSize = THE_EDGE_BREP.size();
     const char* const THE_TRUNCATED = "the file is truncated or malformed";
     const char* const THE_LARGER    = "is larger than the rest of the file can hold";
@@ -337,6 +373,9 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "its shapes cannot be built (" },
         { "polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999"), "an edge's polygon refers to node 99999 of a triangulation of" },
         { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
+        // A curve on a surface out of scale, but below the bound: meshing its face ran for minutes.
+        { "curve on a surface at u 1e30", CrossedCylindersWithPCurvePole (0, "1e30"), "an edge's curve on face 1 reaches u = 1e+30, far outside the -6283.19 to 6289.47 its surface allows" },
+        { "curve on a surface at v -1e30", CrossedCylindersWithPCurvePole (1, "-1e30"), "reaches v = -1e+30, far outside the -52560 to 52560 its surface allows" },
         // OCCT raises a product of locations to a power recursively, one factor at a time.
         { "power of a product",      EdgeWith ("Locations 0", "Locations 3\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n2 1 1 1 1 0\n2 2 -999999 0"),
                                      "the power -999999 at line 8 applies to location 2, a product of locations" },

@@ -25,7 +25,8 @@ public:
     //! finite or larger in magnitude than Precision::Infinite(), a count larger
     //! than the file can hold, a location, curve or surface record that cannot
     //! be followed or made, a triangle corner past its nodes, shapes that cannot
-    //! be built or a face edge without a curve on the face, or holds no shape.
+    //! be built, a face edge without a curve on the face or with one far outside
+    //! the range of the face's surface, or holds no shape.
     //! Messages about the text name its line. Never hangs on a bad file.
     static ModelData_Model Read (const Base_UTF16String& thePath);
     //! Reads the file at a path given as the file system's bytes, used as they
