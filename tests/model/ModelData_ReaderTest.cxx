@@ -373,8 +373,9 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "its shapes cannot be built (" },
         { "polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999"), "an edge's polygon refers to node 99999 of a triangulation of" },
         { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
-        // A curve on a surface out of scale, but below the bound: meshing its face ran for minutes.
-        { "curve on a surface at u 1e30", CrossedCylindersWithPCurvePole (0, "1e30"), "an edge's curve on face 1 reaches u = 1e+30, far outside the -6283.19 to 6289.47 its surface allows" },
+        // A curve on a surface out of scale, but below the bound: meshing its face ran for minutes
+        // (along the cylinder's period) or drew nothing of it (along its axis).
+        { "curve on a surface at u 1e20", CrossedCylindersWithPCurvePole (0, "1e20"), "an edge's curve on face 1 reaches u = 1e+20, far outside the -6283.19 to 6289.47 its surface allows" },
         { "curve on a surface at v -1e30", CrossedCylindersWithPCurvePole (1, "-1e30"), "reaches v = -1e+30, far outside the -52560 to 52560 its surface allows" },
         // OCCT raises a product of locations to a power recursively, one factor at a time.
         { "power of a product",      EdgeWith ("Locations 0", "Locations 3\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n2 1 1 1 1 0\n2 2 -999999 0"),
