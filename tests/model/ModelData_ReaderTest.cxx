@@ -466,6 +466,39 @@ TEST_F (ReaderTest, BRepEachCountIsCheckedAgainstWhatOneOfItsEntriesNeeds)
     }
 }
 
+TEST_F (ReaderTest, BRepFaultsFarIntoALargeFileAreFoundWhileTheStartIsRead)
+{
+    // OCCT's reader reads the start of the file while the rest is checked:
+    // a fault far in must still fail the file with the check's message.
+    const int aNbSound = 5000;
+    std::string aPlanes;
+    for (int i = 0; i < aNbSound; ++i) {
+        aPlanes += "1 " + std::to_string (i) + " 0 0 0 0 1 1 0 0 0 1 0\n";
+    }
+    const std::string aLine = " at line " + std::to_string (8 + aNbSound);
+    const struct Case
+    {
+        const char* Name;
+        std::string LastPlane;
+        std::string Expected;
+    } aCases[] = {
+        { "zero normal",    "1 0 0 0 0 0 0 1 0 0 0 1 0", "the surface" + aLine + " cannot be made from its numbers" },
+        { "not finite",     "1 0 0 0 0 0 1 1 0 0 0 1 inf", "the number \"inf\"" + aLine + " is not finite" },
+        { "unknown type",   "77 0 0 0 0 0 1 1 0 0 0 1 0", "the surface type 77" + aLine + " is not one a B-rep file holds" },
+        // Sound geometry: OCCT's reader reads it all and finds no shape in it.
+        { "sound",          "1 0 0 0 0 0 1 1 0 0 0 1 0", "no B-rep shape in the file" },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aPath = Write ("late.brep", GeometryOnly ("", "", aPlanes + aCase.LastPlane, aNbSound + 1));
+        try {
+            ModelData_BRepReader::Read (aPath);
+            ADD_FAILURE() << aCase.Name << ": no exception";
+        } catch (const Base_Exception& theError) {
+            EXPECT_NE (std::string (theError.What()).find (aCase.Expected), std::string::npos) << aCase.Name << ": " << theError.What();
+        }
+    }
+}
+
 TEST_F (ReaderTest, PathsThatAreNotUTF8KeepTheirBytes)
 {
     // Latin-1 names, as an older system writes them.
