@@ -788,6 +788,22 @@ bool hasCurveOnSurface (const TopoDS_Edge& theEdge, const Handle(Geom_Surface)& 
     return aBasis->IsKind (STANDARD_TYPE (Geom_Plane)) && !BRep_Tool::Curve (theEdge, aCurveLocation, aFirst, aLast).IsNull();
 }
 
+//! Whether the edge holds a polygon on any triangulation: looking for the one
+//! on a given triangulation places the edge (which takes long) for each of them.
+bool hasPolygonOnTriangulation (const TopoDS_Edge& theEdge)
+{
+    const Handle(BRep_TEdge) aTEdge = Handle(BRep_TEdge)::DownCast (theEdge.TShape());
+    if (aTEdge.IsNull()) {
+        return false;
+    }
+    for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
+        if (anIt.Value()->IsPolygonOnTriangulation()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 //! What is wrong with the shapes OCCT's reader made, or an empty text: an edge
 //! of a face with a surface but no curve on it (OCCT's mesher crashes on one),
 //! which a shapes section read out of step leaves behind, or an edge polygon
@@ -807,11 +823,11 @@ std::string shapeProblem (const TopoDS_Shape& theShape)
             if (!aSurface.IsNull() && !hasCurveOnSurface (anEdgeOnFace, aSurface, aSurfaceLocation)) {
                 return "an edge of a face has no curve on the face's surface (the shapes are malformed)";
             }
-            if (aTri.IsNull()) {
+            if (aTri.IsNull() || !hasPolygonOnTriangulation (anEdge)) {
                 continue;
             }
-            TopLoc_Location aPolygonLocation;
-            const Handle(Poly_PolygonOnTriangulation)& aPolygon = BRep_Tool::PolygonOnTriangulation (anEdge, aTri, aPolygonLocation);
+            // The polygon is placed as the face's triangulation is.
+            const Handle(Poly_PolygonOnTriangulation)& aPolygon = BRep_Tool::PolygonOnTriangulation (anEdge, aTri, aLocation);
             if (aPolygon.IsNull()) {
                 continue;
             }

@@ -269,11 +269,16 @@ std::string CylinderWithoutACurveOnItsSide()
 }
 
 //! A meshed cylinder, as BRepTools::Write gives it, whose first edge polygon
-//! has theNode for its second node.
-std::string MeshedCylinderWithPolygonNode (const std::string& theNode)
+//! has theNode for its second node; moved along x by theShift where given.
+std::string MeshedCylinderWithPolygonNode (const std::string& theNode, double theShift = 0.)
 {
-    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (10., 20.).Shape();
+    TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (10., 20.).Shape();
     BRepMesh_IncrementalMesh (aCylinder, 0.5);
+    if (theShift != 0.) {
+        gp_Trsf aShift;
+        aShift.SetTranslation (gp_Vec (theShift, 0., 0.));
+        aCylinder.Move (TopLoc_Location (aShift));
+    }
     std::ostringstream aStream;
     BRepTools::Write (aCylinder, aStream);
     std::string aText = aStream.str();
@@ -336,6 +341,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "location ahead",          EdgeWith ("Locations 0", "Locations 1\n2 1 1 0"), "the location 1 at line 5 is not one defined before location 1" },
         { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "its shapes cannot be built (" },
         { "polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999"), "an edge's polygon refers to node 99999 of a triangulation of" },
+        { "located polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999", 5.), "an edge's polygon refers to node 99999 of a triangulation of" },
         { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
         // OCCT raises a product of locations to a power recursively, one factor at a time.
         { "power of a product",      EdgeWith ("Locations 0", "Locations 3\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n2 1 1 1 1 0\n2 2 -999999 0"),
