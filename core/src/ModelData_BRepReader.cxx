@@ -843,6 +843,9 @@ std::string shapeProblem (const TopoDS_Shape& theShape)
     return std::string();
 }
 
+//! Files up to this size are checked before OCCT's reader starts rather than alongside it.
+constexpr std::size_t THE_SMALL_FILE = 65536;
+
 std::string fileStem (const std::string& thePath)
 {
     const std::size_t aSlash = thePath.find_last_of ('/');
@@ -913,9 +916,11 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
         throw Base_Exception (aPrefix + ": the file cannot be read");
     }
 
-    // The check runs alongside OCCT's reader, which only gets the text the check has passed.
+    // The check runs alongside OCCT's reader, which only gets the text the check
+    // has passed; a small file is checked first, which takes less than a thread.
     CheckedText aChecked (aText);
-    std::future<std::string> aCheck = std::async (std::launch::async, [&aText, &aChecked] {
+    const bool isSmall = aText.size() <= THE_SMALL_FILE;
+    std::future<std::string> aCheck = std::async (isSmall ? std::launch::deferred : std::launch::async, [&aText, &aChecked] {
         std::string aProblem;
         try {
             aProblem = BRepTextCheck (aText, aChecked).Problem();
@@ -926,6 +931,9 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
         aChecked.Finish (aProblem.empty());
         return aProblem;
     });
+    if (isSmall) {
+        aCheck.wait();                                 // runs the check here
+    }
 
     // OCCT's reader loops for ever on a stream that has failed (a truncated
     // file, an integer too long for its type): this one throws instead.
