@@ -174,7 +174,7 @@ private:
     bool                    myIsFinished = false;
 };
 
-//! A first pass over the text of a B-rep file, before OCCT reads it.
+//! A pass over the text of a B-rep file, ahead of OCCT's reader.
 //!
 //! OCCT's reader takes a number that is not finite into curves and surfaces
 //! that then crash (without its signal handler, which a library must not
@@ -252,9 +252,10 @@ private:
     //! Refuses a token that reads wholly as a number (as strtod would read it)
     //! that is infinite, not a number, or larger in magnitude than the bound
     //! OCCT takes for infinite (too large for a double among them).
-    void checkNumber (std::string_view aToken) const
+    void checkNumber (std::string_view theToken) const
     {
-        const std::size_t theToken = offsetOf (aToken);
+        const std::string_view aToken = theToken;
+        const std::size_t anOffset = offsetOf (theToken);
         const char* aBegin = aToken.data();
         const char* anEnd  = aBegin + aToken.size();
         if (aBegin != anEnd && (*aBegin == '+' || *aBegin == '-')) {
@@ -265,7 +266,8 @@ private:
             aBegin += 2;
             aFormat = std::chars_format::hex;
         }
-        if (aBegin == anEnd || *aBegin == '+' || *aBegin == '-' || isSmallDecimal (aBegin, anEnd)) {
+        if (aBegin == anEnd || *aBegin == '+' || *aBegin == '-'
+            || (aFormat == std::chars_format::general && isSmallDecimal (aBegin, anEnd))) {
             return;
         }
         double aValue = 0.;
@@ -274,7 +276,7 @@ private:
             return;
         }
         if (aResult.ec == std::errc() && !std::isfinite (aValue)) {
-            throw Refusal { "the number " + quoted (aToken), theToken, " is not finite" };
+            throw Refusal { "the number " + quoted (aToken), anOffset, " is not finite" };
         }
         // Out of range by a negative exponent is an underflow: a finite zero.
         const char anExponent = aFormat == std::chars_format::hex ? 'p' : 'e';
@@ -285,7 +287,7 @@ private:
         if (isOverflow || (aResult.ec == std::errc() && std::abs (aValue) > Precision::Infinite())) {
             // Meshing a curve or surface this far out runs for ever.
             const std::string aNumber = isOverflow ? quoted (aToken) : shortNumber (aToken[0] == '-' ? -aValue : aValue);
-            throw Refusal { "the number " + aNumber, theToken, " is larger in magnitude than " + shortNumber (Precision::Infinite()) };
+            throw Refusal { "the number " + aNumber, anOffset, " is larger in magnitude than " + shortNumber (Precision::Infinite()) };
         }
     }
 
