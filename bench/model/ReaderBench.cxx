@@ -1,5 +1,5 @@
 // Reading a B-rep file: our reader (a checking pass over the text, which also
-// makes every curve and surface record once, then OCCT's reader) against
+// makes every curve and surface record once, alongside OCCT's reader) against
 // OCCT's BRepTools::Read alone on the same file, a compound of 400 solids
 // with planes, cylinders, cones, spheres, tori and B-spline fillets, and on
 // the sample parts OCCT installs, where they are.
