@@ -1,7 +1,8 @@
 // Reading a B-rep file: our reader (a checking pass over the text, which also
-// makes every curve and surface record once, then OCCT's reader) against
+// makes every curve and surface record once, alongside OCCT's reader) against
 // OCCT's BRepTools::Read alone on the same file, a compound of 400 solids
-// with planes, cylinders, cones, spheres, tori and B-spline fillets.
+// with planes, cylinders, cones, spheres, tori and B-spline fillets, and on
+// the sample parts OCCT installs, where they are.
 #include <movri/core/ModelData_BRepReader.hxx>
 #include <movri/core/ModelData_Model.hxx>
 
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -78,9 +80,43 @@ void BM_ReadBRepPlainOCCT (benchmark::State& theState)
     }
 }
 
+void BM_ReadSampleOurs (benchmark::State& theState, const std::string& thePath)
+{
+    for (auto _ : theState) {
+        benchmark::DoNotOptimize (ModelData_BRepReader::Read (thePath));
+    }
 }
 
-BENCHMARK (BM_ReadBRepOurs)->Unit (benchmark::kMillisecond);
-BENCHMARK (BM_ReadBRepPlainOCCT)->Unit (benchmark::kMillisecond);
+void BM_ReadSamplePlainOCCT (benchmark::State& theState, const std::string& thePath)
+{
+    for (auto _ : theState) {
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        BRepTools::Read (aShape, thePath.c_str(), aBuilder);
+        benchmark::DoNotOptimize (aShape);
+    }
+}
 
-BENCHMARK_MAIN();
+}
+
+BENCHMARK (BM_ReadBRepOurs)->Unit (benchmark::kMillisecond)->UseRealTime();
+BENCHMARK (BM_ReadBRepPlainOCCT)->Unit (benchmark::kMillisecond)->UseRealTime();
+
+int main (int theArgc, char** theArgv)
+{
+    // Each sample part side by side with OCCT's reader alone.
+    const char* const aSamples[] = { "Motor-c", "CrankArm", "Top", "Bottom", "Room" };
+    for (const char* aSample : aSamples) {
+        const std::string aPath = std::string ("/usr/share/opencascade/data/occ/") + aSample + ".brep";
+        if (std::filesystem::is_regular_file (aPath)) {
+            benchmark::RegisterBenchmark ((std::string ("BM_ReadSampleOurs/") + aSample).c_str(), BM_ReadSampleOurs, aPath)
+                ->Unit (benchmark::kMillisecond)->UseRealTime();
+            benchmark::RegisterBenchmark ((std::string ("BM_ReadSamplePlainOCCT/") + aSample).c_str(), BM_ReadSamplePlainOCCT, aPath)
+                ->Unit (benchmark::kMillisecond)->UseRealTime();
+        }
+    }
+    benchmark::Initialize (&theArgc, theArgv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

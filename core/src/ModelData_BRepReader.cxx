@@ -13,10 +13,14 @@
 #include <movri/core/ModelData_Transformation.hxx>
 
 #include <BRep_Builder.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepTools.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Surface.hxx>
 #include <GeomTools_Curve2dSet.hxx>
 #include <GeomTools_CurveSet.hxx>
@@ -30,6 +34,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopTools_OrientedShapeMapHasher.hxx>
@@ -37,12 +43,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <ios>
+#include <locale>
 #include <sstream>
 #include <iterator>
 #include <limits>
+#include <future>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,7 +109,74 @@ private:
     std::vector<ModelData_Assembly>                                         myAssemblies;
 };
 
-//! A first pass over the text of a B-rep file, before OCCT reads it.
+//! A facet that streams use nothing of: a locale that adds it to the global
+//! one reads the same, but has a reference count of its own, which each read
+//! of a number changes. Two threads reading numbers with the one global
+//! locale would both change one count, and slow each other down.
+class OwnLocaleFacet : public std::locale::facet
+{
+public:
+    static std::locale::id id;
+};
+
+std::locale::id OwnLocaleFacet::id;
+
+//! The global locale, with a reference count of its own.
+std::locale ownLocale()
+{
+    return std::locale (std::locale(), new OwnLocaleFacet());
+}
+
+//! The text of a B-rep file as a stream buffer for OCCT's reader, which gets
+//! only as far as the check has passed it: reading further waits for the
+//! check, and ends where the check refused the file.
+class CheckedText : public std::streambuf
+{
+public:
+    explicit CheckedText (const std::string& theText) : myText (theText)
+    {
+        char* aBegin = const_cast<char*> (myText.data());
+        setg (aBegin, aBegin, aBegin);
+    }
+
+    //! The check has passed the text up to theEnd.
+    void Pass (std::size_t theEnd)
+    {
+        const std::lock_guard<std::mutex> aLock (myMutex);
+        myPassed = theEnd;
+        myCondition.notify_all();
+    }
+
+    //! The check is over: OCCT's reader gets the rest of the text if it is sound, no more otherwise.
+    void Finish (bool theIsSound)
+    {
+        const std::lock_guard<std::mutex> aLock (myMutex);
+        if (theIsSound) {
+            myPassed = myText.size();
+        }
+        myIsFinished = true;
+        myCondition.notify_all();
+    }
+
+protected:
+    int_type underflow() override
+    {
+        const std::size_t anOffset = static_cast<std::size_t> (gptr() - eback());
+        std::unique_lock<std::mutex> aLock (myMutex);
+        myCondition.wait (aLock, [&] { return myPassed > anOffset || myIsFinished; });
+        setg (eback(), gptr(), eback() + std::max (myPassed, anOffset));
+        return gptr() < egptr() ? traits_type::to_int_type (*gptr()) : traits_type::eof();
+    }
+
+private:
+    const std::string&      myText;
+    std::mutex              myMutex;
+    std::condition_variable myCondition;
+    std::size_t             myPassed = 0;
+    bool                    myIsFinished = false;
+};
+
+//! A pass over the text of a B-rep file, ahead of OCCT's reader.
 //!
 //! OCCT's reader takes a number that is not finite into curves and surfaces
 //! that then crash (without its signal handler, which a library must not
@@ -112,34 +189,29 @@ private:
 //! entries, poles, knots, nodes or triangles larger than the rest of the file
 //! can hold (each needs one number at least). The shapes section is left to
 //! OCCT's reader, whose stream throws on a failed read.
+//!
+//! The pass goes through the text once, token by token, and hands OCCT's
+//! reader (through a CheckedText) each stretch of text it has passed whole
+//! records of, so that both read at the same time.
 class BRepTextCheck
 {
 public:
-    explicit BRepTextCheck (const std::string& theText) : myText (theText)
+    BRepTextCheck (const std::string& theText, CheckedText& theChecked)
+    : myText (theText), myChecked (theChecked), myRecord (&myRecordBuffer)
     {
-        std::size_t aPos = 0;
-        while (aPos < myText.size()) {
-            while (aPos < myText.size() && isSpace (myText[aPos])) {
-                ++aPos;
-            }
-            const std::size_t aStart = aPos;
-            while (aPos < myText.size() && !isSpace (myText[aPos])) {
-                ++aPos;
-            }
-            if (aPos > aStart) {
-                myTokens.emplace_back (myText.data() + aStart, aPos - aStart);
-            }
-        }
+        myRecord.exceptions (std::ios::failbit | std::ios::badbit);
+        myRecord.imbue (ownLocale());
     }
 
     //! What is wrong with the file, or an empty text.
     std::string Problem()
     {
         try {
-            for (std::size_t i = 0; i < myTokens.size(); ++i) {
-                checkNumber (i);
-            }
             followSections();
+            while (hasAtLeast (1.)) {
+                next();
+                passed();
+            }
         } catch (const Refusal& theRefusal) {
             return theRefusal.Before + " at line " + lineOf (theRefusal.Token) + theRefusal.After;
         }
@@ -147,7 +219,7 @@ public:
     }
 
 private:
-    //! What the pass refuses, and the token the message names the line of.
+    //! What the pass refuses, and the offset of the token the message names the line of.
     struct Refusal
     {
         std::string Before;
@@ -157,7 +229,8 @@ private:
 
     static bool isSpace (char theChar)
     {
-        return theChar == ' ' || theChar == '\t' || theChar == '\r' || theChar == '\n' || theChar == '\f' || theChar == '\v';
+        return theChar <= ' '
+            && (theChar == ' ' || theChar == '\t' || theChar == '\r' || theChar == '\n' || theChar == '\f' || theChar == '\v');
     }
 
     //! A token as messages show it: a long one is cut short.
@@ -181,9 +254,10 @@ private:
     //! Refuses a token that reads wholly as a number (as strtod would read it)
     //! that is infinite, not a number, or larger in magnitude than the bound
     //! OCCT takes for infinite (too large for a double among them).
-    void checkNumber (std::size_t theToken) const
+    void checkNumber (std::string_view theToken) const
     {
-        const std::string_view aToken = myTokens[theToken];
+        const std::string_view aToken = theToken;
+        const std::size_t anOffset = offsetOf (theToken);
         const char* aBegin = aToken.data();
         const char* anEnd  = aBegin + aToken.size();
         if (aBegin != anEnd && (*aBegin == '+' || *aBegin == '-')) {
@@ -194,7 +268,8 @@ private:
             aBegin += 2;
             aFormat = std::chars_format::hex;
         }
-        if (aBegin == anEnd || *aBegin == '+' || *aBegin == '-') {
+        if (aBegin == anEnd || *aBegin == '+' || *aBegin == '-'
+            || (aFormat == std::chars_format::general && isSmallDecimal (aBegin, anEnd))) {
             return;
         }
         double aValue = 0.;
@@ -203,7 +278,7 @@ private:
             return;
         }
         if (aResult.ec == std::errc() && !std::isfinite (aValue)) {
-            throw Refusal { "the number " + quoted (aToken), theToken, " is not finite" };
+            throw Refusal { "the number " + quoted (aToken), anOffset, " is not finite" };
         }
         // Out of range by a negative exponent is an underflow: a finite zero.
         const char anExponent = aFormat == std::chars_format::hex ? 'p' : 'e';
@@ -214,38 +289,120 @@ private:
         if (isOverflow || (aResult.ec == std::errc() && std::abs (aValue) > Precision::Infinite())) {
             // Meshing a curve or surface this far out runs for ever.
             const std::string aNumber = isOverflow ? quoted (aToken) : shortNumber (aToken[0] == '-' ? -aValue : aValue);
-            throw Refusal { "the number " + aNumber, theToken, " is larger in magnitude than " + shortNumber (Precision::Infinite()) };
+            throw Refusal { "the number " + aNumber, anOffset, " is larger in magnitude than " + shortNumber (Precision::Infinite()) };
         }
     }
 
-    std::string lineOf (std::size_t theToken) const
+    //! Whether the text from theBegin to theEnd is plain decimal digits with
+    //! at most one point and an exponent, few enough that the number it reads
+    //! as (if it reads as one) is well inside OCCT's bound: the common case,
+    //! taken without converting it.
+    static bool isSmallDecimal (const char* theBegin, const char* theEnd)
     {
-        const std::size_t anOffset = theToken < myTokens.size()
-                                       ? static_cast<std::size_t> (myTokens[theToken].data() - myText.data())
-                                       : myText.size();
+        const char* aPos = theBegin;
+        int aNbWholeDigits = 0;
+        for (; aPos != theEnd && *aPos >= '0' && *aPos <= '9'; ++aPos) {
+            ++aNbWholeDigits;
+        }
+        if (aPos != theEnd && *aPos == '.') {
+            ++aPos;
+        }
+        for (; aPos != theEnd && *aPos >= '0' && *aPos <= '9'; ++aPos) {
+        }
+        if (aNbWholeDigits > THE_SMALL_DIGITS) {
+            return false;
+        }
+        if (aPos == theEnd) {
+            return true;
+        }
+        if (*aPos != 'e' && *aPos != 'E') {
+            return false;
+        }
+        ++aPos;
+        const bool isNegative = aPos != theEnd && *aPos == '-';
+        if (aPos != theEnd && (*aPos == '-' || *aPos == '+')) {
+            ++aPos;
+        }
+        int anExponent = 0;
+        int aNbDigits = 0;
+        for (; aPos != theEnd && *aPos >= '0' && *aPos <= '9' && aNbDigits < THE_SMALL_DIGITS; ++aPos, ++aNbDigits) {
+            anExponent = anExponent * 10 + (*aPos - '0');
+        }
+        return aPos == theEnd && aNbDigits > 0 && (isNegative || anExponent <= THE_SMALL_EXPONENT);
+    }
+
+    std::size_t offsetOf (std::string_view theToken) const { return static_cast<std::size_t> (theToken.data() - myText.data()); }
+
+    std::string lineOf (std::size_t theOffset) const
+    {
+        const std::size_t anOffset = std::min (theOffset, myText.size());
         return std::to_string (1 + std::count (myText.begin(), myText.begin() + static_cast<std::ptrdiff_t> (anOffset), '\n'));
     }
 
-    std::size_t remaining() const { return myTokens.size() - myPos; }
+    //! Whether theNumbers tokens at least follow. The tokens ahead are
+    //! counted as far as a question needs, each once.
+    bool hasAtLeast (double theNumbers)
+    {
+        while (static_cast<double> (myNbAhead) < theNumbers && myCounted < myText.size()) {
+            while (myCounted < myText.size() && isSpace (myText[myCounted])) {
+                ++myCounted;
+            }
+            if (myCounted == myText.size()) {
+                break;
+            }
+            myLastToken = myCounted;
+            ++myNbAhead;
+            while (myCounted < myText.size() && !isSpace (myText[myCounted])) {
+                ++myCounted;
+            }
+        }
+        return static_cast<double> (myNbAhead) >= theNumbers;
+    }
 
     [[noreturn]] void endOfFile() const
     {
-        throw Refusal { "the file is truncated or malformed: it ends", myTokens.empty() ? 0 : myTokens.size() - 1,
+        throw Refusal { "the file is truncated or malformed: it ends", myLastToken,
                         " in the middle of its " + std::string (mySection) + " section" };
     }
 
+    //! The offset of the next token (the end of the text after the last one).
+    std::size_t here()
+    {
+        while (myPos < myText.size() && isSpace (myText[myPos])) {
+            ++myPos;
+        }
+        return myPos;
+    }
+
+    //! The next token, once it is found a sound number or no number.
     std::string_view next()
     {
-        if (myPos >= myTokens.size()) {
+        if (!hasAtLeast (1.)) {
             endOfFile();
         }
-        return myTokens[myPos++];
+        const std::size_t aStart = here();
+        while (myPos < myText.size() && !isSpace (myText[myPos])) {
+            ++myPos;
+        }
+        --myNbAhead;
+        const std::string_view aToken (myText.data() + aStart, myPos - aStart);
+        checkNumber (aToken);
+        return aToken;
+    }
+
+    //! Hands OCCT's reader the text up to here, a record boundary, once enough has gathered.
+    void passed()
+    {
+        if (myPos - myPassed >= THE_PASS_STEP) {
+            myPassed = myPos;
+            myChecked.Pass (myPassed);
+        }
     }
 
     //! An integer as OCCT reads one: it must fit in an int.
     long long integer()
     {
-        const std::size_t aToken = myPos;
+        const std::size_t aToken = here();
         const std::string_view aText = next();
         // A stream reads a leading plus sign too.
         const char* aBegin = aText.data() + (aText.size() > 1 && aText[0] == '+' && aText[1] != '-' ? 1 : 0);
@@ -263,7 +420,7 @@ private:
     //! An integer that counts something: not negative.
     long long nonNegative (const char* theWhat)
     {
-        const std::size_t aToken = myPos;
+        const std::size_t aToken = here();
         const long long aValue = integer();
         if (aValue < 0) {
             throw Refusal { "the " + std::string (theWhat) + " " + std::to_string (aValue), aToken, " is negative" };
@@ -274,25 +431,27 @@ private:
     //! A count whose entries of theSize numbers each fit in the rest.
     long long count (double theSize = 1.)
     {
-        const std::size_t aToken = myPos;
+        const std::size_t aToken = here();
         const long long aValue = nonNegative ("count");
         need (static_cast<double> (aValue) * theSize, aValue, aToken);
         return aValue;
     }
 
-    void need (double theNumbers, long long theCount, std::size_t theToken) const
+    void need (double theNumbers, long long theCount, std::size_t theToken)
     {
-        if (theNumbers > static_cast<double> (remaining())) {
+        if (!hasAtLeast (theNumbers)) {
             throw Refusal { "the count " + std::to_string (theCount), theToken, " is larger than the rest of the file can hold" };
         }
     }
 
     void skip (double theNumbers)
     {
-        if (theNumbers > static_cast<double> (remaining())) {
+        if (!hasAtLeast (theNumbers)) {
             endOfFile();
         }
-        myPos += static_cast<std::size_t> (theNumbers);
+        for (std::size_t i = static_cast<std::size_t> (theNumbers); i > 0; --i) {
+            next();
+        }
     }
 
     [[noreturn]] void unknown (const char* theWhat, long long theType, std::size_t theToken) const
@@ -304,60 +463,74 @@ private:
     void followSections()
     {
         // Header: everything up to the first section; the version tells the triangulation layout.
-        while (myPos < myTokens.size() && myTokens[myPos] != "Locations") {
-            if (myTokens[myPos].size() >= 2 && myTokens[myPos][0] == 'V' && myTokens[myPos][1] == '3') {
+        std::string_view aHeader;
+        while (hasAtLeast (1.) && aHeader != "Locations") {
+            const std::size_t aToken = here();
+            aHeader = next();
+            if (aHeader == "Locations") {
+                myPos = aToken;                        // read again as the first section
+                ++myNbAhead;
+            } else if (aHeader.size() >= 2 && aHeader[0] == 'V' && aHeader[1] == '3') {
                 myHasNormals = true;
             }
-            ++myPos;
         }
-        while (myPos < myTokens.size()) {
-            const std::size_t aToken = myPos;
+        while (hasAtLeast (1.)) {
+            passed();
+            const std::size_t aToken = here();
             const std::string_view aSection = next();
             mySection = aSection;
             if (aSection == "Locations") {
                 const long long aCount = count();
                 for (long long i = 1; i <= aCount; ++i) {
                     location (i);
+                    passed();
                 }
             } else if (aSection == "Curve2ds") {
                 for (long long i = count(); i > 0; --i) {
                     madeCurve (2, 0);
+                    passed();
                 }
             } else if (aSection == "Curves") {
                 for (long long i = count(); i > 0; --i) {
                     madeCurve (3, 0);
+                    passed();
                 }
             } else if (aSection == "Polygon3D") {
                 for (long long i = count(); i > 0; --i) {
                     const long long aNodes = count (3.);
                     const long long hasParameters = integer();
                     skip (1. + 3. * static_cast<double> (aNodes) + (hasParameters ? static_cast<double> (aNodes) : 0.));
+                    passed();
                 }
             } else if (aSection == "PolygonOnTriangulations") {
                 for (long long i = count(); i > 0; --i) {
                     const double aNodes = static_cast<double> (count());
                     skip (aNodes);
-                    const std::size_t aMark = myPos;
-                    if (next() != "p") {
-                        throw Refusal { quoted (myTokens[aMark]), aMark, " stands where a polygon's \"p\" belongs" };
+                    const std::size_t aMark = here();
+                    const std::string_view aMarkToken = next();
+                    if (aMarkToken != "p") {
+                        throw Refusal { quoted (aMarkToken), aMark, " stands where a polygon's \"p\" belongs" };
                     }
                     skip (1.);                         // deflection
                     if (integer() != 0) {
                         skip (aNodes);                 // parameters
                     }
+                    passed();
                 }
             } else if (aSection == "Surfaces") {
                 for (long long i = count(); i > 0; --i) {
                     madeSurface (0);
+                    passed();
                 }
             } else if (aSection == "Triangulations") {
                 for (long long i = count(); i > 0; --i) {
                     triangulation();
+                    passed();
                 }
             } else if (aSection == "TShapes") {
                 count();
                 return;
-            } else if (myPos == myTokens.size()) {
+            } else if (!hasAtLeast (1.)) {
                 endOfFile();                           // cut in the middle of a section name
             } else {
                 throw Refusal { "the section " + quoted (aSection), aToken, " is not one a B-rep file holds" };
@@ -370,7 +543,7 @@ private:
     //! time, recursively: a large power of one overflows the stack.
     void location (long long theIndex)
     {
-        const std::size_t aToken = myPos;
+        const std::size_t aToken = here();
         const long long aType = integer();
         if (aType == 1) {
             skip (12.);
@@ -379,7 +552,7 @@ private:
             int aNbFactors = 0;
             bool isSingle = true;
             for (;;) {
-                const std::size_t aReference = myPos;
+                const std::size_t aReference = here();
                 const long long anOther = integer();
                 if (anOther == 0) {
                     break;
@@ -388,7 +561,7 @@ private:
                     throw Refusal { "the location " + std::to_string (anOther), aReference,
                                     " is not one defined before location " + std::to_string (theIndex) };
                 }
-                const std::size_t aPowerToken = myPos;
+                const std::size_t aPowerToken = here();
                 const long long aPower = integer();
                 const bool isOtherSingle = myIsSingleFactor[static_cast<std::size_t> (anOther - 1)];
                 if (!isOtherSingle && (aPower > 1 || aPower < -1)) {
@@ -422,7 +595,7 @@ private:
 
     void curve (int theDimension, int theDepth)
     {
-        const std::size_t aToken = myPos;
+        const std::size_t aToken = here();
         checkDepth (theDepth, aToken);
         const bool is3d = theDimension == 3;
         const long long aType = integer();
@@ -434,14 +607,14 @@ private:
             case 5: skip (is3d ? 14. : 8.); return;   // hyperbola
             case 6: {                                  // Bezier
                 const bool isRational = integer() != 0;
-                const std::size_t aDegree = myPos;
+                const std::size_t aDegree = here();
                 bSpline (theDimension, isRational, nonNegative ("degree") + 1, 0, aDegree);
                 return;
             }
             case 7: {                                  // B-spline
                 const bool isRational = integer() != 0;
                 skip (2.);                             // periodic, degree
-                const std::size_t aCounts = myPos;
+                const std::size_t aCounts = here();
                 const long long aNbPoles = nonNegative ("count"), aNbKnots = nonNegative ("count");
                 bSpline (theDimension, isRational, aNbPoles, aNbKnots, aCounts);
                 return;
@@ -452,16 +625,24 @@ private:
         }
     }
 
-    //! A read-only stream buffer over the text from theFirst token to the one before theEnd.
+    //! A read-only stream buffer over a record of the text.
     class RecordBuffer : public std::streambuf
     {
     public:
-        RecordBuffer (const BRepTextCheck& theCheck, std::size_t theFirst, std::size_t theEnd)
+        void Set (const std::string& theText, std::size_t theFirst, std::size_t theEnd)
         {
-            char* aBegin = const_cast<char*> (theCheck.myTokens[theFirst].data());
-            setg (aBegin, aBegin, const_cast<char*> (theCheck.myTokens[theEnd - 1].data() + theCheck.myTokens[theEnd - 1].size()));
+            char* aBegin = const_cast<char*> (theText.data());
+            setg (aBegin + theFirst, aBegin + theFirst, aBegin + theEnd);
         }
     };
+
+    //! The stream over the text from offset theFirst to the end of the last token read.
+    std::istream& record (std::size_t theFirst)
+    {
+        myRecordBuffer.Set (myText, theFirst, myPos);
+        myRecord.clear();
+        return myRecord;
+    }
 
     //! Follows a curve record and makes the curve as OCCT will: OCCT's reader
     //! drops a record that it cannot make (a zero direction, a negative radius,
@@ -469,11 +650,9 @@ private:
     //! reading in the middle of a record, or with a null basis that it crashes on.
     void madeCurve (int theDimension, int theDepth)
     {
-        const std::size_t aFirst = myPos;
+        const std::size_t aFirst = here();
         curve (theDimension, theDepth);
-        RecordBuffer aBuffer (*this, aFirst, myPos);
-        std::istream aStream (&aBuffer);
-        aStream.exceptions (std::ios::failbit | std::ios::badbit);
+        std::istream& aStream = record (aFirst);
         bool isMade = false;
         try {
             isMade = theDimension == 3 ? !GeomTools_CurveSet::ReadCurve (aStream).IsNull()
@@ -489,11 +668,9 @@ private:
     //! Follows a surface record and makes the surface, as madeCurve does a curve.
     void madeSurface (int theDepth)
     {
-        const std::size_t aFirst = myPos;
+        const std::size_t aFirst = here();
         surface (theDepth);
-        RecordBuffer aBuffer (*this, aFirst, myPos);
-        std::istream aStream (&aBuffer);
-        aStream.exceptions (std::ios::failbit | std::ios::badbit);
+        std::istream& aStream = record (aFirst);
         bool isMade = false;
         try {
             isMade = !GeomTools_SurfaceSet::ReadSurface (aStream).IsNull();
@@ -507,7 +684,7 @@ private:
 
     void surface (int theDepth)
     {
-        const std::size_t aToken = myPos;
+        const std::size_t aToken = here();
         checkDepth (theDepth, aToken);
         const long long aType = integer();
         switch (aType) {
@@ -520,7 +697,7 @@ private:
             case 7: skip (6.); madeCurve (3, theDepth + 1); return;  // revolution
             case 8: {                                  // Bezier
                 const bool isRational = (integer() | integer()) != 0;
-                const std::size_t aDegrees = myPos;
+                const std::size_t aDegrees = here();
                 const long long aUDegree = nonNegative ("degree"), aVDegree = nonNegative ("degree");
                 bSpline (3, isRational, (aUDegree + 1) * (aVDegree + 1), 0, aDegrees);
                 return;
@@ -528,7 +705,7 @@ private:
             case 9: {                                  // B-spline
                 const bool isRational = (integer() | integer()) != 0;
                 skip (4.);                             // periodic flags, degrees
-                const std::size_t aCounts = myPos;
+                const std::size_t aCounts = here();
                 const long long aNbUPoles = nonNegative ("count"), aNbVPoles = nonNegative ("count");
                 const long long aNbUKnots = nonNegative ("count"), aNbVKnots = nonNegative ("count");
                 const double aNbPoles = static_cast<double> (aNbUPoles) * static_cast<double> (aNbVPoles);
@@ -545,7 +722,7 @@ private:
 
     void triangulation()
     {
-        const std::size_t aToken = myPos;
+        const std::size_t aToken = here();
         const long long aNbNodes = nonNegative ("count"), aNbTriangles = nonNegative ("count");
         const bool hasUV = integer() != 0;
         const bool hasNormals = myHasNormals && integer() != 0;
@@ -556,7 +733,7 @@ private:
         skip (aNumbers - 3. * static_cast<double> (aNbTriangles));
         // Corners are taken as they stand wherever the triangles are drawn.
         for (long long i = 3 * aNbTriangles; i > 0; --i) {
-            const std::size_t aCorner = myPos;
+            const std::size_t aCorner = here();
             const long long aNode = integer();
             if (aNode < 1 || aNode > aNbNodes) {
                 throw Refusal { "the triangle corner " + std::to_string (aNode), aCorner,
@@ -569,14 +746,67 @@ private:
     static constexpr int THE_MAX_DEPTH = 64;
     //! Messages quote tokens up to this length whole.
     static constexpr std::size_t THE_LONGEST_QUOTE = 32;
+    //! Decimals with at most this many digits before the point (and in the exponent) are taken unconverted...
+    static constexpr int THE_SMALL_DIGITS = 15;
+    //! ...when their exponent is at most this: such a number is below 1e95.
+    static constexpr int THE_SMALL_EXPONENT = 80;
+    //! OCCT's reader is handed the checked text in steps of at least this many bytes.
+    static constexpr std::size_t THE_PASS_STEP = 4096;
 
     const std::string&            myText;
-    std::vector<std::string_view> myTokens;
-    std::size_t                   myPos = 0;
+    CheckedText&                  myChecked;
+    RecordBuffer                  myRecordBuffer;
+    std::istream                  myRecord;            //!< over the record being made
+    std::size_t                   myCounted = 0;       //!< offset up to which tokens are counted
+    std::size_t                   myNbAhead = 0;       //!< tokens counted but not read
+    std::size_t                   myLastToken = 0;     //!< offset of the last token counted
+    std::size_t                   myPos = 0;           //!< offset where reading goes on
+    std::size_t                   myPassed = 0;        //!< offset up to which OCCT's reader has the text
     std::string_view              mySection = "header";
     std::vector<bool>             myIsSingleFactor;   //!< per location: one transformation to a power
     bool                          myHasNormals = false;
 };
+
+//! Whether BRep_Tool::CurveOnSurface finds a curve of the edge (oriented as
+//! on the face) on theSurface placed at theLocation, without making it: the
+//! edge holds one, or the surface is a plane (trimmed or not) and the edge has
+//! a 3D curve, which BRep_Tool projects onto the plane (which takes long).
+bool hasCurveOnSurface (const TopoDS_Edge& theEdge, const Handle(Geom_Surface)& theSurface, const TopLoc_Location& theLocation)
+{
+    const Handle(BRep_TEdge) aTEdge = Handle(BRep_TEdge)::DownCast (theEdge.TShape());
+    if (aTEdge.IsNull()) {
+        return false;
+    }
+    const TopLoc_Location anEdgeLocation = theLocation.Predivided (theEdge.Location());
+    for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
+        const Handle(BRep_CurveRepresentation)& aCurve = anIt.Value();
+        if (aCurve->IsCurveOnSurface (theSurface, anEdgeLocation)) {
+            const bool isSecond = aCurve->IsCurveOnClosedSurface() && theEdge.Orientation() == TopAbs_REVERSED;
+            return !(isSecond ? aCurve->PCurve2() : aCurve->PCurve()).IsNull();
+        }
+    }
+    const Handle(Geom_RectangularTrimmedSurface) aTrimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast (theSurface);
+    const Handle(Geom_Surface)& aBasis = aTrimmed.IsNull() ? theSurface : aTrimmed->BasisSurface();
+    TopLoc_Location aCurveLocation;
+    double aFirst = 0., aLast = 0.;
+    return aBasis->IsKind (STANDARD_TYPE (Geom_Plane)) && !BRep_Tool::Curve (theEdge, aCurveLocation, aFirst, aLast).IsNull();
+}
+
+//! Whether the edge holds a polygon on any triangulation: looking for the one
+//! on a given triangulation places the edge (which takes long) for each of them.
+bool hasPolygonOnTriangulation (const TopoDS_Edge& theEdge)
+{
+    const Handle(BRep_TEdge) aTEdge = Handle(BRep_TEdge)::DownCast (theEdge.TShape());
+    if (aTEdge.IsNull()) {
+        return false;
+    }
+    for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
+        if (anIt.Value()->IsPolygonOnTriangulation()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 //! What is wrong with the shapes OCCT's reader made, or an empty text: an edge
 //! of a face with a surface but no curve on it (OCCT's mesher crashes on one),
@@ -588,20 +818,20 @@ std::string shapeProblem (const TopoDS_Shape& theShape)
     TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
     for (int i = 1; i <= aFaces.Extent(); ++i) {
         const TopoDS_Face& aFace = TopoDS::Face (aFaces (i));
-        TopLoc_Location aLocation;
-        const bool hasSurface = !BRep_Tool::Surface (aFace, aLocation).IsNull();
+        TopLoc_Location aSurfaceLocation, aLocation;
+        const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface (aFace, aSurfaceLocation);
         const Handle(Poly_Triangulation)& aTri = BRep_Tool::Triangulation (aFace, aLocation);
         for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
             const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
-            double aFirst = 0., aLast = 0.;
-            if (hasSurface && BRep_Tool::CurveOnSurface (anEdge, aFace, aFirst, aLast).IsNull()) {
+            const TopoDS_Edge anEdgeOnFace = aFace.Orientation() == TopAbs_REVERSED ? TopoDS::Edge (anEdge.Reversed()) : anEdge;
+            if (!aSurface.IsNull() && !hasCurveOnSurface (anEdgeOnFace, aSurface, aSurfaceLocation)) {
                 return "an edge of a face has no curve on the face's surface (the shapes are malformed)";
             }
-            if (aTri.IsNull()) {
+            if (aTri.IsNull() || !hasPolygonOnTriangulation (anEdge)) {
                 continue;
             }
-            TopLoc_Location aPolygonLocation;
-            const Handle(Poly_PolygonOnTriangulation)& aPolygon = BRep_Tool::PolygonOnTriangulation (anEdge, aTri, aPolygonLocation);
+            // The polygon is placed as the face's triangulation is.
+            const Handle(Poly_PolygonOnTriangulation)& aPolygon = BRep_Tool::PolygonOnTriangulation (anEdge, aTri, aLocation);
             if (aPolygon.IsNull()) {
                 continue;
             }
@@ -616,6 +846,9 @@ std::string shapeProblem (const TopoDS_Shape& theShape)
     }
     return std::string();
 }
+
+//! Files up to this size are checked before OCCT's reader starts rather than alongside it.
+constexpr std::size_t THE_SMALL_FILE = 65536;
 
 std::string fileStem (const std::string& thePath)
 {
@@ -671,30 +904,71 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     if (!aFile) {
         throw Base_Exception (aPrefix + ": the file cannot be opened");
     }
-    const std::string aText ((std::istreambuf_iterator<char> (aFile)), std::istreambuf_iterator<char>());
+    std::string aText;
+    std::error_code aSizeError;
+    const std::uintmax_t aSize = std::filesystem::file_size (std::filesystem::path (thePath), aSizeError);
+    if (!aSizeError && aSize < aText.max_size()) {
+        aText.resize (static_cast<std::size_t> (aSize));
+        aFile.read (aText.data(), static_cast<std::streamsize> (aText.size()));
+        aText.resize (static_cast<std::size_t> (aFile.gcount()));
+    }
+    if (!aFile.bad()) {
+        aFile.clear();                                 // the rest, if the file has grown
+        aText.append (std::istreambuf_iterator<char> (aFile), std::istreambuf_iterator<char>());
+    }
     if (aFile.bad()) {
         throw Base_Exception (aPrefix + ": the file cannot be read");
     }
-    const std::string aProblem = BRepTextCheck (aText).Problem();
-    if (!aProblem.empty()) {
-        throw Base_Exception (aPrefix + ": " + aProblem);
+
+    // The check runs alongside OCCT's reader, which only gets the text the check
+    // has passed; a small file is checked first, which takes less than a thread.
+    CheckedText aChecked (aText);
+    const bool isSmall = aText.size() <= THE_SMALL_FILE;
+    std::future<std::string> aCheck = std::async (isSmall ? std::launch::deferred : std::launch::async, [&aText, &aChecked] {
+        std::string aProblem;
+        try {
+            aProblem = BRepTextCheck (aText, aChecked).Problem();
+        } catch (...) {
+            aChecked.Finish (false);
+            throw;
+        }
+        aChecked.Finish (aProblem.empty());
+        return aProblem;
+    });
+    if (isSmall) {
+        aCheck.wait();                                 // runs the check here
     }
 
     // OCCT's reader loops for ever on a stream that has failed (a truncated
     // file, an integer too long for its type): this one throws instead.
-    std::istringstream aStream (aText);
+    std::istream aStream (&aChecked);
+    aStream.imbue (ownLocale());
     aStream.exceptions (std::ios::failbit | std::ios::badbit);
     TopoDS_Shape aShape;
+    std::string aReadProblem;
     try {
         BRep_Builder aBuilder;
         BRepTools::Read (aShape, aStream, aBuilder);
     } catch (const std::ios_base::failure&) {
-        throw Base_Exception (aPrefix + ": the file is truncated or malformed");
+        aReadProblem = "the file is truncated or malformed";
     } catch (const Standard_Failure& theFailure) {
         // Out of step in the shapes section, which refers to entries by number.
-        throw Base_Exception (aPrefix + ": its shapes cannot be built (" + theFailure.GetMessageString() + ")");
+        aReadProblem = std::string ("its shapes cannot be built (") + theFailure.GetMessageString() + ")";
     } catch (const std::bad_alloc&) {
-        throw Base_Exception (aPrefix + ": not enough memory for what the file announces");
+        aReadProblem = "not enough memory for what the file announces";
+    }
+    // What the check refuses comes first: OCCT's reader stopped where the check did.
+    std::string aProblem;
+    try {
+        aProblem = aCheck.get();
+    } catch (const std::bad_alloc&) {
+        aProblem = "not enough memory for what the file announces";
+    }
+    if (aProblem.empty()) {
+        aProblem = aReadProblem;
+    }
+    if (!aProblem.empty()) {
+        throw Base_Exception (aPrefix + ": " + aProblem);
     }
     if (aShape.IsNull()) {
         throw Base_Exception (aPrefix + ": no B-rep shape in the file");

@@ -304,11 +304,16 @@ std::string CrossedCylindersWithPCurvePole (int theCoordinate, const std::string
 }
 
 //! A meshed cylinder, as BRepTools::Write gives it, whose first edge polygon
-//! has theNode for its second node.
-std::string MeshedCylinderWithPolygonNode (const std::string& theNode)
+//! has theNode for its second node; moved along x by theShift where given.
+std::string MeshedCylinderWithPolygonNode (const std::string& theNode, double theShift = 0.)
 {
-    const TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (10., 20.).Shape();
+    TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (10., 20.).Shape();
     BRepMesh_IncrementalMesh (aCylinder, 0.5);
+    if (theShift != 0.) {
+        gp_Trsf aShift;
+        aShift.SetTranslation (gp_Vec (theShift, 0., 0.));
+        aCylinder.Move (TopLoc_Location (aShift));
+    }
     std::ostringstream aStream;
     BRepTools::Write (aCylinder, aStream);
     std::string aText = aStream.str();
@@ -372,6 +377,7 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "location ahead",          EdgeWith ("Locations 0", "Locations 1\n2 1 1 0"), "the location 1 at line 5 is not one defined before location 1" },
         { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "its shapes cannot be built (" },
         { "polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999"), "an edge's polygon refers to node 99999 of a triangulation of" },
+        { "located polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999", 5.), "an edge's polygon refers to node 99999 of a triangulation of" },
         { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
         // A curve on a surface out of scale, but below the bound: meshing its face ran for minutes
         // (along the cylinder's period) or drew nothing of it (along its axis).
@@ -502,6 +508,39 @@ TEST_F (ReaderTest, BRepEachCountIsCheckedAgainstWhatOneOfItsEntriesNeeds)
                     EXPECT_EQ (aMessage.find (THE_LARGER), std::string::npos) << aValue << ": " << aMessage;
                 }
             }
+        }
+    }
+}
+
+TEST_F (ReaderTest, BRepFaultsFarIntoALargeFileAreFoundWhileTheStartIsRead)
+{
+    // OCCT's reader reads the start of the file while the rest is checked:
+    // a fault far in must still fail the file with the check's message.
+    const int aNbSound = 5000;
+    std::string aPlanes;
+    for (int i = 0; i < aNbSound; ++i) {
+        aPlanes += "1 " + std::to_string (i) + " 0 0 0 0 1 1 0 0 0 1 0\n";
+    }
+    const std::string aLine = " at line " + std::to_string (8 + aNbSound);
+    const struct Case
+    {
+        const char* Name;
+        std::string LastPlane;
+        std::string Expected;
+    } aCases[] = {
+        { "zero normal",    "1 0 0 0 0 0 0 1 0 0 0 1 0", "the surface" + aLine + " cannot be made from its numbers" },
+        { "not finite",     "1 0 0 0 0 0 1 1 0 0 0 1 inf", "the number \"inf\"" + aLine + " is not finite" },
+        { "unknown type",   "77 0 0 0 0 0 1 1 0 0 0 1 0", "the surface type 77" + aLine + " is not one a B-rep file holds" },
+        // Sound geometry: OCCT's reader reads it all and finds no shape in it.
+        { "sound",          "1 0 0 0 0 0 1 1 0 0 0 1 0", "no B-rep shape in the file" },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aPath = Write ("late.brep", GeometryOnly ("", "", aPlanes + aCase.LastPlane, aNbSound + 1));
+        try {
+            ModelData_BRepReader::Read (aPath);
+            ADD_FAILURE() << aCase.Name << ": no exception";
+        } catch (const Base_Exception& theError) {
+            EXPECT_NE (std::string (theError.What()).find (aCase.Expected), std::string::npos) << aCase.Name << ": " << theError.What();
         }
     }
 }
