@@ -150,6 +150,11 @@ private:
     //! Grows the buffers to hold indices below theIndexEnd and vertices below theVertexEnd.
     void reserve (int theIndexEnd, int theVertexEnd);
     bool isHidden (const ModelPrs_OCCOpenGlRendererArrayToken& theToken) const;
+    //! Draws an array holding the range of one structure as OCCT draws a
+    //! structure's array: its standard program, the matrix as the model-world
+    //! matrix; no matrix texture nor id attribute. False (nothing done) when
+    //! the array holds more than one range.
+    bool renderOneMatrix (const Handle(OpenGl_Workspace)& theWorkspace) const;
 
 private:
     ModelPrs_OCCOpenGlRendererGroup*               myGroup;

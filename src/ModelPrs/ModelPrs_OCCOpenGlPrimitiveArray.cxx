@@ -316,9 +316,59 @@ void ModelPrs_OCCOpenGlPrimitiveArray::ReturnRange (ModelPrs_OCCOpenGlRendererAr
     }
 }
 
+bool ModelPrs_OCCOpenGlPrimitiveArray::renderOneMatrix (const Handle(OpenGl_Workspace)& theWorkspace) const
+{
+    if (myUsed.size() != 1) {
+        return false;
+    }
+    const std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken>& aMatrix = (*myUsed.begin())->Matrix();
+    if (!aMatrix || aMatrix->Buffer() != myMatrices) {
+        return false;
+    }
+    if (aMatrix->IsZero()) {
+        return true;
+    }
+    // The array's aspects draw with OCCT's standard program (a program of
+    // the batched mode left by an earlier draw of more ranges goes).
+    const OpenGl_Aspects* anAspects = theWorkspace->ApplyAspects (false);
+    if (anAspects != nullptr && !anAspects->Aspect().IsNull() && !anAspects->Aspect()->ShaderProgram().IsNull()
+        && myGroup != nullptr && myGroup->OwnsAspects (anAspects)) {
+        anAspects->Aspect()->SetShaderProgram (Handle(Graphic3d_ShaderProgram)());
+        const_cast<OpenGl_Aspects*> (anAspects)->SynchronizeAspects();
+    }
+    if (myIsResized) {
+        clearMemoryGL (theWorkspace->GetGlContext());
+        myIsVboInit = Standard_False;
+        myIsResized = false;
+    }
+    if (!myVboIndices.IsNull()) {
+        myVboIndices->SetElemsNb (myIndices->NbElements);
+    }
+    if (!myVboAttribs.IsNull()) {
+        myVboAttribs->SetElemsNb (myAttribs->NbElements);
+    }
+    const Handle(OpenGl_Context)& aCtx = theWorkspace->GetGlContext();
+    OpenGl_Mat4 aModelWorld;
+    std::memcpy (aModelWorld.ChangeData(), myMatrices->Matrix (aMatrix->Slot()), ModelPrs_OCCOpenGlMatrixBuffer::THE_MATRIX_BYTES);
+    aCtx->ModelWorldState.Push();
+    aCtx->ModelWorldState.SetCurrent (aCtx->ModelWorldState.Current() * aModelWorld);
+    aCtx->ApplyModelViewMatrix();
+    struct Restore
+    {
+        const Handle(OpenGl_Context)& Ctx;
+        ~Restore()
+        {
+            Ctx->ModelWorldState.Pop();
+            Ctx->ApplyModelViewMatrix();
+        }
+    } aRestore { aCtx };
+    OpenGl_PrimitiveArray::Render (theWorkspace);
+    return true;
+}
+
 void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& theWorkspace) const
 {
-    if (myIsEmpty) {
+    if (myIsEmpty || renderOneMatrix (theWorkspace)) {
         return;
     }
     const Handle(OpenGl_Context)& aCtx = theWorkspace->GetGlContext();
