@@ -330,7 +330,7 @@ bool ModelPrs_OCCOpenGlPrimitiveArray::renderOneMatrix (const Handle(OpenGl_Work
     }
     // The array's aspects draw with OCCT's standard program (a program of
     // the batched mode left by an earlier draw of more ranges goes).
-    const OpenGl_Aspects* anAspects = theWorkspace->ApplyAspects (false);
+    const OpenGl_Aspects* anAspects = theWorkspace->Aspects();
     if (anAspects != nullptr && !anAspects->Aspect().IsNull() && !anAspects->Aspect()->ShaderProgram().IsNull()
         && myGroup != nullptr && myGroup->OwnsAspects (anAspects)) {
         anAspects->Aspect()->SetShaderProgram (Handle(Graphic3d_ShaderProgram)());
