@@ -155,6 +155,8 @@ private:
     //! matrix; no matrix texture nor id attribute. False (nothing done) when
     //! the array holds more than one range.
     bool renderOneMatrix (const Handle(OpenGl_Workspace)& theWorkspace) const;
+    //! Refreshes myOnlyMatrix after myUsed changed.
+    void refreshOnlyMatrix() noexcept;
 
 private:
     ModelPrs_OCCOpenGlRendererGroup*               myGroup;
@@ -163,6 +165,9 @@ private:
     Handle(ModelPrs_OCCOpenGlVertexArray)          myVertexArrays;
     Handle(ModelPrs_OCCOpenGlMatrixIdVertexAttribs) myIds;
     UsedRanges                                     myUsed;
+    //! The matrix token of the only used range, else null (kept with myUsed:
+    //! the draw of a one-range array reads it without walking the set).
+    const ModelPrs_OCCOpenGlRendererMatrixToken*   myOnlyMatrix = nullptr;
     FreeRanges                                     myFree;
     int                                            myIndexCapacity;
     int                                            myVertexCapacity;

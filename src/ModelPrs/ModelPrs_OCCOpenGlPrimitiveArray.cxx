@@ -205,6 +205,7 @@ std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>
     theMatrix->AddArrayToken (aToken.get());
     myIds->SetIds (aRange.FirstVertex, theNbVertices, theMatrix->MatrixId());
     myUsed.insert (aToken.get());
+    refreshOnlyMatrix();
     UpdateDrawCounts (*aToken, DrawCounts_Placed);
     const ModelPrs_OCCOpenGlArrayRange aRest = { aRange.FirstIndex + theNbIndices, aRange.NbIndices - theNbIndices,
                                                  aRange.FirstVertex + theNbVertices, aRange.NbVertices - theNbVertices };
@@ -288,6 +289,7 @@ void ModelPrs_OCCOpenGlPrimitiveArray::ReturnRange (ModelPrs_OCCOpenGlRendererAr
     }
     UpdateDrawCounts (theToken, DrawCounts_Removed);
     myUsed.erase (&theToken);
+    refreshOnlyMatrix();
 
     const ModelPrs_OCCOpenGlArrayRange aRange = RangeOf (theToken);
     FreeRanges::iterator aPos = myFree.find (aRange);
@@ -316,13 +318,15 @@ void ModelPrs_OCCOpenGlPrimitiveArray::ReturnRange (ModelPrs_OCCOpenGlRendererAr
     }
 }
 
+void ModelPrs_OCCOpenGlPrimitiveArray::refreshOnlyMatrix() noexcept
+{
+    myOnlyMatrix = myUsed.size() == 1 ? (*myUsed.begin())->Matrix().get() : nullptr;
+}
+
 bool ModelPrs_OCCOpenGlPrimitiveArray::renderOneMatrix (const Handle(OpenGl_Workspace)& theWorkspace) const
 {
-    if (myUsed.size() != 1) {
-        return false;
-    }
-    const std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken>& aMatrix = (*myUsed.begin())->Matrix();
-    if (!aMatrix || aMatrix->Buffer() != myMatrices) {
+    const ModelPrs_OCCOpenGlRendererMatrixToken* aMatrix = myOnlyMatrix;
+    if (aMatrix == nullptr || aMatrix->Buffer() != myMatrices) {
         return false;
     }
     if (aMatrix->IsZero()) {
@@ -443,6 +447,7 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Release (OpenGl_Context* theCtx)
         aToken->ForgetArray();
     }
     myUsed.clear();
+    myOnlyMatrix = nullptr;
     if (!myIds.IsNull()) {
         myIds->Release (theCtx);
     }
