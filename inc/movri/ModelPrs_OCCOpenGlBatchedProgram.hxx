@@ -69,8 +69,15 @@ public:
         Handle(Graphic3d_ShaderProgram) Find (const Key& theKey) const;
         void Add (const Key& theKey, const Handle(Graphic3d_ShaderProgram)& theProgram);
 
+        //! True the first time theProgram is asked about in this draw: its
+        //! sampler unit is then handed to OCCT again (OCCT sets a program's
+        //! variables at its next bind and forgets them; the program object
+        //! keeps the value, so once per draw covers a program made anew).
+        bool ToSetSampler (const Graphic3d_ShaderProgram* theProgram);
+
     private:
         std::vector<std::pair<Key, Handle(Graphic3d_ShaderProgram)>> myEntries;
+        std::vector<const Graphic3d_ShaderProgram*>                  mySamplersSet;
         Handle(OpenGl_Context)                                       myBoundContext;
         Handle(OpenGl_TextureBuffer)                                 myBoundMatrices;
         Graphic3d_TextureUnit                                        myBoundUnit = Graphic3d_TextureUnit_0;

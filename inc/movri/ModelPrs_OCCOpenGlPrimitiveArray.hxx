@@ -150,6 +150,13 @@ private:
     //! Grows the buffers to hold indices below theIndexEnd and vertices below theVertexEnd.
     void reserve (int theIndexEnd, int theVertexEnd);
     bool isHidden (const ModelPrs_OCCOpenGlRendererArrayToken& theToken) const;
+    //! Draws an array holding the range of one structure as OCCT draws a
+    //! structure's array: its standard program, the matrix as the model-world
+    //! matrix; no matrix texture nor id attribute. False (nothing done) when
+    //! the array holds more than one range.
+    bool renderOneMatrix (const Handle(OpenGl_Workspace)& theWorkspace) const;
+    //! Refreshes myOnlyMatrix after myUsed changed.
+    void refreshOnlyMatrix() noexcept;
 
 private:
     ModelPrs_OCCOpenGlRendererGroup*               myGroup;
@@ -158,6 +165,9 @@ private:
     Handle(ModelPrs_OCCOpenGlVertexArray)          myVertexArrays;
     Handle(ModelPrs_OCCOpenGlMatrixIdVertexAttribs) myIds;
     UsedRanges                                     myUsed;
+    //! The matrix token of the only used range, else null (kept with myUsed:
+    //! the draw of a one-range array reads it without walking the set).
+    const ModelPrs_OCCOpenGlRendererMatrixToken*   myOnlyMatrix = nullptr;
     FreeRanges                                     myFree;
     int                                            myIndexCapacity;
     int                                            myVertexCapacity;

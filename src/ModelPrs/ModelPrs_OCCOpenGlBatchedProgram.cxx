@@ -10,6 +10,7 @@
 #include <OpenGl_ShaderManager.hxx>
 #include <OpenGl_ShaderProgram.hxx>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -121,9 +122,19 @@ Handle(Graphic3d_ShaderProgram) ModelPrs_OCCOpenGlBatchedProgram::Memo::Find (co
     return Handle(Graphic3d_ShaderProgram)();
 }
 
+bool ModelPrs_OCCOpenGlBatchedProgram::Memo::ToSetSampler (const Graphic3d_ShaderProgram* theProgram)
+{
+    if (std::find (mySamplersSet.begin(), mySamplersSet.end(), theProgram) != mySamplersSet.end()) {
+        return false;
+    }
+    mySamplersSet.push_back (theProgram);
+    return true;
+}
+
 void ModelPrs_OCCOpenGlBatchedProgram::Memo::Clear()
 {
     myEntries.clear();
+    mySamplersSet.clear();
     if (!myBoundMatrices.IsNull() && !myBoundContext.IsNull() && myBoundContext->IsValid()) {
         myBoundMatrices->UnbindTexture (myBoundContext, myBoundUnit);
     }
@@ -210,10 +221,11 @@ ModelPrs_OCCOpenGlBatchedProgram::Scope::Scope (const Handle(OpenGl_Workspace)& 
         }
     }
     myIsReady = true;
-    {
-        // OCCT applies a program's variables at its next bind and then forgets
-        // them; a program made again (after its last user let it go) needs
-        // its sampler unit once more.
+    // OCCT applies a program's variables at its next bind and then forgets
+    // them; a program made again (after its last user let it go) needs its
+    // sampler unit once more. Handing it over before every array would cost
+    // an allocation and a sampler change in the driver per draw call.
+    if (theMemo == nullptr || theMemo->ToSetSampler (aBatched.get())) {
         std::lock_guard<std::mutex> aLock (THE_PROGRAMS_LOCK);
         if (aBatched->Variables().IsEmpty()) {
             aBatched->PushVariableInt (THE_MATRICES_NAME, ModelPrs_OCCOpenGlPrimitiveArray::THE_MATRIX_TEXTURE_UNIT);

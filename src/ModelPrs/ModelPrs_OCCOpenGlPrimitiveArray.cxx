@@ -205,6 +205,7 @@ std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>
     theMatrix->AddArrayToken (aToken.get());
     myIds->SetIds (aRange.FirstVertex, theNbVertices, theMatrix->MatrixId());
     myUsed.insert (aToken.get());
+    refreshOnlyMatrix();
     UpdateDrawCounts (*aToken, DrawCounts_Placed);
     const ModelPrs_OCCOpenGlArrayRange aRest = { aRange.FirstIndex + theNbIndices, aRange.NbIndices - theNbIndices,
                                                  aRange.FirstVertex + theNbVertices, aRange.NbVertices - theNbVertices };
@@ -288,6 +289,7 @@ void ModelPrs_OCCOpenGlPrimitiveArray::ReturnRange (ModelPrs_OCCOpenGlRendererAr
     }
     UpdateDrawCounts (theToken, DrawCounts_Removed);
     myUsed.erase (&theToken);
+    refreshOnlyMatrix();
 
     const ModelPrs_OCCOpenGlArrayRange aRange = RangeOf (theToken);
     FreeRanges::iterator aPos = myFree.find (aRange);
@@ -316,9 +318,61 @@ void ModelPrs_OCCOpenGlPrimitiveArray::ReturnRange (ModelPrs_OCCOpenGlRendererAr
     }
 }
 
+void ModelPrs_OCCOpenGlPrimitiveArray::refreshOnlyMatrix() noexcept
+{
+    myOnlyMatrix = myUsed.size() == 1 ? (*myUsed.begin())->Matrix().get() : nullptr;
+}
+
+bool ModelPrs_OCCOpenGlPrimitiveArray::renderOneMatrix (const Handle(OpenGl_Workspace)& theWorkspace) const
+{
+    const ModelPrs_OCCOpenGlRendererMatrixToken* aMatrix = myOnlyMatrix;
+    if (aMatrix == nullptr || aMatrix->Buffer() != myMatrices) {
+        return false;
+    }
+    if (aMatrix->IsZero()) {
+        return true;
+    }
+    // The array's aspects draw with OCCT's standard program (a program of
+    // the batched mode left by an earlier draw of more ranges goes).
+    const OpenGl_Aspects* anAspects = theWorkspace->Aspects();
+    if (anAspects != nullptr && !anAspects->Aspect().IsNull() && !anAspects->Aspect()->ShaderProgram().IsNull()
+        && myGroup != nullptr && myGroup->OwnsAspects (anAspects)) {
+        anAspects->Aspect()->SetShaderProgram (Handle(Graphic3d_ShaderProgram)());
+        const_cast<OpenGl_Aspects*> (anAspects)->SynchronizeAspects();
+    }
+    if (myIsResized) {
+        clearMemoryGL (theWorkspace->GetGlContext());
+        myIsVboInit = Standard_False;
+        myIsResized = false;
+    }
+    if (!myVboIndices.IsNull()) {
+        myVboIndices->SetElemsNb (myIndices->NbElements);
+    }
+    if (!myVboAttribs.IsNull()) {
+        myVboAttribs->SetElemsNb (myAttribs->NbElements);
+    }
+    const Handle(OpenGl_Context)& aCtx = theWorkspace->GetGlContext();
+    OpenGl_Mat4 aModelWorld;
+    std::memcpy (aModelWorld.ChangeData(), myMatrices->Matrix (aMatrix->Slot()), ModelPrs_OCCOpenGlMatrixBuffer::THE_MATRIX_BYTES);
+    aCtx->ModelWorldState.Push();
+    aCtx->ModelWorldState.SetCurrent (aCtx->ModelWorldState.Current() * aModelWorld);
+    aCtx->ApplyModelViewMatrix();
+    struct Restore
+    {
+        const Handle(OpenGl_Context)& Ctx;
+        ~Restore()
+        {
+            Ctx->ModelWorldState.Pop();
+            Ctx->ApplyModelViewMatrix();
+        }
+    } aRestore { aCtx };
+    OpenGl_PrimitiveArray::Render (theWorkspace);
+    return true;
+}
+
 void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& theWorkspace) const
 {
-    if (myIsEmpty) {
+    if (myIsEmpty || renderOneMatrix (theWorkspace)) {
         return;
     }
     const Handle(OpenGl_Context)& aCtx = theWorkspace->GetGlContext();
@@ -393,6 +447,7 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Release (OpenGl_Context* theCtx)
         aToken->ForgetArray();
     }
     myUsed.clear();
+    myOnlyMatrix = nullptr;
     if (!myIds.IsNull()) {
         myIds->Release (theCtx);
     }

@@ -282,8 +282,10 @@ Handle(Graphic3d_CStructure) ModelPrs_OCCOpenGlProxyCStructure::ShadowLink (cons
 bool ModelPrs_OCCOpenGlProxyCStructure::HasPlainElements() const
 {
     for (Graphic3d_SequenceOfGroup::Iterator anIter (myGroups); anIter.More(); anIter.Next()) {
-        const ModelPrs_OCCOpenGlProxyGroup* aProxy = dynamic_cast<const ModelPrs_OCCOpenGlProxyGroup*> (anIter.Value().get());
-        if (aProxy == nullptr || aProxy->HasPlainElements()) {
+        // Asked per structure and frame: the type check is cheaper than a dynamic_cast.
+        const Handle(Graphic3d_Group)& aGroup = anIter.Value();
+        if (aGroup.IsNull() || !aGroup->IsKind (STANDARD_TYPE (ModelPrs_OCCOpenGlProxyGroup))
+            || static_cast<const ModelPrs_OCCOpenGlProxyGroup*> (aGroup.get())->HasPlainElements()) {
             return true;
         }
     }

@@ -9,6 +9,8 @@
 #include <OpenGl_Structure.hxx>
 #include <OpenGl_Workspace.hxx>
 
+#include <typeinfo>
+
 namespace movri {
 namespace internal {
 
@@ -182,9 +184,11 @@ bool ModelPrs_OCCOpenGlRendererGroup::OwnsAspects (const OpenGl_Aspects* theAspe
 
 bool ModelPrs_OCCOpenGlRendererGroup::HasDrawnArrays() const
 {
+    // Asked per group and frame: the elements are aspects and merged arrays
+    // (of this very class), told apart by their type alone.
     for (OpenGl_ElementNode* aNode = myFirst; aNode != nullptr; aNode = aNode->next) {
-        const ModelPrs_OCCOpenGlPrimitiveArray* anArray = dynamic_cast<const ModelPrs_OCCOpenGlPrimitiveArray*> (aNode->elem);
-        if (anArray != nullptr && !anArray->IsEmpty()) {
+        if (aNode->elem != nullptr && typeid (*aNode->elem) == typeid (ModelPrs_OCCOpenGlPrimitiveArray)
+            && !static_cast<const ModelPrs_OCCOpenGlPrimitiveArray*> (aNode->elem)->IsEmpty()) {
             return true;
         }
     }

@@ -44,19 +44,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace movri {
 namespace test {
 
 namespace {
 
-//! Three boxes, selectable as whole nodes.
-std::vector<ModelPrs_SceneNode> Boxes()
+//! Three boxes, selectable as whole nodes, in three colours (each alone in
+//! its merged arrays) or all in the first one (sharing them).
+std::vector<ModelPrs_SceneNode> Boxes (bool theIsOneColour = false)
 {
+    const ModelData_Color aFirst (0.f, 1.f, 0.f, 1.f);
     std::vector<ModelPrs_SceneNode> aNodes = {
-        MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f)),
-        MakeBoxNode (15, -5, 0, 30, 5, 8, ModelData_Color (1.f, 0.2f, 0.1f, 1.f)),
-        MakeBoxNode (-30, 12, -4, -18, 25, 4, ModelData_Color (0.2f, 0.3f, 1.f, 1.f)) };
+        MakeBoxNode (-10, -10, -10, 10, 10, 10, aFirst),
+        MakeBoxNode (15, -5, 0, 30, 5, 8, theIsOneColour ? aFirst : ModelData_Color (1.f, 0.2f, 0.1f, 1.f)),
+        MakeBoxNode (-30, 12, -4, -18, 25, 4, theIsOneColour ? aFirst : ModelData_Color (0.2f, 0.3f, 1.f, 1.f)) };
     for (ModelPrs_SceneNode& aNode : aNodes) {
         aNode.SetSelectionMode (ModelPrs_SM_Node);
     }
@@ -96,15 +99,16 @@ void ShowAll (ModelPrs_DisplayMode theMode, std::vector<ModelPrs_SceneNode>& the
 
 }
 
-class BatchedPictures : public ::testing::TestWithParam<Scenario> {};
+class BatchedPictures : public ::testing::TestWithParam<std::tuple<Scenario, bool>> {};
 
 TEST_P (BatchedPictures, EqualPlainOnes)
 {
-    const Scenario& aScenario = GetParam();
+    const Scenario& aScenario = std::get<0> (GetParam());
+    const bool isOneColour = std::get<1> (GetParam());
     BatchedPicture aPlain (false);
     BatchedPicture aBatched (true);
-    std::vector<ModelPrs_SceneNode> aPlainNodes = Boxes();
-    std::vector<ModelPrs_SceneNode> aBatchedNodes = Boxes();
+    std::vector<ModelPrs_SceneNode> aPlainNodes = Boxes (isOneColour);
+    std::vector<ModelPrs_SceneNode> aBatchedNodes = Boxes (isOneColour);
     aScenario.Before (aPlain, aPlainNodes);
     aScenario.Before (aBatched, aBatchedNodes);
     aPlain.Show (aPlainNodes);
@@ -132,7 +136,7 @@ TEST_P (BatchedPictures, EqualPlainOnes)
 
 INSTANTIATE_TEST_SUITE_P (
     Scenarios, BatchedPictures,
-    ::testing::Values (
+    ::testing::Combine (::testing::Values (
         Scenario { "Displayed", NoStep, {} },
         Scenario { "Shaded", [] (BatchedPicture&, std::vector<ModelPrs_SceneNode>& theNodes) { ShowAll (ModelPrs_DM_Shaded, theNodes); }, {} },
         Scenario { "Wireframe", [] (BatchedPicture&, std::vector<ModelPrs_SceneNode>& theNodes) { ShowAll (ModelPrs_DM_Wireframe, theNodes); }, {} },
@@ -153,6 +157,22 @@ INSTANTIATE_TEST_SUITE_P (
             },
             [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
                 theNodes[1].SetVisibilityMode (ModelPrs_VM_Visible);
+                thePicture.Update();
+            } } },
+        // In one colour the first box's arrays go from three ranges to one and back.
+        Scenario { "RemovedDownToOneAndAddedAgain", NoStep, {
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                thePicture.Scene().RemoveRoot (theNodes[1]);
+                thePicture.Scene().RemoveRoot (theNodes[2]);
+                thePicture.Update();
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                theNodes[0].SetTransformation (Moved (2.0, -3.0, 1.5));
+                thePicture.Update();
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                thePicture.Scene().AddRoot (theNodes[1]);
+                thePicture.Scene().AddRoot (theNodes[2]);
                 thePicture.Update();
             } } },
         Scenario { "RemovedAndAddedAgain", NoStep, {
@@ -193,7 +213,10 @@ INSTANTIATE_TEST_SUITE_P (
                 ModelPrs_ClippingManager aClipping = thePicture.ViewPort().ClippingManager();
                 aClipping.RemoveAll();
             } } }),
-    [] (const ::testing::TestParamInfo<Scenario>& theInfo) { return std::string (theInfo.param.Name); });
+                        ::testing::Bool()),
+    [] (const ::testing::TestParamInfo<std::tuple<Scenario, bool>>& theInfo) {
+        return std::string (std::get<0> (theInfo.param).Name) + (std::get<1> (theInfo.param) ? "InOneColour" : "InThreeColours");
+    });
 
 TEST (BatchedViewPorts, TwoViewPortsOnOneSceneEqualPlainOnes)
 {
