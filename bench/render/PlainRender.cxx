@@ -4,7 +4,9 @@
 #include <AIS_InteractiveObject.hxx>
 #include <AIS_Shape.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepMesh_Deflection.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepMesh_ShapeTool.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -15,6 +17,7 @@
 #include <OSD_Parallel.hxx>
 #include <OpenGl_Caps.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Poly_TriangulationParameters.hxx>
 #include <Precision.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_LineAspect.hxx>
@@ -81,23 +84,38 @@ void CollectBodies (const TopoDS_Shape& theShape, std::vector<TopoDS_Shape>& the
     theBodies.push_back (theShape);
 }
 
-//! True when every face of the body carries a triangulation (read with the file): the library draws it as it is.
-bool IsMeshed (const TopoDS_Shape& theBody)
+//! True when every face of the body carries a triangulation read with the file
+//! that OCCT's mesher would keep for this deflection: made with a deflection
+//! consistent with the one asked for, which the face's tolerance raises. The
+//! library decides by this rule whether a body is drawn as it is.
+bool HoldsTriangulation (const TopoDS_Shape& theBody, double theDeflection)
 {
+    bool hasFaces = false;
     for (TopExp_Explorer anExp (theBody, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
         TopLoc_Location aLocation;
-        if (BRep_Tool::Triangulation (TopoDS::Face (anExp.Current()), aLocation).IsNull()) {
+        const Handle(Poly_Triangulation)& aTri = BRep_Tool::Triangulation (aFace, aLocation);
+        if (aTri.IsNull()) {
+            return false;
+        }
+        hasFaces = true;
+        if (BRep_Tool::Surface (aFace, aLocation).IsNull()) {
+            continue;                                  // a triangulation alone: nothing to mesh it from
+        }
+        const Handle(Poly_TriangulationParameters)& aMade = aTri->Parameters();
+        const double aCurrent = !aMade.IsNull() && aMade->HasDeflection() ? aMade->Deflection() : aTri->Deflection();
+        const double aRequired = std::max (theDeflection, 2. * BRepMesh_ShapeTool::MaxFaceTolerance (aFace));
+        if (!BRepMesh_Deflection::IsConsistent (aCurrent, aRequired, Standard_False)) {
             return false;
         }
     }
-    return true;
+    return hasFaces;
 }
 
+//! Meshes a body as the library does: a body that holds a fine enough
+//! triangulation is drawn as it is, any other is meshed.
 void MeshBody (const TopoDS_Shape& theBody)
 {
-    if (IsMeshed (theBody)) {
-        return;
-    }
     Bnd_Box aBox;
     BRepBndLib::Add (theBody, aBox, Standard_False);
     double aDiagonal = aBox.IsVoid() ? 0. : std::sqrt (aBox.SquareExtent());
@@ -108,6 +126,9 @@ void MeshBody (const TopoDS_Shape& theBody)
     aParams.Deflection = std::max (aDiagonal * THE_RELATIVE_DEFLECTION, Precision::Confusion());
     aParams.Angle = THE_ANGULAR_DEFLECTION;
     aParams.ControlSurfaceDeflection = Standard_True;  // Relative and InParallel stay off
+    if (HoldsTriangulation (theBody, aParams.Deflection)) {
+        return;
+    }
     BRepMesh_IncrementalMesh (theBody, aParams);
 }
 
