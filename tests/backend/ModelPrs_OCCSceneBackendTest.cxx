@@ -28,6 +28,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <future>
+#include <chrono>
 #include <thread>
 #include <stdexcept>
 
@@ -747,8 +748,16 @@ TEST_F (SceneBackendTest, AThrowingEventHandlerIsRecordedByTheBackendsOwnGuard)
         EXPECT_EQ (aRecords[0].Text, aCase.Text);
         EXPECT_EQ (aRecords[0].Line, aCase.Line);
         EXPECT_NE (aRecords[0].Function.find ("ModelPrs_OCCSceneBackend::OnEvent"), std::string::npos) << aRecords[0].Function;
+        // The worker may still hold the mutex for what follows the barrier (the
+        // view ports' invalidation): another thread gets it within a short while
+        // unless the throw left it locked.
         std::thread ([this] {
+            const auto aDeadline = std::chrono::steady_clock::now() + std::chrono::seconds (5);
             std::unique_lock<std::recursive_mutex> aLock (myBackend->Mutex(), std::try_to_lock);
+            while (!aLock.owns_lock() && std::chrono::steady_clock::now() < aDeadline) {
+                std::this_thread::yield();
+                aLock.try_lock();
+            }
             EXPECT_TRUE (aLock.owns_lock()) << "the scene's mutex is free again";
         }).join();
     }
