@@ -23,9 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace movri {
 namespace internal {
 namespace test {
+
+typedef std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken> MatrixPtr;
+typedef std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>  ArrayPtr;
 
 //! A renderer structure over a graphic driver without display connection, and
 //! presentation structures whose graphic structures are proxies of it: the

@@ -11,9 +11,6 @@ namespace internal {
 namespace test {
 
 namespace {
-typedef std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken> MatrixPtr;
-typedef std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>  ArrayPtr;
-
 //! A new group of the structure under a red fill aspect, holding one triangle array.
 Handle(Graphic3d_Group) ShadedGroupOf (const Handle(ModelPrs_OCCOpenGlStructure)& theStructure)
 {

@@ -11,9 +11,6 @@ namespace internal {
 namespace test {
 
 namespace {
-typedef std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken> MatrixPtr;
-typedef std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>  ArrayPtr;
-
 //! A placed and filled range with what it must keep holding.
 struct Placed
 {

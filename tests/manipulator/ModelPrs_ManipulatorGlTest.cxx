@@ -169,6 +169,14 @@ protected:
     {
         return ModelPrs_MouseEvent (thePoint, ModelPrs_MB_LeftButton, ModelPrs_KM_NoModifier);
     }
+    //! Hovers thePoint and presses the left button there; the drag starts at the frame that follows.
+    void grab (const ModelData_Point2d& thePoint)
+    {
+        hover (thePoint);
+        myViewPort.MousePressEvent (mouse (thePoint));
+        myViewPort.MouseMoveEvent (mouse (thePoint));
+        frame();
+    }
     //! The box's transformation is a turn by theDegrees about world Z through
     //! theCentre, in its parent's frame.
     void expectTurnedBy (const gp_Pnt& theCentre, double theDegrees)
@@ -468,10 +476,7 @@ TEST_F (ManipulatorGl, AfterAnUndoTheGizmoHoldsAndFollowsTheRebuiltPresentation)
     const Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = backend().Gizmo();
     const gp_Pnt aCentre = aGizmo->Position.Location();
     const ModelData_Point2d aGrip (pixel (aCentre).X() + 185, pixel (aCentre).Y());
-    hover (aGrip);
-    myViewPort.MousePressEvent (mouse (aGrip));
-    myViewPort.MouseMoveEvent (mouse (aGrip));
-    frame();
+    grab (aGrip);
     myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + 40, aGrip.Y())));
     frame();
     myViewPort.MouseReleaseEvent (mouse (ModelData_Point2d (aGrip.X() + 40, aGrip.Y())));
@@ -518,10 +523,7 @@ TEST_F (ManipulatorGl, APointerFarOffScreenMidDragDrawsOnlyTheRulerTicksInView)
     frame();
     const ModelData_Point2d aCentrePixel = pixel (backend().Gizmo()->Position.Location());
     const ModelData_Point2d aGrip (aCentrePixel.X() + 185, aCentrePixel.Y());
-    hover (aGrip);
-    myViewPort.MousePressEvent (mouse (aGrip));
-    myViewPort.MouseMoveEvent (mouse (aGrip));
-    frame();
+    grab (aGrip);
     myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + 60, aGrip.Y())));
     frame();
     const int anOrdinary = LineVertices (backend().Ruler());
