@@ -200,6 +200,8 @@ private:
     Handle(V3d_View) attachView (const Handle(Graphic3d_GraphicDriver)& theDriver);
     bool handle (const DispatcherEvent& theEvent);
     void drawGhost (const Handle(AIS_InteractiveObject)& theObject);
+    //! Displays one element of DisplayObjects' list in the context (under the mutex).
+    void displayElement (const ModelPrs_OCCSceneDataToDisplay& theElement);
     void removeGhost (const Handle(AIS_InteractiveObject)& theObject);
     void requeueUnshown (const std::vector<boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>>& theItems);
 

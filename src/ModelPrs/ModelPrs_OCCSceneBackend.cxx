@@ -639,6 +639,51 @@ void ModelPrs_OCCSceneBackend::requeueUnshown (const std::vector<boost::intrusiv
     }
 }
 
+void ModelPrs_OCCSceneBackend::displayElement (const ModelPrs_OCCSceneDataToDisplay& theElement)
+{
+    const Handle(AIS_InteractiveObject)& anObject = ObjectOf (theElement.Data);
+    if (anObject.IsNull()) {
+        return;
+    }
+    int aMode = theElement.DisplayMode;
+    myContext->SetSelectionModeActive (anObject, -1, false, AIS_SelectionModesConcurrency_Single, false);
+    if (IsDimension (anObject)) {
+        aMode = 0;
+    }
+    std::list<int> aConverted;
+    const int aSelectionMode = ModelPrs_OCCSelectionManagerBackend::ConvertSelectionMode (theElement.SelectionMode, aConverted);
+    if (theElement.VisibilityMode == ModelPrs_VM_Ghost) {
+        myContext->Display (anObject, aMode, -1, false, PrsMgr_DisplayStatus_None);
+        myContext->Erase (anObject, false);
+    } else {
+        myContext->Display (anObject, aMode, aSelectionMode, false, PrsMgr_DisplayStatus_None);
+    }
+    for (int aConvertedMode : aConverted) {
+        myContext->SetSelectionModeActive (anObject, aConvertedMode, true, AIS_SelectionModesConcurrency_GlobalOrLocal, true);
+    }
+    int anOwnMode = -1;
+    if (theElement.SelectionMode & ModelPrs_SM_Face) {
+        anOwnMode = 4;
+    } else if (theElement.SelectionMode & ModelPrs_SM_Node) {
+        anOwnMode = 0;
+    }
+    if (anOwnMode >= 0 && theElement.SelectionMode != ModelPrs_SM_Undefined) {
+        Handle(ModelPrs_OCCBRepRepresentationInteractiveObject) aBRep = Handle(ModelPrs_OCCBRepRepresentationInteractiveObject)::DownCast (anObject);
+        Handle(ModelPrs_ConnectedInteractive) aConnected = Handle(ModelPrs_ConnectedInteractive)::DownCast (anObject);
+        if (!aBRep.IsNull()) {
+            aBRep->ActivateSelectionMode (anOwnMode);
+        } else if (!aConnected.IsNull()) {
+            aConnected->ActivateSelectionMode (anOwnMode);
+        }
+    }
+    anObject->SetDisplayMode (aMode);
+    if (myContext->IsDisplayed (anObject) || theElement.VisibilityMode != ModelPrs_VM_Ghost) {
+        removeGhost (anObject);
+    } else {
+        drawGhost (anObject);
+    }
+}
+
 std::vector<std::size_t> ModelPrs_OCCSceneBackend::DisplayObjects (const DisplayList& theList)
 {
     std::vector<std::size_t> aFailed;
@@ -646,55 +691,12 @@ std::vector<std::size_t> ModelPrs_OCCSceneBackend::DisplayObjects (const Display
     if (myContext.IsNull()) {
         return aFailed;
     }
-    NCollection_List<int> aModes;
     std::size_t aPosition = 0;
     for (auto anIter = theList.begin(); anIter != theList.end(); ++anIter, ++aPosition) {
         const ModelPrs_OCCSceneDataToDisplay& anElement = *anIter;
         // One element that cannot be shown (out of memory while its
         // presentation is computed, an OCCT failure) leaves the others alone.
-        const bool isShown = ModelPrs_OCCHelper::logged_try_run ("Display", [&]() {
-            const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
-            if (anObject.IsNull()) {
-                return;
-            }
-            int aMode = anElement.DisplayMode;
-            myContext->SetSelectionModeActive (anObject, -1, false, AIS_SelectionModesConcurrency_Single, false);
-            if (IsDimension (anObject)) {
-                aMode = 0;
-            }
-            std::list<int> aConverted;
-            const int aSelectionMode = ModelPrs_OCCSelectionManagerBackend::ConvertSelectionMode (anElement.SelectionMode, aConverted);
-            if (anElement.VisibilityMode == ModelPrs_VM_Ghost) {
-                myContext->Display (anObject, aMode, -1, false, PrsMgr_DisplayStatus_None);
-                myContext->Erase (anObject, false);
-            } else {
-                myContext->Display (anObject, aMode, aSelectionMode, false, PrsMgr_DisplayStatus_None);
-            }
-            for (int aConvertedMode : aConverted) {
-                myContext->SetSelectionModeActive (anObject, aConvertedMode, true, AIS_SelectionModesConcurrency_GlobalOrLocal, true);
-            }
-            int anOwnMode = -1;
-            if (anElement.SelectionMode & ModelPrs_SM_Face) {
-                anOwnMode = 4;
-            } else if (anElement.SelectionMode & ModelPrs_SM_Node) {
-                anOwnMode = 0;
-            }
-            if (anOwnMode >= 0 && anElement.SelectionMode != ModelPrs_SM_Undefined) {
-                Handle(ModelPrs_OCCBRepRepresentationInteractiveObject) aBRep = Handle(ModelPrs_OCCBRepRepresentationInteractiveObject)::DownCast (anObject);
-                Handle(ModelPrs_ConnectedInteractive) aConnected = Handle(ModelPrs_ConnectedInteractive)::DownCast (anObject);
-                if (!aBRep.IsNull()) {
-                    aBRep->ActivateSelectionMode (anOwnMode);
-                } else if (!aConnected.IsNull()) {
-                    aConnected->ActivateSelectionMode (anOwnMode);
-                }
-            }
-            anObject->SetDisplayMode (aMode);
-            if (myContext->IsDisplayed (anObject) || anElement.VisibilityMode != ModelPrs_VM_Ghost) {
-                removeGhost (anObject);
-            } else {
-                drawGhost (anObject);
-            }
-        });
+        const bool isShown = ModelPrs_OCCHelper::logged_try_run ("Display", [this, &anElement]() { displayElement (anElement); });
         if (!isShown) {
             const Handle(AIS_InteractiveObject)& anObject = ObjectOf (anElement.Data);
             ModelPrs_OCCHelper::logged_try_run ("Display clean-up", [this, &anObject]() {
