@@ -47,7 +47,9 @@
 #include <future>
 #include <iomanip>
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 using namespace movri;
@@ -83,16 +85,19 @@ class Progress
 public:
     explicit Progress (std::ostream* theLog) : myLog (theLog) {}
 
+    //! May be called from several threads: each line is written whole.
     void Step (const std::string& theText) const
     {
         if (myLog != nullptr) {
+            const std::lock_guard<std::mutex> aGuard (myMutex);
             *myLog << THE_NAME << ": [" << std::fixed << std::setprecision (2) << SecondsSince (myStart) << " s] " << theText << "\n";
         }
     }
 
 private:
-    std::ostream*     myLog;
-    Clock::time_point myStart = Clock::now();
+    std::ostream*      myLog;
+    Clock::time_point  myStart = Clock::now();
+    mutable std::mutex myMutex;
 };
 
 std::string Lower (std::string theText)
@@ -247,13 +252,15 @@ bool UpdateWithProgress (ModelPrs_Scene& theScene, const Progress& theProgress, 
 
 namespace {
 
-//! While it lives, the library's log records are dropped.
+//! While it lives, the library's log records made on the thread that made it
+//! are dropped; records of other threads (the model being read meanwhile) go
+//! on to the sink installed before, which is restored at the end.
 class QuietLog
 {
 public:
     QuietLog() : myPrevious (Base_Logger::GlobalInstance().Sink())
     {
-        Base_Logger::GlobalInstance().SetSink (std::make_shared<Drop>());
+        Base_Logger::GlobalInstance().SetSink (std::make_shared<Drop> (myPrevious));
     }
     ~QuietLog() { Base_Logger::GlobalInstance().SetSink (myPrevious); }
 
@@ -261,9 +268,21 @@ public:
     QuietLog& operator= (const QuietLog&) = delete;
 
 private:
-    struct Drop : public Base_LoggerSink
+    class Drop : public Base_LoggerSink
     {
-        void Write (int, const Base_UTF16String&, const Base_LoggerLocationInfo&) override {}
+    public:
+        explicit Drop (const std::shared_ptr<Base_LoggerSink>& theOthers) : myOthers (theOthers) {}
+
+        void Write (int theLevel, const Base_UTF16String& theText, const Base_LoggerLocationInfo& theLocation) override
+        {
+            if (std::this_thread::get_id() != myThread && myOthers) {
+                myOthers->Write (theLevel, theText, theLocation);
+            }
+        }
+
+    private:
+        std::shared_ptr<Base_LoggerSink> myOthers;
+        std::thread::id                  myThread = std::this_thread::get_id();
     };
     std::shared_ptr<Base_LoggerSink> myPrevious;
 };
@@ -422,6 +441,31 @@ ModelData_Box VisibleSceneBox (const ModelPrs_Scene& theScene)
     return aScene != nullptr && aScene->Backend() ? aScene->Backend()->VisibleBox() : ModelData_Box();
 }
 
+namespace {
+
+//! Reads the model, or builds a demo, and makes its scene graph; times both steps.
+ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool theIsDrawingDemo,
+                                       const Progress& theProgress, RenderTimes& theTimes)
+{
+    Clock::time_point aStart = Clock::now();
+    if (theIsDrawingDemo) {
+        theProgress.Step ("building the demo drawing");
+        ModelPrs_SceneNode aRoot = BuildDemoDrawingRoot();
+        theTimes.Scene = SecondsSince (aStart);
+        return aRoot;
+    }
+    theProgress.Step (theOptions.Model.empty() ? "building the demo assembly" : "reading " + theOptions.Model);
+    const ModelData_Model aModel = ReadRenderModel (theOptions.Model);
+    theTimes.Read = SecondsSince (aStart);
+    theProgress.Step ("building the scene");
+    aStart = Clock::now();
+    ModelPrs_SceneNode aRoot = BuildRenderRoot (aModel, theOptions.Mode);
+    theTimes.Scene = SecondsSince (aStart);
+    return aRoot;
+}
+
+}
+
 int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const RenderHooks& theHooks)
 {
     RenderTimes aTimes;
@@ -449,8 +493,14 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         return aDone (RenderExit_Failed);
     }
     try {
-        // The view first: its OpenGL context tells how large a picture may be.
+        // The model is read and its scene graph built while the view opens:
+        // each takes a good share of the job and neither needs the other. The
+        // view's failures are told first, as its OpenGL context tells how large
+        // a picture may be; the content's only once the view is up.
         aProgress.Step ("opening the off-screen view");
+        std::future<ModelPrs_SceneNode> aContent = std::async (std::launch::async, [&]() {
+            return BuildRenderContent (theOptions, isDrawingDemo, aProgress, aTimes);
+        });
         ModelPrs_Scene aScene;
         ModelPrs_OffscreenViewPort aViewPort;
         const bool isAttached = aTimed (aTimes.View, [&]() {
@@ -466,31 +516,25 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             return aViewPort.AttachToScene (aScene);
         });
         if (!isAttached) {
+            aContent.wait();
             theErrors << THE_NAME << ": cannot create the off-screen view (is an X server running? try xvfb-run -a)\n";
             return aDone (RenderExit_Failed);
         }
         const std::string aSizeError = RenderSizeError (theOptions.Width, theOptions.Height);
         if (!aSizeError.empty()) {
+            aContent.wait();
             theErrors << THE_NAME << ": " << aSizeError << "\n";
             return aDone (RenderExit_BadArgument);
         }
         try {
             aViewPort.Resize (theOptions.Width, theOptions.Height);
         } catch (const Base_Exception& anException) {
+            aContent.wait();
             theErrors << THE_NAME << ": --size " << theOptions.Width << "x" << theOptions.Height << ": " << anException.What() << "\n";
             return aDone (RenderExit_BadArgument);
         }
 
-        ModelPrs_SceneNode aRoot;
-        if (isDrawingDemo) {
-            aProgress.Step ("building the demo drawing");
-            aRoot = aTimed (aTimes.Scene, []() { return BuildDemoDrawingRoot(); });
-        } else {
-            aProgress.Step (theOptions.Model.empty() ? "building the demo assembly" : "reading " + theOptions.Model);
-            const ModelData_Model aModel = aTimed (aTimes.Read, [&]() { return ReadRenderModel (theOptions.Model); });
-            aProgress.Step ("building the scene");
-            aRoot = aTimed (aTimes.Scene, [&]() { return BuildRenderRoot (aModel, theOptions.Mode); });
-        }
+        ModelPrs_SceneNode aRoot = aContent.get();
         if (aRoot.IsNull()) {
             theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
             return aDone (RenderExit_Failed);

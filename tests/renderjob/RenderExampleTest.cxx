@@ -426,6 +426,28 @@ TEST_F (RenderExample, TheViewerShowsAnStlMesh)
     EXPECT_GT (GreyPixels (aShot), 40000) << anOutput;
 }
 
+// The model is read while the view opens, and the library's records of the
+// view are kept quiet then: the reader's own records must still be told.
+TEST_F (RenderExample, WhatTheReaderTellsWhileTheViewOpensIsShown)
+{
+    // A binary STL of one triangle whose header announces three.
+    std::string aData (80, '\0');
+    const std::uint32_t aCount = 3;
+    aData.append (reinterpret_cast<const char*> (&aCount), 4);
+    const float aCorners[9] = { 0, 0, 0,  10, 0, 0,  0, 10, 0 };
+    aData.append (12, '\0');
+    aData.append (reinterpret_cast<const char*> (aCorners), sizeof (aCorners));
+    aData.append (2, '\0');
+    const std::string aMesh = Write ("short.stl", aData);
+    std::string anOutput;
+    EXPECT_EQ (Run ("--size 64x48 --out " + Path ("out.png") + " " + aMesh, anOutput), RenderExit_Written) << anOutput;
+    EXPECT_NE (anOutput.find ("the header announces 3 triangles, the file holds 1 triangle"), std::string::npos) << anOutput;
+
+    // A reader that fails while the view is being refused: the view's failure is told, alone.
+    EXPECT_EQ (Run ("--size 60000x60000 --out " + Path ("out.png") + " " + Path ("missing.stl"), anOutput), RenderExit_BadArgument);
+    EXPECT_EQ (anOutput.find ("no such file"), std::string::npos) << anOutput;
+}
+
 TEST_F (RenderExample, TheWrittenPngIsTheGrabbedPicture)
 {
     const std::string aGood = WriteBRep ("good.brep", LShapedPair());
