@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace movri {
@@ -84,6 +85,8 @@ private:
     ModelPrs_OCCOpenGlStructure*                                        myHost;
     mutable ModelPrs_OCCOpenGlMatricesManager                           myMatrices;
     std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>> myTokens;
+    //! Where each token is in myTokens.
+    std::unordered_map<const ModelPrs_OCCOpenGlRendererStructToken*, std::size_t> myTokenPlaces;
     std::vector<std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>>   myDirty;
     mutable std::recursive_mutex                                        myLock;
     std::unique_ptr<GroupIndex>                                         myIndex;

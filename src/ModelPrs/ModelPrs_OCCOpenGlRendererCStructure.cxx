@@ -153,6 +153,7 @@ ModelPrs_OCCOpenGlRendererCStructure::~ModelPrs_OCCOpenGlRendererCStructure()
     forgetGroups();
     myDirty.clear();
     myTokens.clear();
+    myTokenPlaces.clear();
 }
 
 std::shared_ptr<ModelPrs_OCCOpenGlRendererMatrixToken> ModelPrs_OCCOpenGlRendererCStructure::AllocateMatrix (int theKind)
@@ -319,19 +320,27 @@ std::unique_ptr<ModelPrs_OCCOpenGlRendererHighlightCopy> ModelPrs_OCCOpenGlRende
 void ModelPrs_OCCOpenGlRendererCStructure::RegisterToken (const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>& theToken)
 {
     std::lock_guard<std::recursive_mutex> aLock (myLock);
-    myTokens.push_back (theToken);
+    if (myTokenPlaces.emplace (theToken.get(), myTokens.size()).second) {
+        myTokens.push_back (theToken);
+    }
 }
 
 void ModelPrs_OCCOpenGlRendererCStructure::UnregisterToken (const ModelPrs_OCCOpenGlRendererStructToken* theToken)
 {
     std::lock_guard<std::recursive_mutex> aLock (myLock);
-    auto aFound = std::find_if (myTokens.begin(), myTokens.end(),
-                                [theToken] (const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>& theEntry) {
-                                    return theEntry.get() == theToken;
-                                });
-    if (aFound != myTokens.end()) {
-        myTokens.erase (aFound);
+    // The last token takes the place of the one that goes: a scene of many
+    // parts lets go of all its tokens at once.
+    const auto aFound = myTokenPlaces.find (theToken);
+    if (aFound == myTokenPlaces.end()) {
+        return;
     }
+    const std::size_t aPlace = aFound->second;
+    myTokenPlaces.erase (aFound);
+    if (aPlace + 1 != myTokens.size()) {
+        myTokens[aPlace] = std::move (myTokens.back());
+        myTokenPlaces[myTokens[aPlace].get()] = aPlace;
+    }
+    myTokens.pop_back();
 }
 
 void ModelPrs_OCCOpenGlRendererCStructure::QueueDirty (const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>& theToken)

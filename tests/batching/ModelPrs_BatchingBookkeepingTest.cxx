@@ -6,6 +6,8 @@
 #include <TopLoc_Datum3D.hxx>
 #include <gp_Quaternion.hxx>
 
+#include <set>
+
 namespace movri {
 namespace internal {
 namespace test {
@@ -526,6 +528,31 @@ TEST_F (BatchingFixture, DestroyedProxiesAndReleasedRenderersLeaveNoTokens)
         Handle(ModelPrs_OCCOpenGlProxyCStructure) aProxy;
         MakeStructure (aProxy, 7);
         EXPECT_EQ (myRenderer->StructTokens().size(), 1u);
+        myStructures.clear();
+    }
+    EXPECT_TRUE (myRenderer->StructTokens().empty());
+
+    // Proxies destroyed from the middle, the end and the start leave the others' tokens, each once.
+    {
+        std::vector<Handle(ModelPrs_OCCOpenGlProxyCStructure)> aProxies (6);
+        for (Handle(ModelPrs_OCCOpenGlProxyCStructure)& aProxy : aProxies) {
+            MakeStructure (aProxy, 1);
+        }
+        for (std::size_t aGone : { 2u, 5u, 0u }) {
+            myStructures[aGone].Nullify();
+            aProxies[aGone].Nullify();
+            std::multiset<const void*> aLeft, aRegistered;
+            for (const Handle(ModelPrs_OCCOpenGlProxyCStructure)& aProxy : aProxies) {
+                if (!aProxy.IsNull()) {
+                    aLeft.insert (aProxy->Token().get());
+                }
+            }
+            for (const auto& aToken : myRenderer->StructTokens()) {
+                aRegistered.insert (aToken.get());
+            }
+            EXPECT_EQ (aRegistered, aLeft) << "after proxy " << aGone;
+        }
+        aProxies.clear();
         myStructures.clear();
     }
     EXPECT_TRUE (myRenderer->StructTokens().empty());
