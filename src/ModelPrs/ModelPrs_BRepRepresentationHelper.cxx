@@ -221,7 +221,11 @@ void ComputeBodyGroups (const ModelData_Body& theBody,
                         const Handle(Graphic3d_Structure)& thePrs)
 {
     const Handle(Graphic3d_Group) aGroup = thePrs->NewGroup();
-    if (theBody.BodyType() == ModelData_BT_Solid) {
+    // Only a compound or a solid can be a solid body: the type of anything
+    // else is known without exploring it.
+    const TopoDS_Shape& aShape = theBody.ToOCC();
+    const bool isSolidType = !aShape.IsNull() && aShape.ShapeType() <= TopAbs_SOLID;
+    if (isSolidType && theBody.BodyType() == ModelData_BT_Solid) {
         aGroup->SetClosed (true);
     }
     ModelPrs_BRepRepresentationHelper::AppearanceMap aMap;
