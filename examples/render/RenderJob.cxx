@@ -7,6 +7,7 @@
 #include "RenderImageWriter.hxx"
 
 #include <movri/ModelPrs_AntialiasingMode.hxx>
+#include <movri/ModelPrs_BRepGeometry.hxx>
 #include <movri/ModelPrs_OCCRendererBackend.hxx>
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_Geometry.hxx>
@@ -22,6 +23,8 @@
 #include <movri/core/Base_LoggerSink.hxx>
 #include <movri/core/Base_ProgressStatus.hxx>
 #include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelAlgo_BRepMesher.hxx>
+#include <movri/core/ModelAlgo_BRepMesherParameters.hxx>
 #include <movri/core/ModelData_BRepReader.hxx>
 #include <movri/core/ModelData_BRepRepresentation.hxx>
 #include <movri/core/ModelData_Body.hxx>
@@ -33,9 +36,13 @@
 #include <movri/core/ModelData_PolyVertexSet.hxx>
 #include <movri/core/ModelData_RepresentationMask.hxx>
 #include <movri/core/ModelData_STLReader.hxx>
+#include <movri/core/ModelData_ShapeFactory.hxx>
 #include <movri/core/ModelData_IndexedTriangleSet.hxx>
 
+#include <OSD_Parallel.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <algorithm>
@@ -50,6 +57,7 @@
 #include <mutex>
 #include <ostream>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 using namespace movri;
@@ -443,9 +451,109 @@ ModelData_Box VisibleSceneBox (const ModelPrs_Scene& theScene)
 
 namespace {
 
-//! Reads the model, or builds a demo, and makes its scene graph; times both steps.
+//! The B-rep bodies of a scene graph, each once, with the meshing parameters
+//! of the first node that shows it.
+class BodiesToMesh : public ModelPrs_SceneNodeVisitor
+{
+public:
+    struct Entry
+    {
+        ModelData_Body                 Body;
+        ModelAlgo_BRepMesherParameters Parameters;
+    };
+
+    bool VisitEnter (const ModelPrs_SceneNode& theNode) override
+    {
+        const ModelPrs_Geometry aGeometry = theNode.Geometry();
+        const ModelPrs_GeometryType aType = aGeometry.IsNull() ? ModelPrs_GT_Undefined : aGeometry.Type();
+        if (aType == ModelPrs_GT_Body || aType == ModelPrs_GT_BRepRepresentation) {
+            Collector aCollector (*this, internal::ModelPrs_BRepGeometry (aGeometry).BRepMesherParameters());
+            aGeometry.Accept (aCollector);
+        }
+        return true;
+    }
+
+    void VisitLeave (const ModelPrs_SceneNode&) override {}
+
+    const std::vector<Entry>& Bodies() const { return myBodies; }
+
+    //! True when no face is shared by two of the bodies: they may then be meshed side by side.
+    bool AreDisjoint() const
+    {
+        std::unordered_set<const TopoDS_TShape*> aFaces;
+        for (const Entry& anEntry : myBodies) {
+            TopTools_IndexedMapOfShape aBodyFaces;
+            TopExp::MapShapes (anEntry.Body.ToOCC(), TopAbs_FACE, aBodyFaces);
+            for (int i = 1; i <= aBodyFaces.Extent(); ++i) {
+                if (!aFaces.insert (aBodyFaces (i).TShape().get()).second) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    class Collector : public ModelPrs_GeometryVoidVisitor
+    {
+    public:
+        Collector (BodiesToMesh& theBodies, const ModelAlgo_BRepMesherParameters& theParameters)
+            : myBodies (theBodies), myParameters (theParameters)
+        {}
+
+        void Visit (const ModelData_BRepRepresentation& theRepresentation) override
+        {
+            for (const ModelData_Body& aBody : ModelData_ShapeFactory::CreateBodyList (theRepresentation.Get())) {
+                myBodies.add (aBody, myParameters);
+            }
+        }
+        void Visit (const ModelData_Body& theBody, const ModelData_BRepRepresentation&) override { myBodies.add (theBody, myParameters); }
+        using ModelPrs_GeometryVoidVisitor::Visit;
+
+    private:
+        BodiesToMesh&                         myBodies;
+        const ModelAlgo_BRepMesherParameters& myParameters;
+    };
+
+    void add (const ModelData_Body& theBody, const ModelAlgo_BRepMesherParameters& theParameters)
+    {
+        if (!theBody.IsNull() && !theBody.ToOCC().IsNull() && mySeen.insert (theBody.ToOCC().TShape().get()).second) {
+            myBodies.push_back ({ theBody, theParameters });
+        }
+    }
+
+    std::vector<Entry>                        myBodies;
+    std::unordered_set<const TopoDS_TShape*>  mySeen;
+};
+
+//! Meshes the B-rep bodies of the scene graph as the scene's Update would, with
+//! each node's meshing parameters: the Update then finds their triangulations
+//! fine enough and keeps them. Done here, it runs while the view opens.
+void MeshAhead (const ModelPrs_SceneNode& theRoot, const Base_ProgressStatus& theStatus)
+{
+    if (theRoot.IsNull()) {
+        return;
+    }
+    BodiesToMesh aBodies;
+    theRoot.Accept (aBodies);
+    const std::vector<BodiesToMesh::Entry>& anEntries = aBodies.Bodies();
+    auto aMeshOne = [&anEntries, &theStatus] (int theIndex) {
+        const BodiesToMesh::Entry& anEntry = anEntries[static_cast<std::size_t> (theIndex)];
+        ModelAlgo_BRepMesher aMesher (anEntry.Parameters);
+        if (theStatus.WasCanceled() || aMesher.HoldsTriangulation (anEntry.Body)) {
+            return;
+        }
+        aMesher.ProgressStatus() = theStatus;
+        aMesher.BuildTriangulation (anEntry.Body);
+    };
+    // Bodies that share faces would mesh them at once on several threads.
+    OSD_Parallel::For (0, static_cast<int> (anEntries.size()), aMeshOne, anEntries.size() < 2 || !aBodies.AreDisjoint());
+}
+
+//! Reads the model, or builds a demo, and makes its scene graph and the
+//! meshes of its bodies; times the steps.
 ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool theIsDrawingDemo,
-                                       const Progress& theProgress, RenderTimes& theTimes)
+                                       const Progress& theProgress, RenderTimes& theTimes, const Base_ProgressStatus& theStatus)
 {
     Clock::time_point aStart = Clock::now();
     if (theIsDrawingDemo) {
@@ -461,6 +569,9 @@ ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool the
     aStart = Clock::now();
     ModelPrs_SceneNode aRoot = BuildRenderRoot (aModel, theOptions.Mode);
     theTimes.Scene = SecondsSince (aStart);
+    aStart = Clock::now();
+    MeshAhead (aRoot, theStatus);
+    theTimes.Mesh = SecondsSince (aStart);
     return aRoot;
 }
 
@@ -498,8 +609,9 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         // view's failures are told first, as its OpenGL context tells how large
         // a picture may be; the content's only once the view is up.
         aProgress.Step ("opening the off-screen view");
+        Base_ProgressStatus aMeshing;
         std::future<ModelPrs_SceneNode> aContent = std::async (std::launch::async, [&]() {
-            return BuildRenderContent (theOptions, isDrawingDemo, aProgress, aTimes);
+            return BuildRenderContent (theOptions, isDrawingDemo, aProgress, aTimes, aMeshing);
         });
         ModelPrs_Scene aScene;
         ModelPrs_OffscreenViewPort aViewPort;
@@ -534,7 +646,18 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             return aDone (RenderExit_BadArgument);
         }
 
+        // A host's interruption stops the meshing ahead as it stops the Update.
+        while (aContent.wait_for (THE_POLL_PERIOD) != std::future_status::ready) {
+            if (theHooks.IsInterrupted && theHooks.IsInterrupted() && !aMeshing.WasCanceled()) {
+                aProgress.Step ("cancelling");
+                aMeshing.Cancel();
+            }
+        }
         ModelPrs_SceneNode aRoot = aContent.get();
+        if (aMeshing.WasCanceled()) {
+            theErrors << THE_NAME << ": cancelled\n";
+            return aDone (RenderExit_Failed);
+        }
         if (aRoot.IsNull()) {
             theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
             return aDone (RenderExit_Failed);

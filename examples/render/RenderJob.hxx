@@ -32,8 +32,9 @@ struct RenderTimes
 {
     double Read = 0.;           //!< reading the file or building the demo assembly
     double Scene = 0.;          //!< the scene graph of the model
+    double Mesh = 0.;           //!< meshing the bodies ahead of the presentations
     double View = 0.;           //!< the off-screen view and its OpenGL context
-    double Presentations = 0.;  //!< Update and Wait: meshing and building the presentations
+    double Presentations = 0.;  //!< Update and Wait: building the presentations
     double Framing = 0.;        //!< the camera
     double Render = 0.;         //!< the one picture and its read-back
     double Encode = 0.;         //!< compressing and writing the image file

@@ -19,14 +19,17 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -388,7 +391,7 @@ std::string CubeStl()
 }
 
 //! Pixels of a 24- or 32-bit BMP file that are grey (the shaded model), not the blue background.
-int GreyPixels (const std::string& thePath)
+int GreyPixels (const std::string& thePath, std::size_t theFromX = 0, std::size_t theToX = SIZE_MAX)
 {
     std::ifstream aFile (thePath, std::ios::binary);
     const std::string aBytes ((std::istreambuf_iterator<char> (aFile)), std::istreambuf_iterator<char>());
@@ -407,7 +410,7 @@ int GreyPixels (const std::string& thePath)
     }
     int aCount = 0;
     for (std::size_t y = 0; y < aHeight; ++y) {
-        for (std::size_t x = 0; x < aWidth; ++x) {
+        for (std::size_t x = theFromX; x < std::min (aWidth, theToX); ++x) {
             const unsigned char* aPixel = reinterpret_cast<const unsigned char*> (aBytes.data() + anOffset + y * aRow + x * aPixelSize);
             const int b = aPixel[0], g = aPixel[1], r = aPixel[2];
             aCount += std::abs (r - b) < 16 && std::abs (g - b) < 16 && r > 60 ? 1 : 0;
@@ -424,6 +427,28 @@ TEST_F (RenderExample, TheViewerShowsAnStlMesh)
     ASSERT_EQ (RunCommand (std::string (MOVRI_VIEWER_EXE) + " --frames 3 --screenshot " + aShot + " " + aCube, anOutput), 0) << anOutput;
     // The fitted cube covers a good part of the 800 x 600 window (the view cube alone is some 100 x 100).
     EXPECT_GT (GreyPixels (aShot), 40000) << anOutput;
+}
+
+// The bodies are meshed while the view opens; bodies sharing their faces (one
+// solid placed twice) are meshed one after the other and both are drawn.
+TEST_F (RenderExample, BodiesThatShareFacesAreMeshedAndDrawn)
+{
+    const TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (gp_Pnt (0., 0., 0.), 20.).Shape();
+    gp_Trsf aShift;
+    aShift.SetTranslation (gp_Vec (100., 0., 0.));
+    BRep_Builder aBuilder;
+    TopoDS_Compound aPair;
+    aBuilder.MakeCompound (aPair);
+    aBuilder.Add (aPair, aSphere);
+    aBuilder.Add (aPair, aSphere.Moved (TopLoc_Location (aShift)));
+    const std::string aModel = WriteBRep ("pair.brep", aPair);
+    const std::string aShot = Path ("pair.bmp");
+    std::string anOutput;
+    ASSERT_EQ (Run ("--size 300x100 --view front --mode shaded --out " + aShot + " " + aModel, anOutput), RenderExit_Written) << anOutput;
+    // Each sphere fills most of a disc some 70 pixels across in its third of the picture.
+    EXPECT_GT (GreyPixels (aShot, 0, 100), 2500) << anOutput;
+    EXPECT_GT (GreyPixels (aShot, 200, 300), 2500) << anOutput;
+    EXPECT_LT (GreyPixels (aShot, 120, 180), 50) << anOutput;
 }
 
 // The model is read while the view opens, and the library's records of the
