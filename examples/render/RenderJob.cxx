@@ -451,8 +451,8 @@ ModelData_Box VisibleSceneBox (const ModelPrs_Scene& theScene)
 
 namespace {
 
-//! The B-rep bodies of a scene graph, each once, with the meshing parameters
-//! of the first node that shows it.
+//! The B-rep bodies of a scene graph that need meshing, each once, with the
+//! meshing parameters of the first node that shows it.
 class BodiesToMesh : public ModelPrs_SceneNodeVisitor
 {
 public:
@@ -517,7 +517,8 @@ private:
 
     void add (const ModelData_Body& theBody, const ModelAlgo_BRepMesherParameters& theParameters)
     {
-        if (!theBody.IsNull() && !theBody.ToOCC().IsNull() && mySeen.insert (theBody.ToOCC().TShape().get()).second) {
+        if (!theBody.IsNull() && !theBody.ToOCC().IsNull() && mySeen.insert (theBody.ToOCC().TShape().get()).second
+            && !ModelAlgo_BRepMesher (theParameters).HoldsTriangulation (theBody)) {
             myBodies.push_back ({ theBody, theParameters });
         }
     }
@@ -529,20 +530,25 @@ private:
 //! Meshes the B-rep bodies of the scene graph as the scene's Update would, with
 //! each node's meshing parameters: the Update then finds their triangulations
 //! fine enough and keeps them. Done here, it runs while the view opens.
-void MeshAhead (const ModelPrs_SceneNode& theRoot, const Base_ProgressStatus& theStatus)
+void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, const Base_ProgressStatus& theStatus)
 {
     if (theRoot.IsNull()) {
         return;
     }
     BodiesToMesh aBodies;
     theRoot.Accept (aBodies);
+    if (aBodies.Bodies().empty()) {
+        return;
+    }
+    theProgress.Step ("meshing " + std::to_string (aBodies.Bodies().size())
+                      + (aBodies.Bodies().size() == 1 ? " body" : " bodies"));
     const std::vector<BodiesToMesh::Entry>& anEntries = aBodies.Bodies();
     auto aMeshOne = [&anEntries, &theStatus] (int theIndex) {
         const BodiesToMesh::Entry& anEntry = anEntries[static_cast<std::size_t> (theIndex)];
-        ModelAlgo_BRepMesher aMesher (anEntry.Parameters);
-        if (theStatus.WasCanceled() || aMesher.HoldsTriangulation (anEntry.Body)) {
+        if (theStatus.WasCanceled()) {
             return;
         }
+        ModelAlgo_BRepMesher aMesher (anEntry.Parameters);
         aMesher.ProgressStatus() = theStatus;
         aMesher.BuildTriangulation (anEntry.Body);
     };
@@ -570,7 +576,7 @@ ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool the
     ModelPrs_SceneNode aRoot = BuildRenderRoot (aModel, theOptions.Mode);
     theTimes.Scene = SecondsSince (aStart);
     aStart = Clock::now();
-    MeshAhead (aRoot, theStatus);
+    MeshAhead (aRoot, theProgress, theStatus);
     theTimes.Mesh = SecondsSince (aStart);
     return aRoot;
 }

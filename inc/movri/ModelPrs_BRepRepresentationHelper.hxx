@@ -81,6 +81,10 @@ public:
     //! normals); null when there are none. Degenerate triangles are skipped.
     static Handle(Graphic3d_ArrayOfTriangles) AddTriangulation (const TopoDS_Shape& theShape);
 
+    //! Gives the triangulation of every face of the shape that has none the
+    //! normals AddTriangulation would compute for it (from the face's surface).
+    static void ComputeMissingNormals (const TopoDS_Shape& theShape);
+
     //! Segments of the edges' polygons on the face triangulations; null when none.
     static Handle(Graphic3d_ArrayOfSegments) AddFaceBoundaries (const TopoDS_Shape& theShape);
 

@@ -145,8 +145,9 @@ public:
     static void SetFailingAllocations (bool theToFail) noexcept;
 
 private:
-    Handle(Graphic3d_MutableIndexBuffer) newIndices (int theNbIndices) const;
-    Handle(Graphic3d_AttribBuffer) newVertices (int theNbVertices, const Graphic3d_Buffer& theLayout) const;
+    //! New buffers, zero-filled unless theToZero is false (the caller fills them).
+    Handle(Graphic3d_MutableIndexBuffer) newIndices (int theNbIndices, bool theToZero = true) const;
+    Handle(Graphic3d_AttribBuffer) newVertices (int theNbVertices, const Graphic3d_Buffer& theLayout, bool theToZero = true) const;
     //! Grows the buffers to hold indices below theIndexEnd and vertices below theVertexEnd.
     void reserve (int theIndexEnd, int theVertexEnd);
     bool isHidden (const ModelPrs_OCCOpenGlRendererArrayToken& theToken) const;

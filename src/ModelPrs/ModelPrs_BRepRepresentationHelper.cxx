@@ -572,6 +572,19 @@ Handle(Graphic3d_ArrayOfTriangles) ModelPrs_BRepRepresentationHelper::AddTriangu
     return anArray;
 }
 
+void ModelPrs_BRepRepresentationHelper::ComputeMissingNormals (const TopoDS_Shape& theShape)
+{
+    Poly_Connect aPolyConnect;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
+        TopLoc_Location aLoc;
+        const Handle(Poly_Triangulation)& aPolyTri = BRep_Tool::Triangulation (aFace, aLoc);
+        if (!aPolyTri.IsNull() && aPolyTri->NbNodes() > 0 && !aPolyTri->HasNormals()) {
+            StdPrs_ToolTriangulatedShape::ComputeNormals (aFace, aPolyTri, aPolyConnect);
+        }
+    }
+}
+
 Handle(Graphic3d_ArrayOfSegments) ModelPrs_BRepRepresentationHelper::AddFaceBoundaries (const TopoDS_Shape& theShape)
 {
     TopTools_IndexedDataMapOfShapeListOfShape anEdgeFaces;

@@ -91,7 +91,7 @@ void ModelPrs_OCCOpenGlPrimitiveArray::SetFailingAllocations (bool theToFail) no
     myToFailAllocations = theToFail;
 }
 
-Handle(Graphic3d_MutableIndexBuffer) ModelPrs_OCCOpenGlPrimitiveArray::newIndices (int theNbIndices) const
+Handle(Graphic3d_MutableIndexBuffer) ModelPrs_OCCOpenGlPrimitiveArray::newIndices (int theNbIndices, bool theToZero) const
 {
     Handle(Graphic3d_MutableIndexBuffer) anIndices = new Graphic3d_MutableIndexBuffer (Graphic3d_Buffer::DefaultAllocator());
     const bool isOk = !myToFailAllocations
@@ -99,12 +99,15 @@ Handle(Graphic3d_MutableIndexBuffer) ModelPrs_OCCOpenGlPrimitiveArray::newIndice
     if (!isOk) {
         throw std::bad_alloc();
     }
-    std::memset (anIndices->ChangeData(), 0, anIndices->Size());
+    if (theToZero) {
+        std::memset (anIndices->ChangeData(), 0, anIndices->Size());
+    }
     return anIndices;
 }
 
 Handle(Graphic3d_AttribBuffer) ModelPrs_OCCOpenGlPrimitiveArray::newVertices (int theNbVertices,
-                                                                             const Graphic3d_Buffer& theLayout) const
+                                                                             const Graphic3d_Buffer& theLayout,
+                                                                             bool theToZero) const
 {
     Handle(Graphic3d_AttribBuffer) aVertices = new Graphic3d_AttribBuffer (Graphic3d_Buffer::DefaultAllocator());
     aVertices->SetMutable (true);
@@ -112,7 +115,9 @@ Handle(Graphic3d_AttribBuffer) ModelPrs_OCCOpenGlPrimitiveArray::newVertices (in
     if (myToFailAllocations || !aVertices->Init (theNbVertices, theLayout.AttributesArray(), theLayout.NbAttributes)) {
         throw std::bad_alloc();
     }
-    std::memset (aVertices->ChangeData(), 0, aVertices->Size());
+    if (theToZero) {
+        std::memset (aVertices->ChangeData(), 0, aVertices->Size());
+    }
     return aVertices;
 }
 
@@ -138,11 +143,13 @@ void ModelPrs_OCCOpenGlPrimitiveArray::reserve (int theIndexEnd, int theVertexEn
         return;
     }
     // Everything is allocated before anything changes: a failure leaves the array as it was.
-    Handle(Graphic3d_MutableIndexBuffer) anIndices = newIndices (aNbIndices);
-    Handle(Graphic3d_AttribBuffer) aVertices = newVertices (aNbVertices, *myAttribs);
+    Handle(Graphic3d_MutableIndexBuffer) anIndices = newIndices (aNbIndices, false);
+    Handle(Graphic3d_AttribBuffer) aVertices = newVertices (aNbVertices, *myAttribs, false);
     Handle(Graphic3d_AttribBuffer) anIds = myIds->Grown (aNbVertices);
     std::memcpy (anIndices->ChangeData(), myIndices->Data(), myIndices->Size());
     std::memcpy (aVertices->ChangeData(), myAttribs->Data(), myAttribs->Size());
+    std::memset (anIndices->ChangeData() + myIndices->Size(), 0, anIndices->Size() - myIndices->Size());
+    std::memset (aVertices->ChangeData() + myAttribs->Size(), 0, aVertices->Size() - myAttribs->Size());
     anIndices->NbElements = myIndices->NbElements;
     aVertices->NbElements = myAttribs->NbElements;
     myIndices = anIndices;

@@ -3,6 +3,7 @@
 #include "ModelPrs_MeshingGuard.hxx"
 
 #include <movri/ModelPrs_BodyGeometry.hxx>
+#include <movri/ModelPrs_BRepRepresentationHelper.hxx>
 #include <movri/ModelPrs_BRepRepGeometry.hxx>
 #include <movri/ModelPrs_GeometryImpl.hxx>
 #include <movri/ModelPrs_OCCHelper.hxx>
@@ -313,14 +314,18 @@ bool ModelPrs_OCCScenePresentationBuilder::BuildTriangulation (const ModelData_B
             aClaim.reset (new ModelPrs_MeshingGuard::Claim (*theGuard, theBody.ToOCC()));
         }
         ModelAlgo_BRepMesher aMesher (theParameters);
-        if (aMesher.HoldsTriangulation (theBody)) {
-            return;
+        if (!aMesher.HoldsTriangulation (theBody)) {
+            aMesher.ProgressStatus() = theStatus;
+            if (theScope != nullptr) {
+                aMesher.BuildTriangulation (theBody, *theScope);
+            } else {
+                aMesher.BuildTriangulation (theBody);
+            }
         }
-        aMesher.ProgressStatus() = theStatus;
-        if (theScope != nullptr) {
-            aMesher.BuildTriangulation (theBody, *theScope);
-        } else {
-            aMesher.BuildTriangulation (theBody);
+        // The presentation draws with these normals: computed here, bodies build
+        // side by side, rather than while their objects are shown one by one.
+        if (!theStatus.WasCanceled()) {
+            ModelPrs_BRepRepresentationHelper::ComputeMissingNormals (theBody.ToOCC());
         }
     });
 }
