@@ -45,7 +45,7 @@ struct RenderHooks
 {
     std::ostream*         Log = nullptr;       //!< progress lines
     RenderTimes*          Times = nullptr;     //!< filled as the steps end
-    std::function<bool()> IsInterrupted;       //!< polled while the presentations build; true cancels
+    std::function<bool()> IsInterrupted;       //!< polled while the bodies mesh and the presentations build; true cancels
 };
 
 //! Notes, while it lives, whether the scene logged a failure while it

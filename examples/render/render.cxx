@@ -6,9 +6,9 @@
 //
 // Without a model file it renders a demo assembly built in code. Needs an X
 // server (run under xvfb-run on a machine without one). Progress goes to
-// stderr; Ctrl-C while the presentations build cancels. The exit status is 0
-// when the image was written, 1 when the model cannot be read or has nothing
-// to draw or rendering fails, and 2 for bad arguments.
+// stderr; Ctrl-C while the bodies mesh or the presentations build cancels.
+// The exit status is 0 when the image was written, 1 when the model cannot be
+// read or has nothing to draw or rendering fails, and 2 for bad arguments.
 
 #include "RenderJob.hxx"
 #include "RenderOptions.hxx"
