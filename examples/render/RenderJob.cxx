@@ -477,16 +477,20 @@ public:
 
     const std::vector<Entry>& Bodies() const { return myBodies; }
 
-    //! True when no face is shared by two of the bodies: they may then be meshed side by side.
+    //! True when no face or edge is shared by two of the bodies: the mesher
+    //! writes the triangulations of faces and the polygons of edges, so only
+    //! then may they be meshed side by side.
     bool AreDisjoint() const
     {
-        std::unordered_set<const TopoDS_TShape*> aFaces;
+        std::unordered_set<const TopoDS_TShape*> aShared;
         for (const Entry& anEntry : myBodies) {
-            TopTools_IndexedMapOfShape aBodyFaces;
-            TopExp::MapShapes (anEntry.Body.ToOCC(), TopAbs_FACE, aBodyFaces);
-            for (int i = 1; i <= aBodyFaces.Extent(); ++i) {
-                if (!aFaces.insert (aBodyFaces (i).TShape().get()).second) {
-                    return false;
+            for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE }) {
+                TopTools_IndexedMapOfShape aParts;
+                TopExp::MapShapes (anEntry.Body.ToOCC(), aType, aParts);
+                for (int i = 1; i <= aParts.Extent(); ++i) {
+                    if (!aShared.insert (aParts (i).TShape().get()).second) {
+                        return false;
+                    }
                 }
             }
         }
@@ -536,7 +540,11 @@ void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, 
         return;
     }
     BodiesToMesh aBodies;
-    theRoot.Accept (aBodies);
+    try {
+        theRoot.Accept (aBodies);
+    } catch (...) {
+        return;  // the Update meshes what it must and tells what fails
+    }
     if (aBodies.Bodies().empty()) {
         return;
     }
@@ -548,9 +556,14 @@ void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, 
         if (theStatus.WasCanceled()) {
             return;
         }
-        ModelAlgo_BRepMesher aMesher (anEntry.Parameters);
-        aMesher.ProgressStatus() = theStatus;
-        aMesher.BuildTriangulation (anEntry.Body);
+        // A body that cannot be meshed here is left to the Update, which tries
+        // again and reports it under the scene's rules, drawing the others.
+        try {
+            ModelAlgo_BRepMesher aMesher (anEntry.Parameters);
+            aMesher.ProgressStatus() = theStatus;
+            aMesher.BuildTriangulation (anEntry.Body);
+        } catch (...) {
+        }
     };
     // Bodies that share faces would mesh them at once on several threads.
     OSD_Parallel::For (0, static_cast<int> (anEntries.size()), aMeshOne, anEntries.size() < 2 || !aBodies.AreDisjoint());
