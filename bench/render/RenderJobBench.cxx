@@ -149,7 +149,7 @@ void BM_RenderJob (benchmark::State& theState)
         const double aSeconds = SecondsSince (aStart);
         theState.SetIterationTime (aSeconds);
         aJobTotal += aSeconds;
-        aJob.Read += aTimes.Read; aJob.Scene += aTimes.Scene; aJob.View += aTimes.View;
+        aJob.Read += aTimes.Read; aJob.Scene += aTimes.Scene; aJob.Mesh += aTimes.Mesh; aJob.View += aTimes.View;
         aJob.Presentations += aTimes.Presentations; aJob.Framing += aTimes.Framing;
         aJob.Render += aTimes.Render; aJob.Encode += aTimes.Encode;
 
@@ -170,6 +170,7 @@ void BM_RenderJob (benchmark::State& theState)
         theState.counters["occt_ms"] = aMs (aPlainTotal);
         theState.counters["read_ms"] = aMs (aJob.Read);
         theState.counters["scene_ms"] = aMs (aJob.Scene);
+        theState.counters["mesh_ms"] = aMs (aJob.Mesh);
         theState.counters["view_ms"] = aMs (aJob.View);
         theState.counters["prs_ms"] = aMs (aJob.Presentations);
         theState.counters["frame_ms"] = aMs (aJob.Framing);
