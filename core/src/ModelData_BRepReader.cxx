@@ -60,6 +60,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -244,13 +245,20 @@ private:
 class ParallelRecordMaker
 {
 public:
+    //! A maker on theNbThreads threads, or as many as the system gives.
     ParallelRecordMaker (const std::string& theText, CheckedText& theChecked, unsigned theNbThreads)
     : myText (theText), myChecked (theChecked)
     {
-        for (unsigned i = 0; i < theNbThreads; ++i) {
-            myThreads.emplace_back ([this] { work(); });
+        try {
+            for (unsigned i = 0; i < theNbThreads; ++i) {
+                myThreads.emplace_back ([this] { work(); });
+            }
+        } catch (const std::system_error&) {
         }
     }
+
+    ParallelRecordMaker (const ParallelRecordMaker&) = delete;
+    ParallelRecordMaker& operator= (const ParallelRecordMaker&) = delete;
 
     ~ParallelRecordMaker()
     {
@@ -263,6 +271,8 @@ public:
             aThread.join();
         }
     }
+
+    bool HasThreads() const { return !myThreads.empty(); }
 
     //! A record to make in the batch that the next Pass ends.
     void Add (const GeometryRecord& theRecord) { myRecords.push_back (theRecord); }
@@ -388,7 +398,9 @@ private:
 //!
 //! The pass goes through the text once, token by token, and hands OCCT's
 //! reader (through a CheckedText) each stretch of text it has passed whole
-//! records of, so that both read at the same time.
+//! records of, so that both read at the same time. In a large file, the
+//! geometry records of each stretch are made on threads of their own (see
+//! ParallelRecordMaker), and OCCT's reader gets the stretch once they are.
 class BRepTextCheck
 {
 public:
@@ -399,6 +411,9 @@ public:
     {
         if (theNbThreads > 0) {
             myParallelMaker = std::make_unique<ParallelRecordMaker> (theText, theChecked, theNbThreads);
+            if (!myParallelMaker->HasThreads()) {
+                myParallelMaker.reset();
+            }
         }
     }
 
@@ -939,7 +954,8 @@ private:
     static constexpr int THE_SMALL_DIGITS = 15;
     //! ...when their exponent is at most this: such a number is below 1e95.
     static constexpr int THE_SMALL_EXPONENT = 80;
-    //! OCCT's reader is handed the checked text in steps of at least this many bytes.
+    //! OCCT's reader is handed the checked text in steps of at least this many
+    //! bytes; the geometry records of a step are made together.
     static constexpr std::size_t THE_PASS_STEP = 4096;
 
     const std::string&            myText;
@@ -1128,8 +1144,9 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     // has passed; a small file is checked first, which takes less than a thread.
     CheckedText aChecked (aText);
     const bool isSmall = aText.size() <= THE_SMALL_FILE;
-    const unsigned aNbCores = std::thread::hardware_concurrency();
-    const unsigned aNbMakingThreads = isSmall ? 0 : std::min (THE_MAX_MAKING_THREADS, aNbCores > 3 ? aNbCores - 2 : 1);
+    // Two threads read and follow the text; asking how many cores there are takes long.
+    static const unsigned THE_NB_CORES = std::thread::hardware_concurrency();
+    const unsigned aNbMakingThreads = isSmall ? 0 : std::min (THE_MAX_MAKING_THREADS, THE_NB_CORES > 3 ? THE_NB_CORES - 2 : 1);
     std::future<std::string> aCheck = std::async (isSmall ? std::launch::deferred : std::launch::async, [&] {
         std::string aProblem;
         try {
