@@ -43,6 +43,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -645,21 +646,28 @@ TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
     const std::string aPath = (myDir / "fillets.brep").string();
     ASSERT_TRUE (BRepTools::Write (aShell, aPath.c_str()));
     ASSERT_GT (std::filesystem::file_size (aPath), 500000u) << "a file the check makes on several threads";
-    const ModelData_Model aModel = ModelData_BRepReader::Read (Base_UTF16String (aPath));
-    const ModelData_Part aPart = ModelData_Part::Cast (aModel.Root (0));
-    ASSERT_FALSE (aPart.IsNull());
-    const TopoDS_Shape aRead = aPart.BRepRepresentation().Get()[0].ToOCC();
-    for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
-        TopTools_IndexedMapOfShape aWritten, aReadBack;
-        TopExp::MapShapes (aShell, aType, aWritten);
-        TopExp::MapShapes (aRead, aType, aReadBack);
-        EXPECT_EQ (aWritten.Extent(), aReadBack.Extent()) << aType;
-    }
-    Bnd_Box aWrittenBox, aReadBox;
+    // Read twice at once, as two threads of an application may.
+    ModelData_Model aModels[2];
+    std::thread anOther ([&] { aModels[1] = ModelData_BRepReader::Read (Base_UTF16String (aPath)); });
+    aModels[0] = ModelData_BRepReader::Read (Base_UTF16String (aPath));
+    anOther.join();
+    Bnd_Box aWrittenBox;
     BRepBndLib::Add (aShell, aWrittenBox);
-    BRepBndLib::Add (aRead, aReadBox);
-    EXPECT_NEAR (0., aWrittenBox.CornerMin().Distance (aReadBox.CornerMin()), 1e-9);
-    EXPECT_NEAR (0., aWrittenBox.CornerMax().Distance (aReadBox.CornerMax()), 1e-9);
+    for (const ModelData_Model& aModel : aModels) {
+        const ModelData_Part aPart = ModelData_Part::Cast (aModel.Root (0));
+        ASSERT_FALSE (aPart.IsNull());
+        const TopoDS_Shape aRead = aPart.BRepRepresentation().Get()[0].ToOCC();
+        for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
+            TopTools_IndexedMapOfShape aWritten, aReadBack;
+            TopExp::MapShapes (aShell, aType, aWritten);
+            TopExp::MapShapes (aRead, aType, aReadBack);
+            EXPECT_EQ (aWritten.Extent(), aReadBack.Extent()) << aType;
+        }
+        Bnd_Box aReadBox;
+        BRepBndLib::Add (aRead, aReadBox);
+        EXPECT_NEAR (0., aWrittenBox.CornerMin().Distance (aReadBox.CornerMin()), 1e-9);
+        EXPECT_NEAR (0., aWrittenBox.CornerMax().Distance (aReadBox.CornerMax()), 1e-9);
+    }
 }
 
 TEST_F (ReaderTest, PathsThatAreNotUTF8KeepTheirBytes)
