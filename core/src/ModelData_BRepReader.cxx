@@ -31,6 +31,7 @@
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopLoc_Datum3D.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_MapOfOrientedShape.hxx>
@@ -973,6 +974,35 @@ private:
     bool                          myHasNormals = false;
 };
 
+//! Whether theSurfaceLocation.Predivided (theEdgeLocation) is theLocation, as
+//! BRep_Tool compares the place of an edge's curve or polygon on a face with
+//! the face's, but without making the quotient where the surface is not placed
+//! itself (the common case): the quotient is then the edge's location
+//! inverted, its chain of items reversed with opposite powers.
+bool isPlacedAs (const TopLoc_Location& theLocation, const TopLoc_Location& theSurfaceLocation, const TopLoc_Location& theEdgeLocation)
+{
+    constexpr int THE_MAX_ITEMS = 16;                  //!< longer chains are compared as BRep_Tool does
+    const TopLoc_Location* anItems[THE_MAX_ITEMS];
+    int aNbItems = 0;
+    for (const TopLoc_Location* anItem = &theEdgeLocation; !anItem->IsIdentity(); anItem = &anItem->NextLocation()) {
+        if (aNbItems == THE_MAX_ITEMS || !theSurfaceLocation.IsIdentity()) {
+            return theSurfaceLocation.Predivided (theEdgeLocation) == theLocation;
+        }
+        anItems[aNbItems++] = anItem;
+    }
+    if (!theSurfaceLocation.IsIdentity()) {
+        return theSurfaceLocation == theLocation;
+    }
+    const TopLoc_Location* anOther = &theLocation;
+    for (int i = aNbItems - 1; i >= 0; --i, anOther = &anOther->NextLocation()) {
+        if (anOther->IsIdentity() || anOther->FirstDatum() != anItems[i]->FirstDatum()
+            || anOther->FirstPower() != -anItems[i]->FirstPower()) {
+            return false;
+        }
+    }
+    return anOther->IsIdentity();
+}
+
 //! Whether BRep_Tool::CurveOnSurface finds a curve of the edge (oriented as
 //! on the face) on theSurface placed at theLocation, without making it: the
 //! edge holds one, or the surface is a plane (trimmed or not) and the edge has
@@ -983,10 +1013,10 @@ bool hasCurveOnSurface (const TopoDS_Edge& theEdge, const Handle(Geom_Surface)& 
     if (aTEdge.IsNull()) {
         return false;
     }
-    const TopLoc_Location anEdgeLocation = theLocation.Predivided (theEdge.Location());
     for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
         const Handle(BRep_CurveRepresentation)& aCurve = anIt.Value();
-        if (aCurve->IsCurveOnSurface (theSurface, anEdgeLocation)) {
+        if (aCurve->IsCurveOnSurface() && aCurve->Surface() == theSurface
+            && isPlacedAs (aCurve->Location(), theLocation, theEdge.Location())) {
             const bool isSecond = aCurve->IsCurveOnClosedSurface() && theEdge.Orientation() == TopAbs_REVERSED;
             return !(isSecond ? aCurve->PCurve2() : aCurve->PCurve()).IsNull();
         }
@@ -998,20 +1028,25 @@ bool hasCurveOnSurface (const TopoDS_Edge& theEdge, const Handle(Geom_Surface)& 
     return aBasis->IsKind (STANDARD_TYPE (Geom_Plane)) && !BRep_Tool::Curve (theEdge, aCurveLocation, aFirst, aLast).IsNull();
 }
 
-//! Whether the edge holds a polygon on any triangulation: looking for the one
-//! on a given triangulation places the edge (which takes long) for each of them.
-bool hasPolygonOnTriangulation (const TopoDS_Edge& theEdge)
+//! The polygon of the edge on theTriangulation placed at theLocation, as
+//! BRep_Tool::PolygonOnTriangulation finds it, or a null one.
+Handle(Poly_PolygonOnTriangulation) polygonOnTriangulation (const TopoDS_Edge&                theEdge,
+                                                            const Handle(Poly_Triangulation)& theTriangulation,
+                                                            const TopLoc_Location&            theLocation)
 {
     const Handle(BRep_TEdge) aTEdge = Handle(BRep_TEdge)::DownCast (theEdge.TShape());
     if (aTEdge.IsNull()) {
-        return false;
+        return Handle(Poly_PolygonOnTriangulation)();
     }
     for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
-        if (anIt.Value()->IsPolygonOnTriangulation()) {
-            return true;
+        const Handle(BRep_CurveRepresentation)& aPolygon = anIt.Value();
+        if (aPolygon->IsPolygonOnTriangulation() && aPolygon->Triangulation() == theTriangulation
+            && isPlacedAs (aPolygon->Location(), theLocation, theEdge.Location())) {
+            const bool isSecond = aPolygon->IsPolygonOnClosedTriangulation() && theEdge.Orientation() == TopAbs_REVERSED;
+            return isSecond ? aPolygon->PolygonOnTriangulation2() : aPolygon->PolygonOnTriangulation();
         }
     }
-    return false;
+    return Handle(Poly_PolygonOnTriangulation)();
 }
 
 //! The faces of theFaces as they stand in their own shapes, each once (with
@@ -1046,11 +1081,11 @@ std::string faceProblem (const TopoDS_Face& theFace)
         if (!aSurface.IsNull() && !hasCurveOnSurface (anEdgeOnFace, aSurface, aSurfaceLocation)) {
             return "an edge of a face has no curve on the face's surface (the shapes are malformed)";
         }
-        if (aTri.IsNull() || !hasPolygonOnTriangulation (anEdge)) {
+        if (aTri.IsNull()) {
             continue;
         }
         // The polygon is placed as the face's triangulation is.
-        const Handle(Poly_PolygonOnTriangulation)& aPolygon = BRep_Tool::PolygonOnTriangulation (anEdge, aTri, aLocation);
+        const Handle(Poly_PolygonOnTriangulation) aPolygon = polygonOnTriangulation (anEdge, aTri, aLocation);
         if (aPolygon.IsNull()) {
             continue;
         }
