@@ -1,5 +1,6 @@
-// Reading a B-rep file: our reader (a checking pass over the text, which also
-// makes every curve and surface record once, alongside OCCT's reader) against
+// Reading a B-rep file: our reader (a checking pass over the text alongside
+// OCCT's reader, which makes every curve and surface record once on threads of
+// its own, and checks of the shapes made) against
 // OCCT's BRepTools::Read alone on the same file, a compound of 400 solids
 // with planes, cylinders, cones, spheres, tori and B-spline fillets, and on
 // the sample parts OCCT installs, where they are.

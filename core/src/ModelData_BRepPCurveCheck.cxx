@@ -91,10 +91,9 @@ std::string strayMessage (int theFace, char theParameter, double theValue, const
 
 }
 
-std::string ModelData_BRepPCurveCheck::Problem (const TopoDS_Shape& theShape)
+std::string ModelData_BRepPCurveCheck::Problem (const TopoDS_Shape& theShape, const TopTools_IndexedMapOfShape& theFaces)
 {
-    TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
+    const TopTools_IndexedMapOfShape& aFaces = theFaces;
     if (aFaces.IsEmpty()) {
         return std::string();
     }
@@ -125,9 +124,12 @@ std::string ModelData_BRepPCurveCheck::Problem (const TopoDS_Shape& theShape)
             }
             const Range aURange = allowedRange (aU1, aU2, aLength);
             const Range aVRange = allowedRange (aV1, aV2, aLength);
-            for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            // The face as it stands in its own shape holds the same curves, found
+            // faster: its edges' locations are their own then.
+            const TopoDS_Face anOwnFace = TopoDS::Face (aFace.Located (TopLoc_Location()));
+            for (TopExp_Explorer anEdges (anOwnFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
                 double aFirst = 0., aLast = 0.;
-                const Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges.Current()), aFace, aFirst, aLast);
+                const Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges.Current()), anOwnFace, aFirst, aLast);
                 if (aCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
                     continue;
                 }

@@ -1,6 +1,8 @@
 #ifndef _ModelData_BRepPCurveCheck_HeaderFile
 #define _ModelData_BRepPCurveCheck_HeaderFile
 
+#include <TopTools_IndexedMapOfShape.hxx>
+
 #include <string>
 
 class TopoDS_Shape;
@@ -15,8 +17,8 @@ namespace movri {
 class ModelData_BRepPCurveCheck
 {
 public:
-    //! What is wrong with the shape's pcurves, or an empty text.
-    static std::string Problem (const TopoDS_Shape& theShape);
+    //! What is wrong with the pcurves of theFaces, the faces of theShape, or an empty text.
+    static std::string Problem (const TopoDS_Shape& theShape, const TopTools_IndexedMapOfShape& theFaces);
 };
 
 }

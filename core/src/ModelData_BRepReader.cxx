@@ -32,7 +32,9 @@
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Datum3D.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfOrientedShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -44,6 +46,8 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <ios>
@@ -52,9 +56,13 @@
 #include <iterator>
 #include <limits>
 #include <future>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace movri {
@@ -176,6 +184,205 @@ private:
     bool                    myIsFinished = false;
 };
 
+//! A geometry record of the text, to be made as OCCT's reader will make it.
+struct GeometryRecord
+{
+    int         Dimension;                             //!< of a curve (2 or 3), or 0 for a surface
+    std::size_t First;                                 //!< offset of its first token
+    std::size_t End;                                   //!< offset past its last token
+};
+
+//! Makes geometry records of a text with OCCT's record readers.
+//! OCCT's reader drops a record that it cannot make (a zero direction, a
+//! negative radius, knots out of order) where the exception left the stream,
+//! and so goes on reading in the middle of a record, or with a null basis
+//! that it crashes on.
+class RecordMaker
+{
+public:
+    explicit RecordMaker (const std::string& theText) : myText (theText), myStream (&myBuffer)
+    {
+        myStream.exceptions (std::ios::failbit | std::ios::badbit);
+        myStream.imbue (ownLocale());
+    }
+
+    bool CanMake (const GeometryRecord& theRecord)
+    {
+        myBuffer.Set (myText, theRecord.First, theRecord.End);
+        myStream.clear();
+        try {
+            switch (theRecord.Dimension) {
+                case 2:  return !GeomTools_Curve2dSet::ReadCurve2d (myStream).IsNull();
+                case 3:  return !GeomTools_CurveSet::ReadCurve (myStream).IsNull();
+                default: return !GeomTools_SurfaceSet::ReadSurface (myStream).IsNull();
+            }
+        } catch (const std::ios_base::failure&) {
+        } catch (const Standard_Failure&) {
+        }
+        return false;
+    }
+
+private:
+    //! A read-only stream buffer over a record of the text.
+    class RecordBuffer : public std::streambuf
+    {
+    public:
+        void Set (const std::string& theText, std::size_t theFirst, std::size_t theEnd)
+        {
+            char* aBegin = const_cast<char*> (theText.data());
+            setg (aBegin + theFirst, aBegin + theFirst, aBegin + theEnd);
+        }
+    };
+
+    const std::string& myText;
+    RecordBuffer       myBuffer;
+    std::istream       myStream;
+};
+
+//! Makes the geometry records the check has followed on threads of its own,
+//! while the check follows the text further: the records come in batches, one
+//! per stretch of text the check has passed, and OCCT's reader gets a batch's
+//! text once the batch and every batch before it are made.
+class ParallelRecordMaker
+{
+public:
+    //! A maker on theNbThreads threads, or as many as the system gives.
+    ParallelRecordMaker (const std::string& theText, CheckedText& theChecked, unsigned theNbThreads)
+    : myText (theText), myChecked (theChecked)
+    {
+        try {
+            for (unsigned i = 0; i < theNbThreads; ++i) {
+                myThreads.emplace_back ([this] { work(); });
+            }
+        } catch (const std::system_error&) {
+        }
+    }
+
+    ParallelRecordMaker (const ParallelRecordMaker&) = delete;
+    ParallelRecordMaker& operator= (const ParallelRecordMaker&) = delete;
+
+    ~ParallelRecordMaker()
+    {
+        {
+            const std::lock_guard<std::mutex> aLock (myMutex);
+            myIsStopping = true;
+        }
+        myWork.notify_all();
+        for (std::thread& aThread : myThreads) {
+            aThread.join();
+        }
+    }
+
+    bool HasThreads() const { return !myThreads.empty(); }
+
+    //! A record to make in the batch that the next Pass ends.
+    void Add (const GeometryRecord& theRecord) { myRecords.push_back (theRecord); }
+
+    //! The check has passed the text up to theEnd: OCCT's reader gets it once the records added before are made.
+    void Pass (std::size_t theEnd)
+    {
+        {
+            const std::lock_guard<std::mutex> aLock (myMutex);
+            Batch& aBatch = myBatches.emplace_back();
+            aBatch.Records.swap (myRecords);
+            aBatch.End = theEnd;
+            aBatch.IsMade = aBatch.Records.empty();
+            myNbUnmade += aBatch.IsMade ? 0 : 1;
+            passMade();
+        }
+        myWork.notify_one();
+    }
+
+    //! Waits until every batch passed is made: the first record, in the text's order, that cannot be made.
+    std::optional<GeometryRecord> Unmade()
+    {
+        std::unique_lock<std::mutex> aLock (myMutex);
+        myAllMade.wait (aLock, [this] { return myNbUnmade == 0; });
+        for (const Batch& aBatch : myBatches) {
+            if (aBatch.Error) {
+                std::rethrow_exception (aBatch.Error);
+            }
+            if (aBatch.Unmade) {
+                return aBatch.Unmade;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Batch
+    {
+        std::vector<GeometryRecord>   Records;
+        std::size_t                   End = 0;
+        bool                          IsMade = false;
+        std::optional<GeometryRecord> Unmade;          //!< the first record that cannot be made
+        std::exception_ptr            Error;           //!< what making the records threw
+    };
+
+    //! Hands OCCT's reader the text of the sound batches made, in order (under myMutex).
+    void passMade()
+    {
+        for (; myNbPassed < myBatches.size(); ++myNbPassed) {
+            const Batch& aBatch = myBatches[myNbPassed];
+            if (!aBatch.IsMade || aBatch.Unmade || aBatch.Error) {
+                break;
+            }
+            myChecked.Pass (aBatch.End);
+        }
+    }
+
+    void work()
+    {
+        RecordMaker aMaker (myText);
+        std::unique_lock<std::mutex> aLock (myMutex);
+        for (;;) {
+            while (myNbTaken < myBatches.size() && myBatches[myNbTaken].IsMade) {
+                ++myNbTaken;
+            }
+            if (myNbTaken == myBatches.size()) {
+                if (myIsStopping) {
+                    return;
+                }
+                myWork.wait (aLock);
+                continue;
+            }
+            // A batch stays in place while others are added (a deque's elements do).
+            Batch& aBatch = myBatches[myNbTaken++];
+            aLock.unlock();
+            try {
+                for (const GeometryRecord& aRecord : aBatch.Records) {
+                    if (!aMaker.CanMake (aRecord)) {
+                        aBatch.Unmade = aRecord;
+                        break;
+                    }
+                }
+            } catch (...) {
+                aBatch.Error = std::current_exception();
+            }
+            aLock.lock();
+            aBatch.IsMade = true;
+            --myNbUnmade;
+            passMade();
+            if (myNbUnmade == 0) {
+                myAllMade.notify_all();
+            }
+        }
+    }
+
+    const std::string&          myText;
+    CheckedText&                myChecked;
+    std::vector<GeometryRecord> myRecords;             //!< added since the last Pass (the check's thread only)
+    std::mutex                  myMutex;
+    std::condition_variable     myWork;
+    std::condition_variable     myAllMade;
+    std::deque<Batch>           myBatches;
+    std::size_t                 myNbTaken = 0;         //!< batches that threads have taken or that needed nothing
+    std::size_t                 myNbPassed = 0;        //!< batches whose text OCCT's reader has
+    std::size_t                 myNbUnmade = 0;        //!< batches passed whose records are not all made yet
+    bool                        myIsStopping = false;
+    std::vector<std::thread>    myThreads;
+};
+
 //! A pass over the text of a B-rep file, ahead of OCCT's reader.
 //!
 //! OCCT's reader takes a number that is not finite into curves and surfaces
@@ -192,20 +399,29 @@ private:
 //!
 //! The pass goes through the text once, token by token, and hands OCCT's
 //! reader (through a CheckedText) each stretch of text it has passed whole
-//! records of, so that both read at the same time.
+//! records of, so that both read at the same time. In a large file, the
+//! geometry records of each stretch are made on threads of their own (see
+//! ParallelRecordMaker), and OCCT's reader gets the stretch once they are.
 class BRepTextCheck
 {
 public:
-    BRepTextCheck (const std::string& theText, CheckedText& theChecked)
-    : myText (theText), myChecked (theChecked), myRecord (&myRecordBuffer)
+    //! A check that makes the geometry records on theNbThreads threads of its
+    //! own, or itself as it follows them (none).
+    BRepTextCheck (const std::string& theText, CheckedText& theChecked, unsigned theNbThreads)
+    : myText (theText), myChecked (theChecked), myMaker (theText)
     {
-        myRecord.exceptions (std::ios::failbit | std::ios::badbit);
-        myRecord.imbue (ownLocale());
+        if (theNbThreads > 0) {
+            myParallelMaker = std::make_unique<ParallelRecordMaker> (theText, theChecked, theNbThreads);
+            if (!myParallelMaker->HasThreads()) {
+                myParallelMaker.reset();
+            }
+        }
     }
 
     //! What is wrong with the file, or an empty text.
     std::string Problem()
     {
+        std::optional<Refusal> aRefusal;
         try {
             followSections();
             while (hasAtLeast (1.)) {
@@ -213,9 +429,16 @@ public:
                 passed();
             }
         } catch (const Refusal& theRefusal) {
-            return theRefusal.Before + " at line " + lineOf (theRefusal.Token) + theRefusal.After;
+            aRefusal = theRefusal;
         }
-        return std::string();
+        if (myParallelMaker) {
+            // Every record in making stands before anything refused here.
+            myParallelMaker->Pass (myRecordEnd);
+            if (const std::optional<GeometryRecord> anUnmade = myParallelMaker->Unmade()) {
+                aRefusal = cannotMake (*anUnmade);
+            }
+        }
+        return aRefusal ? aRefusal->Before + " at line " + lineOf (aRefusal->Token) + aRefusal->After : std::string();
     }
 
 private:
@@ -393,9 +616,14 @@ private:
     //! Hands OCCT's reader the text up to here, a record boundary, once enough has gathered.
     void passed()
     {
+        myRecordEnd = myPos;
         if (myPos - myPassed >= THE_PASS_STEP) {
             myPassed = myPos;
-            myChecked.Pass (myPassed);
+            if (myParallelMaker) {
+                myParallelMaker->Pass (myPassed);
+            } else {
+                myChecked.Pass (myPassed);
+            }
         }
     }
 
@@ -625,61 +853,38 @@ private:
         }
     }
 
-    //! A read-only stream buffer over a record of the text.
-    class RecordBuffer : public std::streambuf
+    static Refusal cannotMake (const GeometryRecord& theRecord)
     {
-    public:
-        void Set (const std::string& theText, std::size_t theFirst, std::size_t theEnd)
-        {
-            char* aBegin = const_cast<char*> (theText.data());
-            setg (aBegin + theFirst, aBegin + theFirst, aBegin + theEnd);
-        }
-    };
-
-    //! The stream over the text from offset theFirst to the end of the last token read.
-    std::istream& record (std::size_t theFirst)
-    {
-        myRecordBuffer.Set (myText, theFirst, myPos);
-        myRecord.clear();
-        return myRecord;
+        const char* aWhat = theRecord.Dimension == 3 ? "the curve" : theRecord.Dimension == 2 ? "the 2D curve" : "the surface";
+        return Refusal { aWhat, theRecord.First, " cannot be made from its numbers" };
     }
 
-    //! Follows a curve record and makes the curve as OCCT will: OCCT's reader
-    //! drops a record that it cannot make (a zero direction, a negative radius,
-    //! knots out of order) where the exception left the stream, and so goes on
-    //! reading in the middle of a record, or with a null basis that it crashes on.
+    //! The record from theFirst to here is to be made as OCCT will make it
+    //! (see RecordMaker): now, or on the maker's threads.
+    void made (int theDimension, std::size_t theFirst)
+    {
+        const GeometryRecord aRecord { theDimension, theFirst, myPos };
+        if (myParallelMaker) {
+            myParallelMaker->Add (aRecord);
+        } else if (!myMaker.CanMake (aRecord)) {
+            throw cannotMake (aRecord);
+        }
+    }
+
+    //! Follows a curve record; the curve is to be made.
     void madeCurve (int theDimension, int theDepth)
     {
         const std::size_t aFirst = here();
         curve (theDimension, theDepth);
-        std::istream& aStream = record (aFirst);
-        bool isMade = false;
-        try {
-            isMade = theDimension == 3 ? !GeomTools_CurveSet::ReadCurve (aStream).IsNull()
-                                       : !GeomTools_Curve2dSet::ReadCurve2d (aStream).IsNull();
-        } catch (const std::ios_base::failure&) {
-        } catch (const Standard_Failure&) {
-        }
-        if (!isMade) {
-            throw Refusal { theDimension == 3 ? "the curve" : "the 2D curve", aFirst, " cannot be made from its numbers" };
-        }
+        made (theDimension, aFirst);
     }
 
-    //! Follows a surface record and makes the surface, as madeCurve does a curve.
+    //! Follows a surface record; the surface is to be made.
     void madeSurface (int theDepth)
     {
         const std::size_t aFirst = here();
         surface (theDepth);
-        std::istream& aStream = record (aFirst);
-        bool isMade = false;
-        try {
-            isMade = !GeomTools_SurfaceSet::ReadSurface (aStream).IsNull();
-        } catch (const std::ios_base::failure&) {
-        } catch (const Standard_Failure&) {
-        }
-        if (!isMade) {
-            throw Refusal { "the surface", aFirst, " cannot be made from its numbers" };
-        }
+        made (0, aFirst);
     }
 
     void surface (int theDepth)
@@ -750,22 +955,53 @@ private:
     static constexpr int THE_SMALL_DIGITS = 15;
     //! ...when their exponent is at most this: such a number is below 1e95.
     static constexpr int THE_SMALL_EXPONENT = 80;
-    //! OCCT's reader is handed the checked text in steps of at least this many bytes.
+    //! OCCT's reader is handed the checked text in steps of at least this many
+    //! bytes; the geometry records of a step are made together.
     static constexpr std::size_t THE_PASS_STEP = 4096;
 
     const std::string&            myText;
     CheckedText&                  myChecked;
-    RecordBuffer                  myRecordBuffer;
-    std::istream                  myRecord;            //!< over the record being made
+    RecordMaker                   myMaker;             //!< makes records as they are followed, without threads
+    std::unique_ptr<ParallelRecordMaker> myParallelMaker; //!< or on threads of its own
     std::size_t                   myCounted = 0;       //!< offset up to which tokens are counted
     std::size_t                   myNbAhead = 0;       //!< tokens counted but not read
     std::size_t                   myLastToken = 0;     //!< offset of the last token counted
     std::size_t                   myPos = 0;           //!< offset where reading goes on
     std::size_t                   myPassed = 0;        //!< offset up to which OCCT's reader has the text
+    std::size_t                   myRecordEnd = 0;     //!< offset where the last record or section name ends
     std::string_view              mySection = "header";
     std::vector<bool>             myIsSingleFactor;   //!< per location: one transformation to a power
     bool                          myHasNormals = false;
 };
+
+//! Whether theSurfaceLocation.Predivided (theEdgeLocation) is theLocation, as
+//! BRep_Tool compares the place of an edge's curve or polygon on a face with
+//! the face's, but without making the quotient where the surface is not placed
+//! itself (the common case): the quotient is then the edge's location
+//! inverted, its chain of items reversed with opposite powers.
+bool isPlacedAs (const TopLoc_Location& theLocation, const TopLoc_Location& theSurfaceLocation, const TopLoc_Location& theEdgeLocation)
+{
+    constexpr int THE_MAX_ITEMS = 16;                  //!< longer chains are compared as BRep_Tool does
+    const TopLoc_Location* anItems[THE_MAX_ITEMS];
+    int aNbItems = 0;
+    for (const TopLoc_Location* anItem = &theEdgeLocation; !anItem->IsIdentity(); anItem = &anItem->NextLocation()) {
+        if (aNbItems == THE_MAX_ITEMS || !theSurfaceLocation.IsIdentity()) {
+            return theSurfaceLocation.Predivided (theEdgeLocation) == theLocation;
+        }
+        anItems[aNbItems++] = anItem;
+    }
+    if (!theSurfaceLocation.IsIdentity()) {
+        return theSurfaceLocation == theLocation;
+    }
+    const TopLoc_Location* anOther = &theLocation;
+    for (int i = aNbItems - 1; i >= 0; --i, anOther = &anOther->NextLocation()) {
+        if (anOther->IsIdentity() || anOther->FirstDatum() != anItems[i]->FirstDatum()
+            || anOther->FirstPower() != -anItems[i]->FirstPower()) {
+            return false;
+        }
+    }
+    return anOther->IsIdentity();
+}
 
 //! Whether BRep_Tool::CurveOnSurface finds a curve of the edge (oriented as
 //! on the face) on theSurface placed at theLocation, without making it: the
@@ -777,10 +1013,10 @@ bool hasCurveOnSurface (const TopoDS_Edge& theEdge, const Handle(Geom_Surface)& 
     if (aTEdge.IsNull()) {
         return false;
     }
-    const TopLoc_Location anEdgeLocation = theLocation.Predivided (theEdge.Location());
     for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
         const Handle(BRep_CurveRepresentation)& aCurve = anIt.Value();
-        if (aCurve->IsCurveOnSurface (theSurface, anEdgeLocation)) {
+        if (aCurve->IsCurveOnSurface() && aCurve->Surface() == theSurface
+            && isPlacedAs (aCurve->Location(), theLocation, theEdge.Location())) {
             const bool isSecond = aCurve->IsCurveOnClosedSurface() && theEdge.Orientation() == TopAbs_REVERSED;
             return !(isSecond ? aCurve->PCurve2() : aCurve->PCurve()).IsNull();
         }
@@ -792,55 +1028,72 @@ bool hasCurveOnSurface (const TopoDS_Edge& theEdge, const Handle(Geom_Surface)& 
     return aBasis->IsKind (STANDARD_TYPE (Geom_Plane)) && !BRep_Tool::Curve (theEdge, aCurveLocation, aFirst, aLast).IsNull();
 }
 
-//! Whether the edge holds a polygon on any triangulation: looking for the one
-//! on a given triangulation places the edge (which takes long) for each of them.
-bool hasPolygonOnTriangulation (const TopoDS_Edge& theEdge)
+//! The polygon of the edge on theTriangulation placed at theLocation, as
+//! BRep_Tool::PolygonOnTriangulation finds it, or a null one.
+Handle(Poly_PolygonOnTriangulation) polygonOnTriangulation (const TopoDS_Edge&                theEdge,
+                                                            const Handle(Poly_Triangulation)& theTriangulation,
+                                                            const TopLoc_Location&            theLocation)
 {
     const Handle(BRep_TEdge) aTEdge = Handle(BRep_TEdge)::DownCast (theEdge.TShape());
     if (aTEdge.IsNull()) {
-        return false;
+        return Handle(Poly_PolygonOnTriangulation)();
     }
     for (BRep_ListIteratorOfListOfCurveRepresentation anIt (aTEdge->Curves()); anIt.More(); anIt.Next()) {
-        if (anIt.Value()->IsPolygonOnTriangulation()) {
-            return true;
+        const Handle(BRep_CurveRepresentation)& aPolygon = anIt.Value();
+        if (aPolygon->IsPolygonOnTriangulation() && aPolygon->Triangulation() == theTriangulation
+            && isPlacedAs (aPolygon->Location(), theLocation, theEdge.Location())) {
+            const bool isSecond = aPolygon->IsPolygonOnClosedTriangulation() && theEdge.Orientation() == TopAbs_REVERSED;
+            return isSecond ? aPolygon->PolygonOnTriangulation2() : aPolygon->PolygonOnTriangulation();
         }
     }
-    return false;
+    return Handle(Poly_PolygonOnTriangulation)();
 }
 
-//! What is wrong with the shapes OCCT's reader made, or an empty text: an edge
-//! of a face with a surface but no curve on it (OCCT's mesher crashes on one),
-//! which a shapes section read out of step leaves behind, or an edge polygon
-//! whose nodes are not nodes of the face's triangulation (drawn as they stand).
-std::string shapeProblem (const TopoDS_Shape& theShape)
+//! The faces of theFaces as they stand in their own shapes, each once (with
+//! either orientation): a face placed elsewhere holds the same curves and
+//! polygons, and its edges' locations are their own then, which makes finding
+//! those cheap.
+std::vector<TopoDS_Face> ownFaces (const TopTools_IndexedMapOfShape& theFaces)
 {
-    TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes (theShape, TopAbs_FACE, aFaces);
-    for (int i = 1; i <= aFaces.Extent(); ++i) {
-        const TopoDS_Face& aFace = TopoDS::Face (aFaces (i));
-        TopLoc_Location aSurfaceLocation, aLocation;
-        const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface (aFace, aSurfaceLocation);
-        const Handle(Poly_Triangulation)& aTri = BRep_Tool::Triangulation (aFace, aLocation);
-        for (TopExp_Explorer anEdges (aFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
-            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
-            const TopoDS_Edge anEdgeOnFace = aFace.Orientation() == TopAbs_REVERSED ? TopoDS::Edge (anEdge.Reversed()) : anEdge;
-            if (!aSurface.IsNull() && !hasCurveOnSurface (anEdgeOnFace, aSurface, aSurfaceLocation)) {
-                return "an edge of a face has no curve on the face's surface (the shapes are malformed)";
-            }
-            if (aTri.IsNull() || !hasPolygonOnTriangulation (anEdge)) {
-                continue;
-            }
-            // The polygon is placed as the face's triangulation is.
-            const Handle(Poly_PolygonOnTriangulation)& aPolygon = BRep_Tool::PolygonOnTriangulation (anEdge, aTri, aLocation);
-            if (aPolygon.IsNull()) {
-                continue;
-            }
-            for (int aNode = 1; aNode <= aPolygon->NbNodes(); ++aNode) {
-                const int anIndex = aPolygon->Node (aNode);
-                if (anIndex < 1 || anIndex > aTri->NbNodes()) {
-                    return "an edge's polygon refers to node " + std::to_string (anIndex) + " of a triangulation of "
-                         + std::to_string (aTri->NbNodes()) + " nodes";
-                }
+    std::vector<TopoDS_Face> anOwnFaces;
+    TopTools_MapOfOrientedShape aSeen;
+    for (int i = 1; i <= theFaces.Extent(); ++i) {
+        const TopoDS_Face aFace = TopoDS::Face (theFaces (i).Located (TopLoc_Location()));
+        if (aSeen.Add (aFace)) {
+            anOwnFaces.push_back (aFace);
+        }
+    }
+    return anOwnFaces;
+}
+
+//! What is wrong with a face OCCT's reader made, or an empty text: an edge
+//! with no curve on the face's surface (OCCT's mesher crashes on one), which a
+//! shapes section read out of step leaves behind, or an edge polygon whose
+//! nodes are not nodes of the face's triangulation (drawn as they stand).
+std::string faceProblem (const TopoDS_Face& theFace)
+{
+    TopLoc_Location aSurfaceLocation, aLocation;
+    const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface (theFace, aSurfaceLocation);
+    const Handle(Poly_Triangulation)& aTri = BRep_Tool::Triangulation (theFace, aLocation);
+    for (TopExp_Explorer anEdges (theFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges.Current());
+        const TopoDS_Edge anEdgeOnFace = theFace.Orientation() == TopAbs_REVERSED ? TopoDS::Edge (anEdge.Reversed()) : anEdge;
+        if (!aSurface.IsNull() && !hasCurveOnSurface (anEdgeOnFace, aSurface, aSurfaceLocation)) {
+            return "an edge of a face has no curve on the face's surface (the shapes are malformed)";
+        }
+        if (aTri.IsNull()) {
+            continue;
+        }
+        // The polygon is placed as the face's triangulation is.
+        const Handle(Poly_PolygonOnTriangulation) aPolygon = polygonOnTriangulation (anEdge, aTri, aLocation);
+        if (aPolygon.IsNull()) {
+            continue;
+        }
+        for (int aNode = 1; aNode <= aPolygon->NbNodes(); ++aNode) {
+            const int anIndex = aPolygon->Node (aNode);
+            if (anIndex < 1 || anIndex > aTri->NbNodes()) {
+                return "an edge's polygon refers to node " + std::to_string (anIndex) + " of a triangulation of "
+                     + std::to_string (aTri->NbNodes()) + " nodes";
             }
         }
     }
@@ -849,6 +1102,8 @@ std::string shapeProblem (const TopoDS_Shape& theShape)
 
 //! Files up to this size are checked before OCCT's reader starts rather than alongside it.
 constexpr std::size_t THE_SMALL_FILE = 65536;
+//! The check of a larger file makes its geometry records on up to this many threads of its own.
+constexpr unsigned THE_MAX_MAKING_THREADS = 3;
 
 std::string fileStem (const std::string& thePath)
 {
@@ -924,10 +1179,13 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     // has passed; a small file is checked first, which takes less than a thread.
     CheckedText aChecked (aText);
     const bool isSmall = aText.size() <= THE_SMALL_FILE;
-    std::future<std::string> aCheck = std::async (isSmall ? std::launch::deferred : std::launch::async, [&aText, &aChecked] {
+    // Two threads read and follow the text; asking how many cores there are takes long.
+    static const unsigned THE_NB_CORES = std::thread::hardware_concurrency();
+    const unsigned aNbMakingThreads = isSmall ? 0 : std::min (THE_MAX_MAKING_THREADS, THE_NB_CORES > 3 ? THE_NB_CORES - 2 : 1);
+    std::future<std::string> aCheck = std::async (isSmall ? std::launch::deferred : std::launch::async, [&] {
         std::string aProblem;
         try {
-            aProblem = BRepTextCheck (aText, aChecked).Problem();
+            aProblem = BRepTextCheck (aText, aChecked, aNbMakingThreads).Problem();
         } catch (...) {
             aChecked.Finish (false);
             throw;
@@ -973,9 +1231,17 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     if (aShape.IsNull()) {
         throw Base_Exception (aPrefix + ": no B-rep shape in the file");
     }
-    std::string aShapeProblem = shapeProblem (aShape);
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    std::string aShapeProblem;
+    for (const TopoDS_Face& aFace : ownFaces (aFaces)) {
+        aShapeProblem = faceProblem (aFace);
+        if (!aShapeProblem.empty()) {
+            break;
+        }
+    }
     if (aShapeProblem.empty()) {
-        aShapeProblem = ModelData_BRepPCurveCheck::Problem (aShape);
+        aShapeProblem = ModelData_BRepPCurveCheck::Problem (aShape, aFaces);
     }
     if (!aShapeProblem.empty()) {
         throw Base_Exception (aPrefix + ": " + aShapeProblem);

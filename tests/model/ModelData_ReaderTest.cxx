@@ -13,15 +13,23 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepAlgoAPI_Common.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <Bnd_Box.hxx>
 #include <gp_Ax2.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Plane.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <BRepTools.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +43,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -542,6 +551,122 @@ TEST_F (ReaderTest, BRepFaultsFarIntoALargeFileAreFoundWhileTheStartIsRead)
         } catch (const Base_Exception& theError) {
             EXPECT_NE (std::string (theError.What()).find (aCase.Expected), std::string::npos) << aCase.Name << ": " << theError.What();
         }
+    }
+}
+
+// The check makes the geometry records of a large file on several threads, a
+// stretch of text at a time, while it follows the text further: a record that
+// cannot be made in the middle of a long section is refused as the first fault
+// of the file, before faults further on, and a sound file reads whole.
+TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
+{
+    const int aNbRecords = 6000;
+    const int aMiddle = aNbRecords / 2, anEarlier = aNbRecords / 5, aLater = aNbRecords * 4 / 5;
+    //! Records of one kind with the given records (from 1) in place of the sound one.
+    auto aSection = [aNbRecords] (const std::string& theSound, const std::vector<std::pair<int, std::string>>& theOthers) {
+        std::string aRecords;
+        for (int i = 1; i <= aNbRecords; ++i) {
+            const auto anOther = std::find_if (theOthers.begin(), theOthers.end(), [i] (const auto& theRecord) { return theRecord.first == i; });
+            aRecords += (anOther == theOthers.end() ? theSound : anOther->second) + "\n";
+        }
+        return aRecords;
+    };
+    const std::string aPlane = "1 0 0 0 0 0 1 1 0 0 0 1 0";
+    const std::string aZeroNormal = "1 0 0 0 0 0 0 1 0 0 0 1 0";
+    const std::string aCircle = "2 0 0 0 0 0 1 1 0 0 0 1 0 5";
+    const std::string aCircle2d = "2 0 0 1 0 0 1 5";
+    // Each record of these is one line, after the line of its section's name.
+    const int aSurfacesLine = 7, aCurvesLine = 4, aCurve2dsLine = 3;
+    auto aLine = [] (int theFirst, int theRecord) { return " at line " + std::to_string (theFirst + theRecord) + " "; };
+    const struct Case
+    {
+        const char* Name;
+        std::string Text;
+        std::string Expected;
+    } aCases[] = {
+        { "surface in the middle",
+          GeometryOnly ("", "", aSection (aPlane, { { aMiddle, aZeroNormal } }), aNbRecords),
+          "the surface" + aLine (aSurfacesLine, aMiddle) + "cannot be made from its numbers" },
+        { "two surfaces",
+          GeometryOnly ("", "", aSection (aPlane, { { anEarlier, aZeroNormal }, { aMiddle, aZeroNormal } }), aNbRecords),
+          "the surface" + aLine (aSurfacesLine, anEarlier) + "cannot be made" },
+        { "before a record that cannot be followed",
+          GeometryOnly ("", "", aSection (aPlane, { { aMiddle, aZeroNormal }, { aLater, "77 0 0 0 0 0 1 1 0 0 0 1 0" } }), aNbRecords),
+          "the surface" + aLine (aSurfacesLine, aMiddle) + "cannot be made" },
+        { "after a record that cannot be followed",
+          GeometryOnly ("", "", aSection (aPlane, { { anEarlier, "77 0 0 0 0 0 1 1 0 0 0 1 0" }, { aMiddle, aZeroNormal } }), aNbRecords),
+          "the surface type 77" + aLine (aSurfacesLine, anEarlier) + "is not one a B-rep file holds" },
+        { "before a number that is not finite",
+          GeometryOnly ("", "", aSection (aPlane, { { aMiddle, aZeroNormal }, { aLater, "1 0 0 0 0 0 1 1 0 0 0 1 nan" } }), aNbRecords),
+          "the surface" + aLine (aSurfacesLine, aMiddle) + "cannot be made" },
+        { "curve with a negative radius",
+          GeometryOnly ("", aSection (aCircle, { { aMiddle, "2 0 0 0 0 0 1 1 0 0 0 1 0 -5" } }), ""),
+          "the curve" + aLine (aCurvesLine, aMiddle) + "cannot be made" },
+        { "basis of a trimmed 2D curve",
+          GeometryOnly (aSection (aCircle2d, { { aMiddle, "8 0 1 2 0 0 1 0 0 1 -5" } }), "", ""),
+          "the 2D curve" + aLine (aCurve2dsLine, aMiddle) + "cannot be made" },
+        // OCCT's reader reads it all and finds no shape in it.
+        { "sound", GeometryOnly (aSection (aCircle2d, {}), aSection (aCircle, {}), aSection (aPlane, {}), aNbRecords),
+          "no B-rep shape in the file" },
+    };
+    for (const Case& aCase : aCases) {
+        std::string aText = aCase.Text;
+        // GeometryOnly counts one record in a curve section that has any.
+        for (const std::string aSectionName : { "Curve2ds", "Curves" }) {
+            const std::size_t aCount = aText.find ("\n" + aSectionName + " 1\n");
+            if (aCount != std::string::npos) {
+                aText.replace (aCount + aSectionName.size() + 2, 1, std::to_string (aNbRecords));
+            }
+        }
+        const std::string aPath = Write ("large.brep", aText);
+        try {
+            ModelData_BRepReader::Read (aPath);
+            ADD_FAILURE() << aCase.Name << ": no exception";
+        } catch (const Base_Exception& theError) {
+            EXPECT_NE (std::string (theError.What()).find (aCase.Expected), std::string::npos) << aCase.Name << ": " << theError.What();
+        }
+    }
+
+    // Solids with B-spline fillets, each with geometry of its own, in one shell.
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (2., 2., 2.).Shape();
+    BRepFilletAPI_MakeFillet aFillet (aBox);
+    for (TopExp_Explorer anEdges (aBox, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+        aFillet.Add (0.3, TopoDS::Edge (anEdges.Current()));
+    }
+    BRep_Builder aBuilder;
+    TopoDS_Shell aShell;
+    aBuilder.MakeShell (aShell);
+    for (int i = 0; i < 40; ++i) {
+        gp_Trsf aMove;
+        aMove.SetTranslation (gp_Vec (3. * i, 0.5 * i, 0.));
+        for (TopExp_Explorer aFaces (BRepBuilderAPI_Transform (aFillet.Shape(), aMove, true).Shape(), TopAbs_FACE); aFaces.More(); aFaces.Next()) {
+            aBuilder.Add (aShell, aFaces.Current());
+        }
+    }
+    const std::string aPath = (myDir / "fillets.brep").string();
+    ASSERT_TRUE (BRepTools::Write (aShell, aPath.c_str()));
+    ASSERT_GT (std::filesystem::file_size (aPath), 500000u) << "a file the check makes on several threads";
+    // Read twice at once, as two threads of an application may.
+    ModelData_Model aModels[2];
+    std::thread anOther ([&] { aModels[1] = ModelData_BRepReader::Read (Base_UTF16String (aPath)); });
+    aModels[0] = ModelData_BRepReader::Read (Base_UTF16String (aPath));
+    anOther.join();
+    Bnd_Box aWrittenBox;
+    BRepBndLib::Add (aShell, aWrittenBox);
+    for (const ModelData_Model& aModel : aModels) {
+        const ModelData_Part aPart = ModelData_Part::Cast (aModel.Root (0));
+        ASSERT_FALSE (aPart.IsNull());
+        const TopoDS_Shape aRead = aPart.BRepRepresentation().Get()[0].ToOCC();
+        for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX }) {
+            TopTools_IndexedMapOfShape aWritten, aReadBack;
+            TopExp::MapShapes (aShell, aType, aWritten);
+            TopExp::MapShapes (aRead, aType, aReadBack);
+            EXPECT_EQ (aWritten.Extent(), aReadBack.Extent()) << aType;
+        }
+        Bnd_Box aReadBox;
+        BRepBndLib::Add (aRead, aReadBox);
+        EXPECT_NEAR (0., aWrittenBox.CornerMin().Distance (aReadBox.CornerMin()), 1e-9);
+        EXPECT_NEAR (0., aWrittenBox.CornerMax().Distance (aReadBox.CornerMax()), 1e-9);
     }
 }
 
