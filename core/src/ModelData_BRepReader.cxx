@@ -333,7 +333,15 @@ private:
 
     void work()
     {
-        RecordMaker aMaker (myText);
+        // A maker that cannot be made (no memory for its stream) fails every
+        // batch this thread takes, as making their records would.
+        std::unique_ptr<RecordMaker> aMaker;
+        std::exception_ptr aStartError;
+        try {
+            aMaker.reset (new RecordMaker (myText));
+        } catch (...) {
+            aStartError = std::current_exception();
+        }
         std::unique_lock<std::mutex> aLock (myMutex);
         for (;;) {
             while (myNbTaken < myBatches.size() && myBatches[myNbTaken].IsMade) {
@@ -350,8 +358,11 @@ private:
             Batch& aBatch = myBatches[myNbTaken++];
             aLock.unlock();
             try {
+                if (aStartError) {
+                    std::rethrow_exception (aStartError);
+                }
                 for (const GeometryRecord& aRecord : aBatch.Records) {
-                    if (!aMaker.CanMake (aRecord)) {
+                    if (!aMaker->CanMake (aRecord)) {
                         aBatch.Unmade = aRecord;
                         break;
                     }
