@@ -231,6 +231,25 @@ private:
     std::vector<bool> myColored;
 };
 
+//! Cancels theStatus, once, when the host asks to stop.
+void CancelIfInterrupted (const RenderHooks& theHooks, const Progress& theProgress, Base_ProgressStatus& theStatus)
+{
+    if (theHooks.IsInterrupted && theHooks.IsInterrupted() && !theStatus.WasCanceled()) {
+        theProgress.Step ("cancelling");
+        theStatus.Cancel();
+    }
+}
+
+//! Runs theStep and gives the seconds it took in theSeconds; returns what it returned.
+template <typename Step>
+auto Timed (double& theSeconds, const Step& theStep)
+{
+    const Clock::time_point aStart = Clock::now();
+    auto aResult = theStep();
+    theSeconds = SecondsSince (aStart);
+    return aResult;
+}
+
 //! Builds the presentations, reporting the share done every half second; a
 //! host's interruption cancels the Update. False when it was cancelled.
 bool UpdateWithProgress (ModelPrs_Scene& theScene, const Progress& theProgress, const RenderHooks& theHooks)
@@ -240,10 +259,7 @@ bool UpdateWithProgress (ModelPrs_Scene& theScene, const Progress& theProgress, 
     int aPolls = 0;
     int aShown = -1;
     while (anUpdate.wait_for (THE_POLL_PERIOD) != std::future_status::ready) {
-        if (theHooks.IsInterrupted && theHooks.IsInterrupted() && !aStatus.WasCanceled()) {
-            theProgress.Step ("cancelling");
-            aStatus.Cancel();
-        }
+        CancelIfInterrupted (theHooks, theProgress, aStatus);
         const int aValue = static_cast<int> (aStatus.Value());
         if (++aPolls % THE_POLLS_PER_LINE == 0 && aValue != aShown && !aStatus.WasCanceled()) {
             theProgress.Step ("building presentations " + std::to_string (aValue) + " %");
@@ -258,43 +274,32 @@ bool UpdateWithProgress (ModelPrs_Scene& theScene, const Progress& theProgress, 
 }
 
 
-namespace {
-
-//! While it lives, the library's log records made on the thread that made it
-//! are dropped; records of other threads (the model being read meanwhile) go
-//! on to the sink installed before, which is restored at the end.
-class QuietLog
+//! The sink of a RenderQuietLog.
+class RenderQuietLog::Sink : public Base_LoggerSink
 {
 public:
-    QuietLog() : myPrevious (Base_Logger::GlobalInstance().Sink())
-    {
-        Base_Logger::GlobalInstance().SetSink (std::make_shared<Drop> (myPrevious));
-    }
-    ~QuietLog() { Base_Logger::GlobalInstance().SetSink (myPrevious); }
+    explicit Sink (const std::shared_ptr<Base_LoggerSink>& theOthers) : myOthers (theOthers) {}
 
-    QuietLog (const QuietLog&) = delete;
-    QuietLog& operator= (const QuietLog&) = delete;
+    void Write (int theLevel, const Base_UTF16String& theText, const Base_LoggerLocationInfo& theLocation) override
+    {
+        if (std::this_thread::get_id() != myThread && myOthers) {
+            myOthers->Write (theLevel, theText, theLocation);
+        }
+    }
 
 private:
-    class Drop : public Base_LoggerSink
-    {
-    public:
-        explicit Drop (const std::shared_ptr<Base_LoggerSink>& theOthers) : myOthers (theOthers) {}
-
-        void Write (int theLevel, const Base_UTF16String& theText, const Base_LoggerLocationInfo& theLocation) override
-        {
-            if (std::this_thread::get_id() != myThread && myOthers) {
-                myOthers->Write (theLevel, theText, theLocation);
-            }
-        }
-
-    private:
-        std::shared_ptr<Base_LoggerSink> myOthers;
-        std::thread::id                  myThread = std::this_thread::get_id();
-    };
-    std::shared_ptr<Base_LoggerSink> myPrevious;
+    std::shared_ptr<Base_LoggerSink> myOthers;
+    std::thread::id                  myThread = std::this_thread::get_id();
 };
 
+RenderQuietLog::RenderQuietLog() : myPrevious (Base_Logger::GlobalInstance().Sink())
+{
+    Base_Logger::GlobalInstance().SetSink (std::make_shared<Sink> (myPrevious));
+}
+
+RenderQuietLog::~RenderQuietLog()
+{
+    Base_Logger::GlobalInstance().SetSink (myPrevious);
 }
 
 //! The sink of a RenderFailureWatch: notes failures, passes every record on.
@@ -451,17 +456,10 @@ ModelData_Box VisibleSceneBox (const ModelPrs_Scene& theScene)
 
 namespace {
 
-//! The B-rep bodies of a scene graph that need meshing, each once, with the
-//! meshing parameters of the first node that shows it.
+//! Collects the B-rep bodies of a scene graph that need meshing, each once.
 class BodiesToMesh : public ModelPrs_SceneNodeVisitor
 {
 public:
-    struct Entry
-    {
-        ModelData_Body                 Body;
-        ModelAlgo_BRepMesherParameters Parameters;
-    };
-
     bool VisitEnter (const ModelPrs_SceneNode& theNode) override
     {
         const ModelPrs_Geometry aGeometry = theNode.Geometry();
@@ -475,27 +473,7 @@ public:
 
     void VisitLeave (const ModelPrs_SceneNode&) override {}
 
-    const std::vector<Entry>& Bodies() const { return myBodies; }
-
-    //! True when no face or edge is shared by two of the bodies: the mesher
-    //! writes the triangulations of faces and the polygons of edges, so only
-    //! then may they be meshed side by side.
-    bool AreDisjoint() const
-    {
-        std::unordered_set<const TopoDS_TShape*> aShared;
-        for (const Entry& anEntry : myBodies) {
-            for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE }) {
-                TopTools_IndexedMapOfShape aParts;
-                TopExp::MapShapes (anEntry.Body.ToOCC(), aType, aParts);
-                for (int i = 1; i <= aParts.Extent(); ++i) {
-                    if (!aShared.insert (aParts (i).TShape().get()).second) {
-                        return false;
-                    }
-                }
-            }
-        }
-        return true;
-    }
+    std::vector<RenderBodyToMesh> Bodies;
 
 private:
     class Collector : public ModelPrs_GeometryVoidVisitor
@@ -523,36 +501,60 @@ private:
     {
         if (!theBody.IsNull() && !theBody.ToOCC().IsNull() && mySeen.insert (theBody.ToOCC().TShape().get()).second
             && !ModelAlgo_BRepMesher (theParameters).HoldsTriangulation (theBody)) {
-            myBodies.push_back ({ theBody, theParameters });
+            Bodies.push_back ({ theBody, theParameters });
         }
     }
 
-    std::vector<Entry>                        myBodies;
-    std::unordered_set<const TopoDS_TShape*>  mySeen;
+    std::unordered_set<const TopoDS_TShape*> mySeen;
 };
+
+}
+
+std::vector<RenderBodyToMesh> RenderBodiesToMesh (const ModelPrs_SceneNode& theRoot)
+{
+    BodiesToMesh aBodies;
+    if (!theRoot.IsNull()) {
+        theRoot.Accept (aBodies);
+    }
+    return aBodies.Bodies;
+}
+
+bool AreMeshableSideBySide (const std::vector<RenderBodyToMesh>& theBodies)
+{
+    std::unordered_set<const TopoDS_TShape*> aSeen;
+    for (const RenderBodyToMesh& anEntry : theBodies) {
+        for (const TopAbs_ShapeEnum aType : { TopAbs_FACE, TopAbs_EDGE }) {
+            TopTools_IndexedMapOfShape aParts;
+            TopExp::MapShapes (anEntry.Body.ToOCC(), aType, aParts);
+            for (int i = 1; i <= aParts.Extent(); ++i) {
+                if (!aSeen.insert (aParts (i).TShape().get()).second) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+namespace {
 
 //! Meshes the B-rep bodies of the scene graph as the scene's Update would, with
 //! each node's meshing parameters: the Update then finds their triangulations
 //! fine enough and keeps them. Done here, it runs while the view opens.
 void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, const Base_ProgressStatus& theStatus)
 {
-    if (theRoot.IsNull()) {
-        return;
-    }
-    BodiesToMesh aBodies;
+    std::vector<RenderBodyToMesh> aBodies;
     try {
-        theRoot.Accept (aBodies);
+        aBodies = RenderBodiesToMesh (theRoot);
     } catch (...) {
         return;  // the Update meshes what it must and tells what fails
     }
-    if (aBodies.Bodies().empty()) {
+    if (aBodies.empty()) {
         return;
     }
-    theProgress.Step ("meshing " + std::to_string (aBodies.Bodies().size())
-                      + (aBodies.Bodies().size() == 1 ? " body" : " bodies"));
-    const std::vector<BodiesToMesh::Entry>& anEntries = aBodies.Bodies();
-    auto aMeshOne = [&anEntries, &theStatus] (int theIndex) {
-        const BodiesToMesh::Entry& anEntry = anEntries[static_cast<std::size_t> (theIndex)];
+    theProgress.Step ("meshing " + std::to_string (aBodies.size()) + (aBodies.size() == 1 ? " body" : " bodies"));
+    auto aMeshOne = [&aBodies, &theStatus] (int theIndex) {
+        const RenderBodyToMesh& anEntry = aBodies[static_cast<std::size_t> (theIndex)];
         if (theStatus.WasCanceled()) {
             return;
         }
@@ -565,8 +567,8 @@ void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, 
         } catch (...) {
         }
     };
-    // Bodies that share faces would mesh them at once on several threads.
-    OSD_Parallel::For (0, static_cast<int> (anEntries.size()), aMeshOne, anEntries.size() < 2 || !aBodies.AreDisjoint());
+    const bool isSequential = aBodies.size() < 2 || !AreMeshableSideBySide (aBodies);
+    OSD_Parallel::For (0, static_cast<int> (aBodies.size()), aMeshOne, isSequential);
 }
 
 //! Reads the model, or builds a demo, and makes its scene graph and the
@@ -574,23 +576,15 @@ void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, 
 ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool theIsDrawingDemo,
                                        const Progress& theProgress, RenderTimes& theTimes, const Base_ProgressStatus& theStatus)
 {
-    Clock::time_point aStart = Clock::now();
     if (theIsDrawingDemo) {
         theProgress.Step ("building the demo drawing");
-        ModelPrs_SceneNode aRoot = BuildDemoDrawingRoot();
-        theTimes.Scene = SecondsSince (aStart);
-        return aRoot;
+        return Timed (theTimes.Scene, []() { return BuildDemoDrawingRoot(); });
     }
     theProgress.Step (theOptions.Model.empty() ? "building the demo assembly" : "reading " + theOptions.Model);
-    const ModelData_Model aModel = ReadRenderModel (theOptions.Model);
-    theTimes.Read = SecondsSince (aStart);
+    const ModelData_Model aModel = Timed (theTimes.Read, [&]() { return ReadRenderModel (theOptions.Model); });
     theProgress.Step ("building the scene");
-    aStart = Clock::now();
-    ModelPrs_SceneNode aRoot = BuildRenderRoot (aModel, theOptions.Mode);
-    theTimes.Scene = SecondsSince (aStart);
-    aStart = Clock::now();
-    MeshAhead (aRoot, theProgress, theStatus);
-    theTimes.Mesh = SecondsSince (aStart);
+    const ModelPrs_SceneNode aRoot = Timed (theTimes.Scene, [&]() { return BuildRenderRoot (aModel, theOptions.Mode); });
+    Timed (theTimes.Mesh, [&]() { MeshAhead (aRoot, theProgress, theStatus); return true; });
     return aRoot;
 }
 
@@ -604,12 +598,6 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
     const std::string aSource = !theOptions.Model.empty() ? theOptions.Model
                                 : isDrawingDemo           ? std::string ("the demo drawing")
                                                           : std::string ("the demo assembly");
-    auto aTimed = [] (double& theSeconds, const auto& theStep) {
-        const Clock::time_point aStart = Clock::now();
-        auto aResult = theStep();
-        theSeconds = SecondsSince (aStart);
-        return aResult;
-    };
     auto aDone = [&aTimes, &theHooks] (int theStatus) {
         if (theHooks.Times != nullptr) {
             *theHooks.Times = aTimes;
@@ -623,10 +611,10 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         return aDone (RenderExit_Failed);
     }
     try {
-        // The model is read and its scene graph built while the view opens:
-        // each takes a good share of the job and neither needs the other. The
-        // view's failures are told first, as its OpenGL context tells how large
-        // a picture may be; the content's only once the view is up.
+        // The model is read, its scene graph built and its bodies meshed while
+        // the view opens: each takes a good share of the job and neither needs
+        // the other. The view's failures are told first, as its OpenGL context
+        // tells how large a picture may be; the content's once the view is up.
         aProgress.Step ("opening the off-screen view");
         Base_ProgressStatus aMeshing;
         std::future<ModelPrs_SceneNode> aContent = std::async (std::launch::async, [&]() {
@@ -634,7 +622,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         });
         ModelPrs_Scene aScene;
         ModelPrs_OffscreenViewPort aViewPort;
-        const bool isAttached = aTimed (aTimes.View, [&]() {
+        const bool isAttached = Timed (aTimes.View, [&]() {
             // No multisampling: on the software renderer that Xvfb offers,
             // compiling the multisampled shader variants alone takes longer
             // than the rest of a picture.
@@ -643,7 +631,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
                 aViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (theOptions.Top, theOptions.Bottom));
             }
             // A failure is told below in one line, without the library's record.
-            const QuietLog aQuiet;
+            const RenderQuietLog aQuiet;
             return aViewPort.AttachToScene (aScene);
         });
         if (!isAttached) {
@@ -667,10 +655,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
 
         // A host's interruption stops the meshing ahead as it stops the Update.
         while (aContent.wait_for (THE_POLL_PERIOD) != std::future_status::ready) {
-            if (theHooks.IsInterrupted && theHooks.IsInterrupted() && !aMeshing.WasCanceled()) {
-                aProgress.Step ("cancelling");
-                aMeshing.Cancel();
-            }
+            CancelIfInterrupted (theHooks, aProgress, aMeshing);
         }
         ModelPrs_SceneNode aRoot = aContent.get();
         if (aMeshing.WasCanceled()) {
@@ -688,7 +673,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         aScene.AddRoot (aRoot);
 
         const RenderFailureWatch aWatch;
-        const bool isBuilt = aTimed (aTimes.Presentations, [&]() { return UpdateWithProgress (aScene, aProgress, theHooks); });
+        const bool isBuilt = Timed (aTimes.Presentations, [&]() { return UpdateWithProgress (aScene, aProgress, theHooks); });
         if (!isBuilt) {
             theErrors << THE_NAME << ": cancelled\n";
             return aDone (RenderExit_Failed);
@@ -699,7 +684,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             return aDone (RenderExit_Failed);
         }
 
-        aTimed (aTimes.Framing, [&]() {
+        Timed (aTimes.Framing, [&]() {
             RenderCamera aCamera;
             if (FrameFromGeometry (aScene, theOptions.View, theOptions.Width, theOptions.Height, aCamera)) {
                 aViewPort.SetCameraView (aCamera.Eye, aCamera.Target, aCamera.Up);
@@ -711,7 +696,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         });
 
         aProgress.Step ("rendering " + std::to_string (theOptions.Width) + "x" + std::to_string (theOptions.Height));
-        const ModelData_PixMap aPicture = aTimed (aTimes.Render, [&]() { return aViewPort.GrabToPixMap(); });
+        const ModelData_PixMap aPicture = Timed (aTimes.Render, [&]() { return aViewPort.GrabToPixMap(); });
         if (aPicture.IsNull() || aWatch.HasFailed()) {
             theErrors << THE_NAME << ": rendering failed\n";
             return aDone (RenderExit_Failed);
@@ -723,7 +708,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         }
         aProgress.Step ("writing " + theOptions.Out);
         std::string anError;
-        if (!aTimed (aTimes.Encode, [&]() { return WriteRenderImage (aPicture, theOptions.Out, anError); })) {
+        if (!Timed (aTimes.Encode, [&]() { return WriteRenderImage (aPicture, theOptions.Out, anError); })) {
             theErrors << THE_NAME << ": cannot write " << theOptions.Out << ": " << anError << "\n";
             return aDone (RenderExit_Failed);
         }

@@ -5,12 +5,15 @@
 
 #include <movri/ModelPrs_DisplayMode.hxx>
 #include <movri/ModelPrs_SceneNode.hxx>
+#include <movri/core/ModelAlgo_BRepMesherParameters.hxx>
+#include <movri/core/ModelData_Body.hxx>
 #include <movri/core/ModelData_Model.hxx>
 
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace movri {
 class Base_LoggerSink;
@@ -68,6 +71,42 @@ private:
     std::shared_ptr<movri::Base_LoggerSink> myPrevious;
     std::shared_ptr<Sink>                   mySink;
 };
+
+//! While it lives, the library's log records made on the thread that made it
+//! are dropped (a view that cannot open is told in one line of the job's
+//! own); records of other threads, such as the model read meanwhile, go on to
+//! the sink installed before, which is restored at the end.
+class RenderQuietLog
+{
+public:
+    RenderQuietLog();
+    ~RenderQuietLog();
+
+    RenderQuietLog (const RenderQuietLog&) = delete;
+    RenderQuietLog& operator= (const RenderQuietLog&) = delete;
+
+private:
+    class Sink;
+
+    std::shared_ptr<movri::Base_LoggerSink> myPrevious;
+};
+
+//! A B-rep body the scene's Update would mesh, with the meshing parameters of
+//! the first node that shows it.
+struct RenderBodyToMesh
+{
+    movri::ModelData_Body                 Body;
+    movri::ModelAlgo_BRepMesherParameters Parameters;
+};
+
+//! The B-rep bodies under theRoot that do not hold a triangulation fine enough
+//! for their node's meshing parameters, each once.
+std::vector<RenderBodyToMesh> RenderBodiesToMesh (const movri::ModelPrs_SceneNode& theRoot);
+
+//! True when no face or edge is shared by two of the bodies: the mesher writes
+//! the triangulations of faces and the polygons of edges, so only then may they
+//! be meshed side by side.
+bool AreMeshableSideBySide (const std::vector<RenderBodyToMesh>& theBodies);
 
 //! Reads a .brep/.rle or .stl file, or builds the demo assembly for an empty path.
 //! Throws Base_Exception for files that cannot be read, a directory or another

@@ -11,6 +11,8 @@
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_Scene.hxx>
 #include <movri/core/Base_Logger.hxx>
+#include <movri/core/ModelAlgo_BRepMesher.hxx>
+#include <movri/core/ModelData_Body.hxx>
 #include <movri/core/ModelData_BRepRepresentation.hxx>
 #include <movri/core/ModelData_Box.hxx>
 #include <movri/core/ModelData_Part.hxx>
@@ -22,6 +24,7 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Compound.hxx>
 
 #include <gtest/gtest.h>
@@ -38,6 +41,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -249,6 +253,74 @@ TEST (RenderFailureWatch, NotesSceneEventFailuresOnly)
     EXPECT_EQ (aHostSink->Count, 3);
 }
 
+// While the view opens its records are kept quiet; those of the thread that
+// reads the model meanwhile still reach the host's sink, and so does
+// everything once the quiet log is gone.
+TEST (RenderQuietLog, DropsOnlyTheRecordsOfItsOwnThread)
+{
+    const auto aHostSink = std::make_shared<CountingSink>();
+    Base_Logger::GlobalInstance().SetSink (aHostSink);
+    {
+        const RenderQuietLog aQuiet;
+        MOVRI_LOG (3, "the view's own record");
+        std::thread ([]() { MOVRI_LOG (3, "the reader's warning"); }).join();
+        EXPECT_EQ (aHostSink->Count, 1);
+    }
+    EXPECT_EQ (Base_Logger::GlobalInstance().Sink(), aHostSink) << "the host's sink is back";
+    MOVRI_LOG (3, "after the view");
+    Base_Logger::GlobalInstance().SetSink (nullptr);
+    EXPECT_EQ (aHostSink->Count, 2);
+}
+
+// The bodies meshed while the view opens: those that need it, each once, side
+// by side only when they share no face or edge.
+TEST (RenderMeshing, BodiesToMeshAreThoseWithoutAFineMeshAndShareNothingToMeshSideBySide)
+{
+    const TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (gp_Pnt (0., 0., 0.), 20.).Shape();
+    gp_Trsf aShift;
+    aShift.SetTranslation (gp_Vec (100., 0., 0.));
+    auto aPair = [] (const TopoDS_Shape& theFirst, const TopoDS_Shape& theSecond) {
+        BRep_Builder aBuilder;
+        TopoDS_Compound aCompound;
+        aBuilder.MakeCompound (aCompound);
+        aBuilder.Add (aCompound, theFirst);
+        aBuilder.Add (aCompound, theSecond);
+        return aCompound;
+    };
+    auto aBodiesOf = [] (const TopoDS_Shape& theShape) {
+        return RenderBodiesToMesh (BuildRenderRoot (ModelOf (theShape), ModelPrs_DM_ShadedWithBoundaries));
+    };
+
+    // One sphere placed twice is one body to mesh.
+    EXPECT_EQ (aBodiesOf (aPair (aSphere, aSphere.Moved (TopLoc_Location (aShift)))).size(), 1u);
+
+    // A sphere and a sheet of one of its faces share that face.
+    TopExp_Explorer aFace (aSphere, TopAbs_FACE);
+    ASSERT_TRUE (aFace.More());
+    const std::vector<RenderBodyToMesh> aFaceShared = aBodiesOf (aPair (aSphere, aFace.Current()));
+    ASSERT_EQ (aFaceShared.size(), 2u);
+    EXPECT_FALSE (AreMeshableSideBySide (aFaceShared));
+
+    // Two spheres of their own share nothing.
+    const TopoDS_Shape anOther = BRepPrimAPI_MakeSphere (gp_Pnt (100., 0., 0.), 20.).Shape();
+    const std::vector<RenderBodyToMesh> aSeparate = aBodiesOf (aPair (aSphere, anOther));
+    ASSERT_EQ (aSeparate.size(), 2u);
+    EXPECT_TRUE (AreMeshableSideBySide (aSeparate));
+
+    // A body sharing only an edge with one of them (the sphere's seam) may not be meshed beside it either.
+    TopExp_Explorer anEdge (aSphere, TopAbs_EDGE);
+    ASSERT_TRUE (anEdge.More());
+    std::vector<RenderBodyToMesh> aWithEdge = aSeparate;
+    aWithEdge.push_back ({ ModelData_Body::Cast (ModelData_ShapeFactory::Create (anEdge.Current())), aSeparate[0].Parameters });
+    EXPECT_FALSE (AreMeshableSideBySide (aWithEdge));
+
+    // Once meshed with their parameters, they need no meshing any more.
+    for (const RenderBodyToMesh& aBody : aSeparate) {
+        ASSERT_TRUE (ModelAlgo_BRepMesher (aBody.Parameters).BuildTriangulation (aBody.Body));
+    }
+    EXPECT_TRUE (aBodiesOf (aPair (aSphere, anOther)).empty());
+}
+
 // ---- exit codes ----------------------------------------------------------------
 
 TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
@@ -429,9 +501,9 @@ TEST_F (RenderExample, TheViewerShowsAnStlMesh)
     EXPECT_GT (GreyPixels (aShot), 40000) << anOutput;
 }
 
-// The bodies are meshed while the view opens; bodies sharing their faces (one
-// solid placed twice) are meshed one after the other and both are drawn.
-TEST_F (RenderExample, BodiesThatShareFacesAreMeshedAndDrawn)
+// The bodies are meshed while the view opens: one solid placed twice is
+// meshed once and drawn in both places.
+TEST_F (RenderExample, ASolidPlacedTwiceIsMeshedOnceAndDrawnTwice)
 {
     const TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (gp_Pnt (0., 0., 0.), 20.).Shape();
     gp_Trsf aShift;
