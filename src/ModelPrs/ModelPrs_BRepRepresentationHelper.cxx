@@ -475,6 +475,15 @@ TopoDS_Shape UntriangulatedFaces (const TopoDS_Shape& theShape)
     return anIsEmpty ? TopoDS_Shape() : TopoDS_Shape (aCompound);
 }
 
+//! Gives the face's triangulation the normals of the face's surface when it has none.
+void ComputeFaceNormals (const TopoDS_Face& theFace, const Handle(Poly_Triangulation)& theTriangulation,
+                         Poly_Connect& theConnect)
+{
+    if (!theTriangulation.IsNull() && theTriangulation->NbNodes() > 0 && !theTriangulation->HasNormals()) {
+        StdPrs_ToolTriangulatedShape::ComputeNormals (theFace, theTriangulation, theConnect);
+    }
+}
+
 bool IsDegenerate (const gp_Pnt& theA, const gp_Pnt& theB, const gp_Pnt& theC)
 {
     const gp_XYZ& anA = theA.XYZ();
@@ -519,9 +528,7 @@ Handle(Graphic3d_ArrayOfTriangles) ModelPrs_BRepRepresentationHelper::AddTriangu
         if (aTri.NbNodes() == 0) {
             continue;
         }
-        if (!aPolyTri->HasNormals()) {
-            StdPrs_ToolTriangulatedShape::ComputeNormals (aFace, aPolyTri, aPolyConnect);
-        }
+        ComputeFaceNormals (aFace, aPolyTri, aPolyConnect);
 
         const bool anIsReversed = aFace.Orientation() == TopAbs_REVERSED;
         const bool aHasLoc = !aLoc.IsIdentity();
@@ -578,10 +585,7 @@ void ModelPrs_BRepRepresentationHelper::ComputeMissingNormals (const TopoDS_Shap
     for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
         const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
         TopLoc_Location aLoc;
-        const Handle(Poly_Triangulation)& aPolyTri = BRep_Tool::Triangulation (aFace, aLoc);
-        if (!aPolyTri.IsNull() && aPolyTri->NbNodes() > 0 && !aPolyTri->HasNormals()) {
-            StdPrs_ToolTriangulatedShape::ComputeNormals (aFace, aPolyTri, aPolyConnect);
-        }
+        ComputeFaceNormals (aFace, BRep_Tool::Triangulation (aFace, aLoc), aPolyConnect);
     }
 }
 
