@@ -229,8 +229,10 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
         return true;
     }
 
-    if (hasCandidate && isBuilt
-     && ((aBits & aRebuild) != 0 || isMovedIn || ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 && !aData))) {
+    // A node never built (first placed under a hidden group) is built once its
+    // path or its own mode lets it show.
+    const bool isNewlyShown = !aData && (isFresh || (aBits & ModelPrs_SNS_VisibilityModeChanged) != 0);
+    if (hasCandidate && isBuilt && ((aBits & aRebuild) != 0 || isMovedIn || isNewlyShown)) {
         myDisplayerData.push_back (makeCandidate());
         return true;
     }
@@ -268,7 +270,8 @@ bool ModelPrs_OCCSceneNodeVisitor::VisitEnter (const ModelPrs_SceneNode& theNode
             }
             break;
         case ModelPrs_VM_Hidden:
-            if ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0) {
+            // Moved here from where it showed: hidden by its new path.
+            if ((aBits & ModelPrs_SNS_VisibilityModeChanged) != 0 || isFresh) {
                 myEraseList.push_back (ModelPrs_OCCSceneData {boost::intrusive_ptr<ModelPrs_SceneNodeData> (aData)});
             }
             break;
