@@ -30,6 +30,10 @@ public:
     //! driver's Z layers into it.
     MOVRIVIEW_EXPORT Handle(Graphic3d_CView) CreateView (const Handle(Graphic3d_StructureManager)& theMgr) override;
 
+    //! Before the last view goes, and its OpenGL context with it, the renderer
+    //! structure is emptied (ModelPrs_OCCOpenGlRendererCStructure::ReleaseForLostContext).
+    MOVRIVIEW_EXPORT void RemoveView (const Handle(Graphic3d_CView)& theView) override;
+
     //! A proxy of the renderer structure while the driver holds one, else OCCT's structure.
     MOVRIVIEW_EXPORT Handle(Graphic3d_CStructure) CreateStructure (const Handle(Graphic3d_StructureManager)& theManager) override;
 

@@ -32,6 +32,8 @@ public:
     const std::map<int, BufferList>& Buffers() const noexcept { return myBuffers; }
 
     void Release (OpenGl_Context* theCtx) override;
+    //! Releases the buffers' textures and keeps their slots (ModelPrs_OCCOpenGlMatrixBuffer::ReleaseGpuCopy).
+    void ReleaseGpuCopies (OpenGl_Context* theCtx);
     Standard_Size EstimatedDataSize() const override;
 
 private:

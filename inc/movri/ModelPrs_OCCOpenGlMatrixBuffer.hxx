@@ -75,6 +75,10 @@ public:
     //! Releases the texture and resets the slots to only slot 0 used.
     void Release (OpenGl_Context* theCtx) override;
 
+    //! Releases the texture only, keeping the slots and their matrices: the
+    //! next UpdateGpuCopy makes it again from the CPU copy (in a new context).
+    void ReleaseGpuCopy (OpenGl_Context* theCtx);
+
     Standard_Size EstimatedDataSize() const override
     {
         return static_cast<Standard_Size> (myCapacity) * THE_MATRIX_BYTES;

@@ -72,6 +72,13 @@ public:
     void Render (const Handle(OpenGl_Workspace)& theWorkspace) const override;
     void Release (const Handle(OpenGl_Context)& theCtx) override;
 
+    //! Empties the renderer while the last view goes, with its OpenGL context
+    //! (theCtx) current: every token gives its ranges back, keeping its kind
+    //! and matrix slot; the groups with their arrays and the matrix textures
+    //! are released. OCCT computes every displayed structure again at the
+    //! next view's first draw, and the proxies fill the renderer anew.
+    void ReleaseForLostContext (const Handle(OpenGl_Context)& theCtx);
+
 private:
     void resetTokens();
     void detachAll (OpenGl_Context* theCtx);

@@ -26,6 +26,12 @@ public:
     //! itself to the driver. The host has none afterwards.
     void ReleaseCStructure();
 
+    //! Keeps the groups: they are the renderer's, which alone fills and empties
+    //! them. OCCT clears and computes every displayed structure once a new view
+    //! follows the last one; proxies computed before the host keep what they
+    //! placed in the renderer.
+    void Clear (const Standard_Boolean theWithDestruction = Standard_True) override;
+
     //! Installs a graphic structure (the batching renderer's) in the host.
     void SetCStructure (const Handle(Graphic3d_CStructure)& theStructure) { myCStructure = theStructure; }
 };

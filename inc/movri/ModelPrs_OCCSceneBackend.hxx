@@ -203,6 +203,10 @@ private:
     //! Displays one element of DisplayObjects' list in the context (under the mutex).
     void displayElement (const ModelPrs_OCCSceneDataToDisplay& theElement);
     void removeGhost (const Handle(AIS_InteractiveObject)& theObject);
+    //! Computes every displayed structure again for a view port that follows
+    //! the scene's last one (OCCT gave every OpenGL resource back with the last
+    //! view) and draws the ghosts again over what was computed.
+    void recomputeAfterLostContext();
     void requeueUnshown (const std::vector<boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>>& theItems);
 
 private:

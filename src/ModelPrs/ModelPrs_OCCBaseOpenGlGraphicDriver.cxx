@@ -12,6 +12,7 @@
 #include <OpenGl_Context.hxx>
 #include <OpenGl_GlCore30.hxx>
 #include <OpenGl_View.hxx>
+#include <OpenGl_Window.hxx>
 
 #include <atomic>
 #include <mutex>
@@ -62,6 +63,26 @@ Handle(Graphic3d_CView) ModelPrs_OCCBaseOpenGlGraphicDriver::CreateView (const H
         aView->InsertLayerAfter (aLayer->LayerId(), aLayer->LayerSettings(), Graphic3d_ZLayerId_UNKNOWN);
     }
     return aView;
+}
+
+void ModelPrs_OCCBaseOpenGlGraphicDriver::RemoveView (const Handle(Graphic3d_CView)& theView)
+{
+    ModelPrs_OCCOpenGlRendererCStructure* aRenderer =
+        dynamic_cast<ModelPrs_OCCOpenGlRendererCStructure*> (myRendererStructure.get());
+    const Handle(OpenGl_View) aView = Handle(OpenGl_View)::DownCast (theView);
+    // OCCT releases the structures' resources when the last view goes, one
+    // structure after the other, and computes them again at the next view's
+    // first draw. The renderer's ranges are its proxies' and its matrix
+    // textures its own: it gives them back first, in order, while the
+    // context they belong to is still there.
+    if (aRenderer != nullptr && !aView.IsNull() && myMapOfView.Extent() == 1 && myMapOfView.Contains (aView)
+        && !aView->GlWindow().IsNull()) {
+        const Handle(OpenGl_Context)& aCtx = aView->GlWindow()->GetGlContext();
+        if (!aCtx.IsNull() && aCtx->MakeCurrent()) {
+            aRenderer->ReleaseForLostContext (aCtx);
+        }
+    }
+    OpenGl_GraphicDriver::RemoveView (theView);
 }
 
 Handle(Graphic3d_CStructure) ModelPrs_OCCBaseOpenGlGraphicDriver::CreateStructure (const Handle(Graphic3d_StructureManager)& theManager)

@@ -41,6 +41,15 @@ void ModelPrs_OCCOpenGlMatricesManager::Release (OpenGl_Context* theCtx)
     myBuffers.clear();
 }
 
+void ModelPrs_OCCOpenGlMatricesManager::ReleaseGpuCopies (OpenGl_Context* theCtx)
+{
+    for (auto& aKind : myBuffers) {
+        for (const Handle(ModelPrs_OCCOpenGlMatrixBuffer)& aBuffer : aKind.second) {
+            aBuffer->ReleaseGpuCopy (theCtx);
+        }
+    }
+}
+
 Standard_Size ModelPrs_OCCOpenGlMatricesManager::EstimatedDataSize() const
 {
     Standard_Size aSize = 0;

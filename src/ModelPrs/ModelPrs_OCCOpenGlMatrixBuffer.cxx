@@ -147,12 +147,17 @@ bool ModelPrs_OCCOpenGlMatrixBuffer::UpdateGpuCopy (const Handle(OpenGl_Context)
     return isOk;
 }
 
-void ModelPrs_OCCOpenGlMatrixBuffer::Release (OpenGl_Context* theCtx)
+void ModelPrs_OCCOpenGlMatrixBuffer::ReleaseGpuCopy (OpenGl_Context* theCtx)
 {
     if (!myGpu.IsNull()) {
         myGpu->Release (theCtx);
         myGpu.Nullify();
     }
+}
+
+void ModelPrs_OCCOpenGlMatrixBuffer::Release (OpenGl_Context* theCtx)
+{
+    ReleaseGpuCopy (theCtx);
     if (!myCpu.IsNull()) {
         std::fill (myUsedBits.begin(), myUsedBits.end(), 0u);
         setBit (myUsedBits, 0, true);

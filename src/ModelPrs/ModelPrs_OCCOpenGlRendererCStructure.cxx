@@ -442,6 +442,14 @@ void ModelPrs_OCCOpenGlRendererCStructure::Clear()
     OpenGl_Structure::Clear();
 }
 
+void ModelPrs_OCCOpenGlRendererCStructure::ReleaseForLostContext (const Handle(OpenGl_Context)& theCtx)
+{
+    std::lock_guard<std::recursive_mutex> aLock (myLock);
+    Clear();
+    myPrograms.Clear();
+    myMatrices.ReleaseGpuCopies (theCtx.get());
+}
+
 void ModelPrs_OCCOpenGlRendererCStructure::Release (const Handle(OpenGl_Context)& theCtx)
 {
     std::lock_guard<std::recursive_mutex> aLock (myLock);

@@ -20,6 +20,13 @@ ModelPrs_OCCOpenGlStructure::~ModelPrs_OCCOpenGlStructure()
     ReleaseCStructure();
 }
 
+void ModelPrs_OCCOpenGlStructure::Clear (const Standard_Boolean theWithDestruction)
+{
+    if (!IsRendererStructure()) {
+        Graphic3d_Structure::Clear (theWithDestruction);
+    }
+}
+
 bool ModelPrs_OCCOpenGlStructure::IsRendererStructure() const
 {
     return !myCStructure.IsNull() && myCStructure->IsKind (STANDARD_TYPE (ModelPrs_OCCOpenGlRendererCStructure));

@@ -296,6 +296,29 @@ void ModelPrs_OCCSceneBackend::OnViewPortInitialized (ModelPrs_OCCViewPortImplBa
     if (!aHost.IsNull() && aHost->IsRendererStructure()) {
         aHost->Display();
     }
+    recomputeAfterLostContext();
+}
+
+void ModelPrs_OCCSceneBackend::recomputeAfterLostContext()
+{
+    const Handle(Graphic3d_StructureManager)& aManager = myContext->MainPrsMgr()->StructureManager();
+    if (!aManager->IsDeviceLost()) {
+        return;
+    }
+    // OCCT would compute them at the first draw; the batching renderer draws a
+    // ghost from a copy of what its structure held when it was ghosted, so the
+    // ghosts are drawn again once their structures hold their content.
+    aManager->RecomputeStructures();
+    const int aGhostMode = myGhostDrawer.IsNull() ? 1 : myGhostDrawer->DisplayMode();
+    AIS_ListOfInteractive anObjects;
+    myContext->ObjectsInside (anObjects, AIS_KindOfInteractive_None, -1);
+    for (AIS_ListOfInteractive::Iterator anIt (anObjects); anIt.More(); anIt.Next()) {
+        const Handle(AIS_InteractiveObject)& anObject = anIt.Value();
+        if (anObject->Type() != AIS_KindOfInteractive_Datum && myContext->MainPrsMgr()->IsHighlighted (anObject, aGhostMode)) {
+            removeGhost (anObject);
+            drawGhost (anObject);
+        }
+    }
 }
 
 void ModelPrs_OCCSceneBackend::UnregisterRendererStructure()

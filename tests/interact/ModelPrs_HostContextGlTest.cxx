@@ -1,6 +1,7 @@
 // A host's own X11 window and GLX context: the view port draws into its
 // framebuffer object and the host blits it into the framebuffer it has bound.
 
+#include "BatchedPicture.hxx"
 #include "RenderTestScene.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
@@ -9,6 +10,8 @@
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_ViewPortNotifyer.hxx>
 #include <movri/ModelPrs_WindowContext.hxx>
+#include <movri/core/ModelData_Box.hxx>
+#include <movri/core/ModelData_Point.hxx>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +231,56 @@ TEST_F (HostContext, HostWindowShowsTheFrameAfterDrawFboToScreen)
     EXPECT_LT (aDifferent, THE_WIDTH * THE_HEIGHT / 100);
 }
 
+}
+
+namespace {
+
+//! A box and a ghosted box beside it.
+ModelPrs_SceneNode BoxAndGhost()
+{
+    ModelPrs_SceneNode aGroup (Base_PublicObject::initialized{});
+    ModelPrs_SceneNode aBox = test::MakeBoxNode (-10, -10, -10, 0, 0, 0, ModelData_Color (1.f, 0.5f, 0.f, 1.f));
+    ModelPrs_SceneNode aGhost = test::MakeBoxNode (2, 2, -10, 10, 10, 0, ModelData_Color (0.f, 0.f, 1.f, 1.f));
+    aGhost.SetVisibilityMode (ModelPrs_VM_Ghost);
+    aGroup.AddChildNode (aBox);
+    aGroup.AddChildNode (aGhost);
+    return aGroup;
+}
+
+}
+
+TEST_F (HostContext, ANewViewPortAfterTheOnlyOneIsGoneShowsTheScene)
+{
+    // Each picture comes from a new view port over the host's window, framed alike.
+    auto aShow = [this] (ModelPrs_Scene& theScene) -> ModelData_PixMap {
+        myViewPort.reset();
+        myViewPort.reset (new HostViewPort (myNotifyer, myWindow, myContext));
+        // Ghosts are drawn dark and mostly transparent: a light background shows them.
+        myViewPort->SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (0.8f, 0.8f, 0.8f, 1.f)));
+        EXPECT_TRUE (myViewPort->AttachToScene (theScene));
+        EXPECT_TRUE (myViewPort->Initialize());
+        theScene.Update();
+        theScene.Wait();
+        myViewPort->Resize (ModelPrs_Size (THE_WIDTH, THE_HEIGHT));
+        myViewPort->SetCameraPositionType (ModelPrs_CMT_Top, false);
+        myViewPort->FitBox (ModelData_Box (ModelData_Point (-20., -20., -20.), ModelData_Point (20., 20., 20.)), false);
+        myViewPort->ForceUpdate();
+        EXPECT_TRUE (glXMakeCurrent (myDisplay, myWindow, myContext));
+        EXPECT_TRUE (myViewPort->Render());
+        return myViewPort->GrabToPixMap();
+    };
+    ModelData_PixMap aFresh;
+    {
+        ModelPrs_Scene aScene;
+        ModelPrs_SceneNode aRoot = BoxAndGhost();
+        aScene.AddRoot (aRoot);
+        aFresh = aShow (aScene);
+        myViewPort.reset();
+    }
+    ASSERT_GE (test::ForegroundExtent (aFresh).XMin, 0) << "the scene shows over the background";
+
+    ModelPrs_SceneNode aRoot = BoxAndGhost();
+    myScene.AddRoot (aRoot);
+    EXPECT_EQ (test::Compare (aFresh, aShow (myScene)).NbPixels, 0) << "the first view port";
+    EXPECT_EQ (test::Compare (aFresh, aShow (myScene)).NbPixels, 0) << "the next view port";
 }
