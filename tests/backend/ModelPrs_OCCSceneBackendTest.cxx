@@ -6,6 +6,8 @@
 #include <movri/ModelPrs_NotifyListener.hxx>
 #include <movri/ModelPrs_OneValueEventImpl.hxx>
 #include <movri/ModelPrs_MeasurementFactory.hxx>
+#include <movri/ModelPrs_OCCSceneBaseDisplayer.hxx>
+#include <movri/ModelPrs_OCCSceneSimpleDisplayer.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
 #include <movri/ModelPrs_Scene.hxx>
 #include <movri/ModelPrs_SceneImpl.hxx>
@@ -54,6 +56,25 @@ ModelPrs_Geometry FailingGeometry()
     ModelData_BRepRepresentation aRepresentation (new ThrowingRepresentationImpl (aBodies));
     return ModelPrs_GeometryFactory::Instance()->Create (aRepresentation, ModelAlgo_BRepMesherParameters());
 }
+
+//! An object with an empty presentation, or one whose presentation cannot be
+//! computed, so that displaying it fails.
+class DisplayedObject : public AIS_InteractiveObject
+{
+public:
+    explicit DisplayedObject (bool theIsFailing) : myIsFailing (theIsFailing) {}
+
+    void Compute (const Handle(PrsMgr_PresentationManager)&, const Handle(Prs3d_Presentation)&, const Standard_Integer) override
+    {
+        if (myIsFailing) {
+            throw Standard_Failure ("no presentation");
+        }
+    }
+    void ComputeSelection (const Handle(SelectMgr_Selection)&, const Standard_Integer) override {}
+
+private:
+    bool myIsFailing;
+};
 
 //! Restores core setting 0 (parallel building) on scope exit.
 struct ParallelSetting
@@ -511,6 +532,35 @@ TEST_F (SceneBackendTest, AFailingBuildIsReportedAndTheRestGoesOn)
         const auto aRecords = aLog.Find (4, "PresentationBuilder exception [bad]");
         EXPECT_EQ (aRecords.size(), 1u);
     }
+}
+
+TEST_F (SceneBackendTest, AFailingDisplayIsReportedAndTheOthersAreShown)
+{
+    Attach();
+    UpdateAndWait();
+    // Built presentations handed to the display, the failing one between two others.
+    std::vector<ModelPrs_SceneNode> aNodes;
+    std::vector<Handle(AIS_InteractiveObject)> anObjects;
+    ModelPrs_OCCSceneBaseDisplayer::OutputList aList;
+    for (const bool isFailing : {false, true, false}) {
+        aNodes.push_back (AddGroup (myRoot));
+        anObjects.push_back (new DisplayedObject (isFailing));
+        boost::intrusive_ptr<ModelPrs_OCCSceneNodeData> aData (new ModelPrs_OCCSceneNodeData (anObjects.back()));
+        aData->SetSceneNode (aNodes.back());
+        aList.push_back (ModelPrs_OCCSceneDataToDisplay {aData, ModelPrs_DM_Shaded, ModelPrs_SM_None, ModelPrs_VM_Visible});
+    }
+    LogCapture aLog;
+    ModelPrs_OCCSceneSimpleDisplayer aDisplayer (Base_ProgressStatus(), myBackend.get());
+    ASSERT_NO_THROW (aDisplayer.DisplayBuilt (aList));
+    EXPECT_EQ (myObserver.Codes (aNodes[0]), (Codes {3}));
+    EXPECT_EQ (myObserver.Codes (aNodes[1]), (Codes {6}));
+    EXPECT_EQ (myObserver.Codes (aNodes[2]), (Codes {3}));
+    EXPECT_TRUE (Context()->IsDisplayed (anObjects[0]));
+    EXPECT_TRUE (Context()->IsDisplayed (anObjects[2]));
+    // The failed one leaves the context.
+    EXPECT_FALSE (Context()->IsDisplayed (anObjects[1]));
+    EXPECT_EQ (Context()->DisplayStatus (anObjects[1]), PrsMgr_DisplayStatus_None);
+    EXPECT_EQ (aLog.Find (4, "Display failure [no presentation]").size(), 1u);
 }
 
 TEST_F (SceneBackendTest, SelectionRequestsTravelThroughTheQueue)
