@@ -75,15 +75,17 @@ protected:
         return aPath;
     }
 
-    //! Expects Read to throw a Base_Exception whose message names the file.
+    //! Expects Read to throw a Base_Exception whose message names the file
+    //! and, where one is given, holds theMessage.
     template <typename Reader>
-    void ExpectFailure (const std::string& thePath, const char* theWhat)
+    void ExpectFailure (const std::string& thePath, const char* theWhat, const std::string& theMessage = std::string())
     {
         try {
             Reader::Read (Base_UTF16String (thePath));
             ADD_FAILURE() << theWhat << ": no exception";
         } catch (const Base_Exception& theError) {
             EXPECT_NE (std::string::npos, std::string (theError.What()).find (thePath)) << theWhat << ": " << theError.What();
+            EXPECT_NE (std::string::npos, std::string (theError.What()).find (theMessage)) << theWhat << ": " << theError.What();
         }
     }
 
@@ -700,7 +702,16 @@ TEST_F (ReaderTest, STLBinaryAndAsciiGiveTheSameMergedTriangleSet)
     // A binary file whose header starts with "solid" is still read as binary.
     const std::string aTricky = Write ("tricky.stl", binarySTL (THE_SQUARE, "solid but binary"));
     const std::string anAscii = Write ("ascii.stl", THE_ASCII_SQUARE);
-    for (const std::string& aPath : { aBinary, aTricky, anAscii }) {
+    // Keywords in any case; a stray control byte in the name line.
+    std::string anUpper = THE_ASCII_SQUARE, aMixed = THE_ASCII_SQUARE;
+    std::transform (anUpper.begin(), anUpper.end(), anUpper.begin(), [] (unsigned char theChar) { return std::toupper (theChar); });
+    for (const char* aWord : { "solid", "facet", "normal", "outer", "loop", "vertex", "endloop", "endfacet", "endsolid" }) {
+        std::size_t aPos = aMixed.find (aWord);
+        aMixed[aPos] = static_cast<char> (std::toupper (aMixed[aPos]));
+    }
+    aMixed.insert (aMixed.find ('\n'), "\x07\x00", 2);
+    const std::string anUpperPath = Write ("upper.stl", anUpper), aMixedPath = Write ("mixed.stl", aMixed);
+    for (const std::string& aPath : { aBinary, aTricky, anAscii, anUpperPath, aMixedPath }) {
         const ModelData_Model aModel = ModelData_STLReader::Read (Base_UTF16String (aPath));
         const ModelData_IndexedTriangleSet aSet = onlyTriangleSet (aModel);
         ASSERT_FALSE (aSet.IsNull()) << aPath;
@@ -763,6 +774,9 @@ TEST_F (ReaderTest, STLCountsAndFacetsThatDisagreeAreReadWithAWarning)
                                  "endloop\nendfacet\nendsolid q\n", 2, { "1 facet has other than three vertices (the first ends at line 8)" } },
         { "two vertices",        "solid s\n" + aFacet + aShort + aShort + aFacet + "endsolid s\n", 2,
                                  { "2 facets have other than three vertices (the first ends at line 13)" } },
+        { "no endloop",          "solid s\n" + aFacet + aFacet.substr (0, aFacet.find ("endloop")) + "endfacet\n"
+                                 "facet normal 0 0 1\nouter loop\nvertex 5 0 0\nvertex 6 0 0\nvertex 5 1 0\n" + aFacet + "endsolid s\n", 4,
+                                 { "2 facets lack \"endloop\" (the first ends at line 14); read as if the loop ended there" } },
     };
     for (const Case& aCase : aCases) {
         const std::string aPath = Write ("counted.stl", aCase.Bytes);
@@ -821,8 +835,48 @@ TEST_F (ReaderTest, STLUnreadableFilesNameTheFile)
     ExpectFailure<ModelData_STLReader> (Write ("word.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 zero 0\n"), "bad number");
     ExpectFailure<ModelData_STLReader> (Write ("huge.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 1e308 0\nvertex 1 0 0\n"
                                                            "vertex 0 1 0\nendloop\nendfacet\nendsolid s\n"), "huge number");
+    // A refused number is told in short form, however it is written.
+    ExpectFailure<ModelData_STLReader> (Write ("long.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n"
+                                                           "vertex 0 12345678" + std::string (300, '0') + " 0\nendloop\nendfacet\nendsolid s\n"),
+                                        "huge number written long", "the number 1.23457e+307 is larger in magnitude than 2e+100 at line 6");
     ExpectFailure<ModelData_STLReader> (Write ("cut.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"), "cut short");
     ExpectFailure<ModelData_STLReader> (myDir.string(), "a folder");
+}
+
+// Text is read as ASCII or refused, never drawn as binary triangles: each of
+// these files is longer than a binary header.
+TEST_F (ReaderTest, STLTextThatIsNotAnSTLFileIsRefusedAsSuch)
+{
+    auto aUTF16 = [] (const std::string& theText, bool theBigEndian, bool theMark) {
+        std::string aData = theMark ? (theBigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char aChar : theText) {
+            aData += theBigEndian ? std::string (1, '\0') + aChar : std::string (1, aChar) + '\0';
+        }
+        return aData;
+    };
+    std::string aControl = THE_ASCII_SQUARE;
+    aControl.replace (aControl.find ("1 0 0"), 1, "\x01");
+    const struct Case
+    {
+        const char* Name;
+        std::string Bytes;
+        std::string Message;
+    } aCases[] = {
+        { "a line before solid", "exported by a tool\n" + std::string (THE_ASCII_SQUARE),
+          "not an STL file: its text begins with \"exported\" where ASCII STL text begins with \"solid\"" },
+        { "other text", std::string (100, 'x'), "not an STL file: its text begins with \"xxxxxxxxxxxxxxxx...\" (100 characters)" },
+        { "white space", std::string (100, ' '), "not an STL file: it holds only white space" },
+        { "UTF-16", aUTF16 (THE_ASCII_SQUARE, false, true), "not an STL file: its text is UTF-16" },
+        { "UTF-16 big-endian", aUTF16 (THE_ASCII_SQUARE, true, true), "not an STL file: its text is UTF-16" },
+        { "UTF-16 unmarked", aUTF16 (THE_ASCII_SQUARE, false, false), "not an STL file: its text is UTF-16" },
+        { "a control byte early", aControl, "\"\\x01\" is not a number at line 5" },
+        { "upper case, a bad number", "SOLID S\nFACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 0 0 0\nVERTEX 1 0 0\nVERTEX 0 1 X\n"
+                                      "ENDLOOP\nENDFACET\nENDSOLID S\n", "\"X\" is not a number at line 6" },
+        { "empty", "", "the file is empty" },
+    };
+    for (const Case& aCase : aCases) {
+        ExpectFailure<ModelData_STLReader> (Write ("text.stl", aCase.Bytes), aCase.Name, aCase.Message);
+    }
 }
 
 TEST_F (ReaderTest, STLRealFileWhenInstalled)
