@@ -1,9 +1,13 @@
 #include <movri/core/ModelData_STLReader.hxx>
 
+#include "ModelData_STLBinaryReader.hxx"
+#include "ModelData_STLFacet.hxx"
+
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/Base_Logger.hxx>
 #include <movri/core/Base_UTF16String.hxx>
 #include <movri/core/ModelData_IndexedTriangleSet.hxx>
+#include <movri/core/ModelData_IndexedTriangleSetImpl.hxx>
 #include <movri/core/ModelData_Model.hxx>
 #include <movri/core/ModelData_Part.hxx>
 #include <movri/core/ModelData_Point.hxx>
@@ -13,12 +17,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -26,13 +30,16 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace movri {
 
 namespace {
 
-//! A binary file: an 80-byte header and a 32-bit count, then one record per triangle.
-constexpr std::uint64_t THE_BINARY_HEADER_SIZE = 84;
-constexpr std::uint64_t THE_BINARY_RECORD_SIZE = 50;
+constexpr std::uint64_t THE_BINARY_HEADER_SIZE = ModelData_STLBinaryReader::HeaderSize;
+constexpr std::uint64_t THE_BINARY_RECORD_SIZE = ModelData_STLBinaryReader::RecordSize;
 //! How many first bytes tell text from binary.
 constexpr std::size_t THE_TEXT_PROBE_SIZE = 512;
 //! The length of the word "solid" that starts ASCII STL text.
@@ -91,85 +98,34 @@ std::string shortNumber (double theValue)
     return aStream.str();
 }
 
-//! Gathers triangles, merging vertices with equal coordinates.
+//! Gathers the triangles of ASCII text, merging vertices with equal coordinates.
 class TriangleCollector
 {
 public:
     explicit TriangleCollector (const std::string& theError) : myError (theError) {}
 
-    //! Adds a triangle. Its corners are reordered when the facet normal, where one
-    //! is given, points against the corner order: shading takes the front side
-    //! from the order, and some writers store clockwise corners with a correct normal.
-    void AddTriangle (const std::array<double, 9>& theCoords, const std::array<double, 3>& theNormal)
+    //! Adds a triangle, left out when it has no area, its corners reordered
+    //! when they run against the facet normal (see ModelData_STLFacet).
+    void AddTriangle (const ModelData_STLFacet::Corners& theCoords, const ModelData_STLFacet::Normal& theNormal)
     {
         std::uint32_t anIndices[3];
         for (int i = 0; i < 3; ++i) {
             anIndices[i] = vertex (theCoords[3 * i], theCoords[3 * i + 1], theCoords[3 * i + 2]);
         }
         if (anIndices[0] == anIndices[1] || anIndices[1] == anIndices[2] || anIndices[0] == anIndices[2]
-            || isFlat (theCoords)) {
+            || ModelData_STLFacet::IsFlat (theCoords)) {
             return;
         }
-        if (isAgainstNormal (theCoords, theNormal)) {
+        if (ModelData_STLFacet::IsAgainstNormal (theCoords, theNormal)) {
             std::swap (anIndices[1], anIndices[2]);
         }
         myIndices.insert (myIndices.end(), anIndices, anIndices + 3);
     }
 
-    ModelData_Model MakeModel (const std::string& theName) const
-    {
-        const Base_UTF16String aName (theName);
-        ModelData_Model aModel (aName);
-        ModelData_Part  aPart (aName);
-        if (!myIndices.empty()) {
-            ModelData_IndexedTriangleSet aSet;
-            aSet.AddTriangles (myPoints, myIndices);
-            ModelData_PolyRepresentation aRep (Base_PublicObject::initialized{});
-            aRep.Add (aSet);
-            aPart.AddRepresentation (aRep);
-        }
-        aModel.AddRoot (aPart);
-        return aModel;
-    }
+    std::vector<ModelData_Point>& Points() { return myPoints; }
+    std::vector<std::uint32_t>& Indices() { return myIndices; }
 
 private:
-    //! True when a usable facet normal (finite, not zero) and the normal of the
-    //! corner order point into opposite half-spaces. A zero or degenerate
-    //! normal decides nothing.
-    static bool isAgainstNormal (const std::array<double, 9>& theCoords, const std::array<double, 3>& theNormal)
-    {
-        double aNormalLength = 0.;
-        for (double aValue : theNormal) {
-            if (!std::isfinite (aValue)) {
-                return false;
-            }
-            aNormalLength += aValue * aValue;
-        }
-        if (!(aNormalLength > 0.)) {
-            return false;
-        }
-        const std::array<double, 3> aCross = cornerCross (theCoords);
-        const double aDot = aCross[0] * theNormal[0] + aCross[1] * theNormal[1] + aCross[2] * theNormal[2];
-        return aDot < 0.;
-    }
-
-    //! The cross product of the edges from the first corner: the normal of the corner order.
-    static std::array<double, 3> cornerCross (const std::array<double, 9>& theCoords)
-    {
-        const double aU[3] = { theCoords[3] - theCoords[0], theCoords[4] - theCoords[1], theCoords[5] - theCoords[2] };
-        const double aV[3] = { theCoords[6] - theCoords[0], theCoords[7] - theCoords[1], theCoords[8] - theCoords[2] };
-        return { aU[1] * aV[2] - aU[2] * aV[1], aU[2] * aV[0] - aU[0] * aV[2], aU[0] * aV[1] - aU[1] * aV[0] };
-    }
-
-    //! True for a triangle of no area: its corners lie on one line. Decided in
-    //! double precision, where the products of differences of single-precision
-    //! corners of like scale are exact.
-    static bool isFlat (const std::array<double, 9>& theCoords)
-    {
-        const std::array<double, 3> aCross = cornerCross (theCoords);
-        return aCross[0] == 0. && aCross[1] == 0. && aCross[2] == 0.;
-    }
-
     struct Key
     {
         std::uint64_t myBits[3];
@@ -212,30 +168,6 @@ private:
     std::vector<std::uint32_t>                     myIndices;
     std::unordered_map<Key, std::uint32_t, KeyHash> myIndex;
 };
-
-float readFloat (const char* theData)
-{
-    float aValue;
-    std::memcpy (&aValue, theData, sizeof (aValue));
-    return aValue;
-}
-
-void readBinary (const std::string& theData, std::uint32_t theCount, TriangleCollector& theCollector)
-{
-    const char* aRecord = theData.data() + THE_BINARY_HEADER_SIZE;
-    std::array<double, 9> aCoords;
-    std::array<double, 3> aNormal;
-    for (std::uint32_t i = 0; i < theCount; ++i, aRecord += THE_BINARY_RECORD_SIZE) {
-        // Record: normal (3 floats), three vertices (9 floats), 2 attribute bytes.
-        for (int k = 0; k < 3; ++k) {
-            aNormal[k] = readFloat (aRecord + 4 * k);
-        }
-        for (int k = 0; k < 9; ++k) {
-            aCoords[k] = readFloat (aRecord + 12 + 4 * k);
-        }
-        theCollector.AddTriangle (aCoords, aNormal);
-    }
-}
 
 //! White space between the words of ASCII STL text.
 bool isSpace (char theChar)
@@ -555,6 +487,45 @@ FileKind fileKind (const std::string& theStart, std::uint64_t theSize)
     return theSize < THE_BINARY_HEADER_SIZE ? FileKind_TooShort : FileKind_Binary;
 }
 
+//! The model of one part named after the file, holding the triangles where there are some.
+ModelData_Model makeModel (const std::string& thePath, std::vector<ModelData_Point>&& thePoints,
+                           std::vector<std::uint32_t>&& theIndices)
+{
+    const Base_UTF16String aName (fileStem (thePath));
+    ModelData_Model aModel (aName);
+    ModelData_Part  aPart (aName);
+    if (!theIndices.empty()) {
+        ModelData_IndexedTriangleSetImpl* aSetImpl = new ModelData_IndexedTriangleSetImpl();
+        const ModelData_IndexedTriangleSet aSet (aSetImpl);
+        aSetImpl->Add (std::move (thePoints), std::move (theIndices));
+        ModelData_PolyRepresentation aRep (Base_PublicObject::initialized{});
+        aRep.Add (aSet);
+        aPart.AddRepresentation (aRep);
+    }
+    aModel.AddRoot (aPart);
+    return aModel;
+}
+
+//! An open file, closed when it goes.
+class OpenFile
+{
+public:
+    explicit OpenFile (const std::string& thePath) : myFile (::open (thePath.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile()
+    {
+        if (myFile >= 0) {
+            ::close (myFile);
+        }
+    }
+    OpenFile (const OpenFile&) = delete;
+    OpenFile& operator= (const OpenFile&) = delete;
+
+    int Descriptor() const { return myFile; }
+
+private:
+    int myFile;
+};
+
 //! The number of triangles to read from a binary file: the count its header
 //! announces, or, where the file's size disagrees, every whole triangle it
 //! holds, with a warning.
@@ -607,26 +578,20 @@ ModelData_Model ModelData_STLReader::Read (const std::string& thePath)
     if (!std::filesystem::is_regular_file (std::filesystem::path (aPath), aStatusError)) {
         throw Base_Exception (anError + ": no such file");
     }
-    std::ifstream aStream (aPath, std::ios::in | std::ios::binary);
-    if (!aStream) {
+    const OpenFile aFile (aPath);
+    struct ::stat aStatus;
+    if (aFile.Descriptor() < 0 || ::fstat (aFile.Descriptor(), &aStatus) != 0) {
         throw Base_Exception (anError + ": the file cannot be opened");
     }
-    std::string aData;
-    aStream.seekg (0, std::ios::end);
-    const std::streamoff aSize = aStream.tellg();
-    if (aSize < 0) {
-        throw Base_Exception (anError + ": the file cannot be read");
-    }
-    aData.resize (static_cast<std::size_t> (aSize));
-    aStream.seekg (0, std::ios::beg);
-    if (aSize > 0 && !aStream.read (&aData[0], aSize)) {
-        throw Base_Exception (anError + ": the file cannot be read");
-    }
-
-    TriangleCollector aCollector (anError);
-    const std::string aStart = aData.substr (0, THE_TEXT_PROBE_SIZE);
+    const std::uint64_t aSize = static_cast<std::uint64_t> (aStatus.st_size);
+    // The first bytes tell what the file is; a binary file's records are read
+    // from the file as they are taken, text is read whole.
+    std::string aStart (static_cast<std::size_t> (std::min<std::uint64_t> (aSize, THE_TEXT_PROBE_SIZE)), '\0');
+    ModelData_STLBinaryReader::ReadBytes (aFile.Descriptor(), &aStart[0], aStart.size(), 0, anError);
     const std::string aNotSTL = anError + ": not an STL file: ";
-    switch (fileKind (aStart, aData.size())) {
+    std::vector<ModelData_Point> aPoints;
+    std::vector<std::uint32_t> anIndices;
+    switch (fileKind (aStart, aSize)) {
     case FileKind_Empty:
         throw Base_Exception (anError + ": the file is empty");
     case FileKind_UTF16:
@@ -639,17 +604,22 @@ ModelData_Model ModelData_STLReader::Read (const std::string& thePath)
     }
     case FileKind_TooShort:
         throw Base_Exception (anError + ": the file is too short for an STL file");
-    case FileKind_Ascii:
-        if (hasUTF8Bom (aData)) {
-            aData.erase (0, THE_UTF8_BOM_SIZE);
-        }
-        readAscii (aData, aPath, anError, aCollector);
-        break;
-    case FileKind_Binary:
-        readBinary (aData, binaryTriangleCount (aStart, aData.size(), aPath, anError), aCollector);
+    case FileKind_Ascii: {
+        const std::size_t aBom = hasUTF8Bom (aStart) ? THE_UTF8_BOM_SIZE : 0;
+        std::string aText (static_cast<std::size_t> (aSize - aBom), '\0');
+        ModelData_STLBinaryReader::ReadBytes (aFile.Descriptor(), &aText[0], aText.size(), aBom, anError);
+        TriangleCollector aCollector (anError);
+        readAscii (aText, aPath, anError, aCollector);
+        aPoints = std::move (aCollector.Points());
+        anIndices = std::move (aCollector.Indices());
         break;
     }
-    return aCollector.MakeModel (fileStem (aPath));
+    case FileKind_Binary:
+        ModelData_STLBinaryReader::Read (aFile.Descriptor(), binaryTriangleCount (aStart, aSize, aPath, anError), anError,
+                                         aPoints, anIndices);
+        break;
+    }
+    return makeModel (aPath, std::move (aPoints), std::move (anIndices));
 }
 
 }

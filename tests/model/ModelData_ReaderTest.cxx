@@ -879,6 +879,91 @@ TEST_F (ReaderTest, STLTextThatIsNotAnSTLFileIsRefusedAsSuch)
     }
 }
 
+// A binary file is read in pieces side by side; the result is the one set a
+// single pass gives, which the ASCII reader makes of the same triangles: the
+// vertices numbered in the order of their first use (also the corners of
+// triangles left out), the first use's coordinates (-0 or +0), the triangles
+// in the file's order, flat ones left out and those against their normal
+// reordered. The grid's rows come in a shuffled order, so that vertices are
+// used first far from their neighbours.
+TEST_F (ReaderTest, STLLargeBinaryFileGivesTheSetOfOnePassInOrder)
+{
+    constexpr int THE_SIDE = 182;
+    std::vector<int> aRows (THE_SIDE);
+    for (int j = 0; j < THE_SIDE; ++j) {
+        aRows[j] = (j * 97) % THE_SIDE;  // 97 and the side share no factor
+    }
+    std::vector<float> aCoords, aNormals;
+    auto aCorner = [&aCoords] (int i, int j, int theTriangle) {
+        // x = 0 written as -0 in every third triangle.
+        aCoords.push_back (i == 0 && theTriangle % 3 == 0 ? -0.f : static_cast<float> (i) * 0.1f);
+        aCoords.push_back (static_cast<float> (j) * 0.3f);
+        aCoords.push_back (static_cast<float> ((i * j) % 7) * 0.01f);
+    };
+    for (const int j : aRows) {
+        for (int i = 0; i < THE_SIDE; ++i) {
+            const int aFirst = static_cast<int> (aCoords.size() / 9);
+            aCorner (i, j, aFirst);
+            aCorner (i + 1, j, aFirst);
+            aCorner (i + 1, j + 1, aFirst);
+            aCorner (i, j, aFirst + 1);
+            aCorner (i + 1, j + 1, aFirst + 1);
+            // In every 25th pair the second triangle collapses onto an edge, and is left out.
+            aCorner (aFirst % 50 == 0 ? i + 1 : i, j + 1, aFirst + 1);
+            // Every 7th normal points down, against the corner order.
+            const float aZ = aFirst % 7 == 0 ? -1.f : 1.f;
+            aNormals.insert (aNormals.end(), { 0.f, 0.f, aZ, 0.f, 0.f, 1.f });
+        }
+    }
+    const std::size_t aNbTriangles = aCoords.size() / 9;
+    std::string aBinary (80, '\0');
+    const std::uint32_t aCount = static_cast<std::uint32_t> (aNbTriangles);
+    aBinary.append (reinterpret_cast<const char*> (&aCount), 4);
+    std::ostringstream anAscii;
+    anAscii.precision (17);
+    anAscii << "solid grid\n";
+    for (std::size_t t = 0; t < aNbTriangles; ++t) {
+        aBinary.append (reinterpret_cast<const char*> (&aNormals[3 * t]), 12);
+        aBinary.append (reinterpret_cast<const char*> (&aCoords[9 * t]), 36);
+        aBinary.append (2, '\0');
+        // 17 digits give each float's value exactly.
+        anAscii << "facet normal " << double (aNormals[3 * t]) << " " << double (aNormals[3 * t + 1]) << " " << double (aNormals[3 * t + 2])
+                << "\nouter loop\n";
+        for (int k = 0; k < 3; ++k) {
+            anAscii << "vertex " << double (aCoords[9 * t + 3 * k]) << " " << double (aCoords[9 * t + 3 * k + 1]) << " "
+                    << double (aCoords[9 * t + 3 * k + 2]) << "\n";
+        }
+        anAscii << "endloop\nendfacet\n";
+    }
+    anAscii << "endsolid grid\n";
+
+    const ModelData_IndexedTriangleSet aRead = onlyTriangleSet (ModelData_STLReader::Read (Write ("grid.stl", aBinary)));
+    const ModelData_IndexedTriangleSet anExpected = onlyTriangleSet (ModelData_STLReader::Read (Write ("grid_ascii.stl", anAscii.str())));
+    ASSERT_FALSE (aRead.IsNull());
+    ASSERT_FALSE (anExpected.IsNull());
+    EXPECT_EQ (aNbTriangles - (aNbTriangles + 49) / 50, anExpected.NumberOfFaces());
+    ASSERT_EQ (anExpected.NumberOfVertices(), aRead.NumberOfVertices());
+    ASSERT_EQ (anExpected.NumberOfFaces(), aRead.NumberOfFaces());
+    std::size_t aNbDifferent = 0, aNbNegativeZeros = 0;
+    for (std::size_t v = 0; v < aRead.NumberOfVertices(); ++v) {
+        const ModelData_Point anExpectedPoint = anExpected.Coordinate (v), aPoint = aRead.Coordinate (v);
+        aNbDifferent += anExpectedPoint == aPoint && std::signbit (anExpectedPoint.X()) == std::signbit (aPoint.X()) ? 0 : 1;
+        aNbNegativeZeros += std::signbit (aPoint.X()) ? 1 : 0;
+    }
+    for (std::size_t f = 0; f < aRead.NumberOfFaces(); ++f) {
+        for (int k = 0; k < 3; ++k) {
+            aNbDifferent += anExpected.CoordinateIndex (f, k) == aRead.CoordinateIndex (f, k) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ (0u, aNbDifferent);
+    EXPECT_GT (aNbNegativeZeros, 0u) << "some vertices are used first as -0";
+
+    // A coordinate that is not finite, far into the file, is found there too.
+    const float aNaN = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy (&aBinary[aBinary.size() - 2 - 4], &aNaN, sizeof (aNaN));
+    ExpectFailure<ModelData_STLReader> (Write ("grid_nan.stl", aBinary), "NaN in the last triangle", "not a finite number");
+}
+
 TEST_F (ReaderTest, STLRealFileWhenInstalled)
 {
     const char* aPath = "/usr/share/opencascade/data/stl/bearing.stl";
