@@ -21,14 +21,16 @@ namespace movri {
 
 namespace {
 
-//! Records per chunk: a chunk's bytes, its vertices and its hash table stay in a core's cache.
-constexpr std::uint32_t THE_CHUNK_RECORDS = 32768;
+//! Records per chunk: a chunk's bytes, its vertices and its hash table stay in a core's
+//! second-level cache, and there are chunks enough to keep every core busy.
+constexpr std::uint32_t THE_CHUNK_RECORDS = 8192;
 //! Floats of a record: its normal, then its three corners.
 constexpr int THE_NORMAL_FLOATS = 3;
 constexpr int THE_CORNER_FLOATS = 9;
 constexpr int THE_FLOATS_PER_CORNER = 3;
-//! The vertices of all chunks are merged in 2^8 partitions of their hash, side by side.
-constexpr unsigned    THE_PARTITION_BITS = 8;
+//! The vertices of all chunks are merged in 2^10 partitions of their hash, side
+//! by side: the hash table of one partition stays in a core's cache.
+constexpr unsigned    THE_PARTITION_BITS = 10;
 constexpr std::size_t THE_NB_PARTITIONS  = std::size_t (1) << THE_PARTITION_BITS;
 //! Large arrays are made present in pieces of 8 MiB (a multiple of any page size), side by side.
 constexpr std::uintptr_t THE_POPULATED_PIECE = std::uintptr_t (8) << 20;
@@ -129,6 +131,13 @@ void resizeLarge (std::vector<Value>& theVector, std::size_t theSize)
     theVector.resize (theSize);
 }
 
+//! A vertex of a chunk as its partition lists it: its bits and its number in the chunk.
+struct ChunkVertex
+{
+    FileVertex    Vertex;
+    std::uint32_t Number;
+};
+
 //! A run of records and what was found in it.
 struct Chunk
 {
@@ -137,9 +146,7 @@ struct Chunk
     std::uint32_t NbKept = 0; //!< its triangles with an area
     std::size_t   VertexBase = 0; //!< the vertices of the chunks before, each chunk counting its own
     std::size_t   NewBase    = 0; //!< the vertices first used in the chunks before
-    std::vector<FileVertex>    Vertices;       //!< its own, in the order of their first use in it
-    std::vector<std::uint32_t> Hashes;         //!< the lowest bits of each vertex's hash
-    std::vector<std::uint32_t> ByPartition;    //!< its vertices partition by partition, each in its order
+    std::vector<ChunkVertex>   ByPartition;    //!< its own vertices partition by partition, each in its order
     std::vector<std::uint32_t> PartitionStart; //!< where each partition starts in ByPartition, and the end
     std::vector<std::uint32_t> FirstUse;       //!< per vertex: where all chunks' vertices use it first
     std::vector<std::uint32_t> Numbers;        //!< per vertex: its number in the whole set
@@ -152,7 +159,48 @@ struct Scratch
     std::vector<std::uint32_t> Slots;      //!< the chunk's hash table of vertex numbers
     std::vector<FileVertex>    Vertices;   //!< the chunk's vertices as they are found
     std::vector<std::uint32_t> Hashes;     //!< and the lowest bits of their hashes
-    std::vector<std::uint8_t>  Partitions; //!< and their partitions
+    std::vector<std::uint16_t> Partitions; //!< and their partitions
+
+    //! Puts a vertex number into the hash table by its hash.
+    void Place (std::uint32_t theNumber)
+    {
+        const std::size_t aMask = Slots.size() - 1;
+        std::size_t aSlot = Hashes[theNumber] & aMask;
+        while (Slots[aSlot] != THE_NO_VERTEX) {
+            aSlot = (aSlot + 1) & aMask;
+        }
+        Slots[aSlot] = theNumber;
+    }
+
+    //! The number of a vertex in the chunk, a new one when it is new.
+    std::uint32_t Number (const FileVertex& theVertex)
+    {
+        const std::uint64_t aHash = vertexHash (theVertex);
+        const std::size_t aMask = Slots.size() - 1;
+        for (std::size_t aSlot = aHash & aMask;; aSlot = (aSlot + 1) & aMask) {
+            const std::uint32_t aFound = Slots[aSlot];
+            if (aFound == THE_NO_VERTEX) {
+                break;
+            }
+            if (isSameVertex (Vertices[aFound], theVertex)) {
+                return aFound;
+            }
+        }
+        const std::uint32_t aNumber = static_cast<std::uint32_t> (Vertices.size());
+        Vertices.push_back (theVertex);
+        Hashes.push_back (static_cast<std::uint32_t> (aHash));
+        Partitions.push_back (static_cast<std::uint16_t> (aHash >> (THE_HASH_BITS - THE_PARTITION_BITS)));
+        if (THE_SLOTS_PER_ENTRY * Vertices.size() > Slots.size()) {
+            // Twice the slots, the vertices placed again.
+            Slots.assign (2 * Slots.size(), THE_NO_VERTEX);
+            for (std::uint32_t v = 0; v < Vertices.size(); ++v) {
+                Place (v);
+            }
+        } else {
+            Place (aNumber);
+        }
+        return aNumber;
+    }
 };
 
 //! Reads a chunk's records: its own vertices, and its triangles, numbered by
@@ -164,29 +212,11 @@ void readChunk (int theFile, Chunk& theChunk, Scratch& theScratch, std::uint32_t
     ModelData_STLBinaryReader::ReadBytes (theFile, theScratch.Bytes.data(), aSize,
                                           ModelData_STLBinaryReader::HeaderSize + ModelData_STLBinaryReader::RecordSize * theChunk.First,
                                           theError);
-
-    const std::size_t aNbCorners = std::size_t (3) * theChunk.Count;
-    theScratch.Slots.assign (tableSize (aNbCorners), THE_NO_VERTEX);
-    const std::size_t aMask = theScratch.Slots.size() - 1;
+    // A closed mesh has about half as many vertices as triangles; the table grows for more.
+    theScratch.Slots.assign (tableSize (theChunk.Count / 2), THE_NO_VERTEX);
     theScratch.Vertices.clear();
     theScratch.Hashes.clear();
     theScratch.Partitions.clear();
-    auto aNumber = [&theScratch, aMask] (const FileVertex& theVertex) {
-        const std::uint64_t aHash = vertexHash (theVertex);
-        for (std::size_t aSlot = aHash & aMask;; aSlot = (aSlot + 1) & aMask) {
-            std::uint32_t& aFound = theScratch.Slots[aSlot];
-            if (aFound == THE_NO_VERTEX) {
-                aFound = static_cast<std::uint32_t> (theScratch.Vertices.size());
-                theScratch.Vertices.push_back (theVertex);
-                theScratch.Hashes.push_back (static_cast<std::uint32_t> (aHash));
-                theScratch.Partitions.push_back (static_cast<std::uint8_t> (aHash >> (THE_HASH_BITS - THE_PARTITION_BITS)));
-                return aFound;
-            }
-            if (isSameVertex (theScratch.Vertices[aFound], theVertex)) {
-                return aFound;
-            }
-        }
-    };
 
     std::uint32_t* anOut = theIndices + std::size_t (3) * theChunk.First;
     const char* aRecord = theScratch.Bytes.data();
@@ -207,7 +237,8 @@ void readChunk (int theFile, Chunk& theChunk, Scratch& theScratch, std::uint32_t
             aCorners[k] = floatValue (aCoord);
             aVertices[k / THE_FLOATS_PER_CORNER].Bits[k % THE_FLOATS_PER_CORNER] = aCoord;
         }
-        std::uint32_t aNumbers[3] = { aNumber (aVertices[0]), aNumber (aVertices[1]), aNumber (aVertices[2]) };
+        std::uint32_t aNumbers[3] = { theScratch.Number (aVertices[0]), theScratch.Number (aVertices[1]),
+                                      theScratch.Number (aVertices[2]) };
         if (aNumbers[0] == aNumbers[1] || aNumbers[1] == aNumbers[2] || aNumbers[0] == aNumbers[2]
             || ModelData_STLFacet::IsFlat (aCorners)) {
             continue;
@@ -220,23 +251,21 @@ void readChunk (int theFile, Chunk& theChunk, Scratch& theScratch, std::uint32_t
         ++theChunk.NbKept;
     }
 
-    theChunk.Vertices.assign (theScratch.Vertices.begin(), theScratch.Vertices.end());
-    theChunk.Hashes.assign (theScratch.Hashes.begin(), theScratch.Hashes.end());
-    theChunk.FirstUse.resize (theChunk.Vertices.size());
     // The vertices partition by partition, each in its order (a counting sort).
+    const std::size_t aNbVertices = theScratch.Vertices.size();
     theChunk.PartitionStart.assign (THE_NB_PARTITIONS + 1, 0);
-    for (const std::uint8_t aPartition : theScratch.Partitions) {
+    for (const std::uint16_t aPartition : theScratch.Partitions) {
         ++theChunk.PartitionStart[aPartition + 1];
     }
     for (std::size_t p = 0; p < THE_NB_PARTITIONS; ++p) {
         theChunk.PartitionStart[p + 1] += theChunk.PartitionStart[p];
     }
-    std::uint32_t aNext[THE_NB_PARTITIONS];
-    std::copy (theChunk.PartitionStart.begin(), theChunk.PartitionStart.end() - 1, aNext);
-    theChunk.ByPartition.resize (theChunk.Vertices.size());
-    for (std::uint32_t v = 0; v < theScratch.Partitions.size(); ++v) {
-        theChunk.ByPartition[aNext[theScratch.Partitions[v]]++] = v;
+    std::vector<std::uint32_t> aNext (theChunk.PartitionStart.begin(), theChunk.PartitionStart.end() - 1);
+    theChunk.ByPartition.resize (aNbVertices);
+    for (std::uint32_t v = 0; v < aNbVertices; ++v) {
+        theChunk.ByPartition[aNext[theScratch.Partitions[v]]++] = ChunkVertex { theScratch.Vertices[v], v };
     }
+    theChunk.FirstUse.resize (aNbVertices);
 }
 
 //! Finds, for each vertex of one partition in every chunk, where it is used
@@ -250,28 +279,26 @@ void mergePartition (std::size_t thePartition, std::vector<Chunk>& theChunks)
     if (aCount == 0) {
         return;
     }
+    //! A vertex and where it is used first.
     struct Slot
     {
-        std::uint32_t Chunk;
-        std::uint32_t Vertex;
+        FileVertex    Vertex;
+        std::uint32_t FirstUse;
     };
-    std::vector<Slot> aSlots (tableSize (aCount), Slot { THE_NO_VERTEX, 0 });
+    std::vector<Slot> aSlots (tableSize (aCount), Slot { {}, THE_NO_VERTEX });
     const std::size_t aMask = aSlots.size() - 1;
-    for (std::size_t c = 0; c < theChunks.size(); ++c) {
-        Chunk& aChunk = theChunks[c];
-        for (std::uint32_t i = aChunk.PartitionStart[thePartition]; i < aChunk.PartitionStart[thePartition + 1]; ++i) {
-            const std::uint32_t v = aChunk.ByPartition[i];
-            const FileVertex& aVertex = aChunk.Vertices[v];
-            for (std::size_t aSlot = aChunk.Hashes[v] & aMask;; aSlot = (aSlot + 1) & aMask) {
+    for (Chunk& aChunk : theChunks) {
+        const ChunkVertex* anEnd = aChunk.ByPartition.data() + aChunk.PartitionStart[thePartition + 1];
+        for (const ChunkVertex* aVertex = aChunk.ByPartition.data() + aChunk.PartitionStart[thePartition]; aVertex != anEnd; ++aVertex) {
+            for (std::size_t aSlot = vertexHash (aVertex->Vertex) & aMask;; aSlot = (aSlot + 1) & aMask) {
                 Slot& aFound = aSlots[aSlot];
-                if (aFound.Chunk == THE_NO_VERTEX) {
-                    aFound = Slot { static_cast<std::uint32_t> (c), v };
-                    aChunk.FirstUse[v] = static_cast<std::uint32_t> (aChunk.VertexBase + v);
+                if (aFound.FirstUse == THE_NO_VERTEX) {
+                    aFound = Slot { aVertex->Vertex, static_cast<std::uint32_t> (aChunk.VertexBase + aVertex->Number) };
+                    aChunk.FirstUse[aVertex->Number] = aFound.FirstUse;
                     break;
                 }
-                const Chunk& aFirst = theChunks[aFound.Chunk];
-                if (isSameVertex (aFirst.Vertices[aFound.Vertex], aVertex)) {
-                    aChunk.FirstUse[v] = static_cast<std::uint32_t> (aFirst.VertexBase + aFound.Vertex);
+                if (isSameVertex (aFound.Vertex, aVertex->Vertex)) {
+                    aChunk.FirstUse[aVertex->Number] = aFound.FirstUse;
                     break;
                 }
             }
@@ -303,7 +330,7 @@ void ModelData_STLBinaryReader::Read (int theFile, std::uint32_t theCount, const
     std::size_t aNbVertices = 0;
     for (Chunk& aChunk : aChunks) {
         aChunk.VertexBase = aNbVertices;
-        aNbVertices += aChunk.Vertices.size();
+        aNbVertices += aChunk.ByPartition.size();
     }
     if (aNbVertices > std::size_t (THE_NO_VERTEX)) {
         throw Base_Exception (theError + ": too many vertices");
@@ -330,17 +357,21 @@ void ModelData_STLBinaryReader::Read (int theFile, std::uint32_t theCount, const
     resizeLarge (thePoints, aNbPoints);
     forEach (aChunks.size(), [&] (std::size_t c) {
         Chunk& aChunk = aChunks[c];
-        aChunk.Numbers = std::move (aChunk.Hashes);
+        aChunk.Numbers.resize (aChunk.FirstUse.size());
         std::size_t aNext = aChunk.NewBase;
-        for (std::size_t v = 0; v < aChunk.Vertices.size(); ++v) {
+        for (std::size_t v = 0; v < aChunk.FirstUse.size(); ++v) {
             if (aChunk.FirstUse[v] == aChunk.VertexBase + v) {
-                const std::uint32_t* aBits = aChunk.Vertices[v].Bits;
-                thePoints[aNext] = ModelData_Point (floatValue (aBits[0]), floatValue (aBits[1]), floatValue (aBits[2]));
                 aChunk.Numbers[v] = static_cast<std::uint32_t> (aNext++);
             }
         }
-        aChunk.Vertices = std::vector<FileVertex>();
-        aChunk.ByPartition = std::vector<std::uint32_t>();
+        for (const ChunkVertex& aVertex : aChunk.ByPartition) {
+            if (aChunk.FirstUse[aVertex.Number] == aChunk.VertexBase + aVertex.Number) {
+                const std::uint32_t* aBits = aVertex.Vertex.Bits;
+                thePoints[aChunk.Numbers[aVertex.Number]] = ModelData_Point (floatValue (aBits[0]), floatValue (aBits[1]),
+                                                                             floatValue (aBits[2]));
+            }
+        }
+        aChunk.ByPartition = std::vector<ChunkVertex>();
     });
     std::vector<std::size_t> aBases (aChunks.size());
     for (std::size_t c = 0; c < aChunks.size(); ++c) {
