@@ -25,7 +25,8 @@ class ModelData_Model;
 //! or non-finite facet normal leaves the corner order as it is. The normals
 //! themselves are not stored (vertices are shared between facets). A file
 //! without triangles gives a part without representation.
-//! Stateless; any thread.
+//! Stateless; any thread. A binary file is read on every core (oneTBB) in
+//! little more memory than the set takes; text is read whole, then parsed.
 class MOVRICORE_EXPORT ModelData_STLReader
 {
 public:
