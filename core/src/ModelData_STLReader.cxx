@@ -406,21 +406,53 @@ bool startsWithSolid (const std::string& theData)
     return isKeyword (theData.substr (textStart (theData), THE_SOLID_SIZE), "solid");
 }
 
-//! True when the line after the first starts with a keyword that follows
-//! "solid" in an ASCII file: text with a stray control byte is still text,
-//! which no binary header is followed by.
-bool secondLineIsAscii (const std::string& theData)
+//! Where the line after the one at thePos starts.
+std::size_t nextLine (const std::string& theData, std::size_t thePos)
 {
-    const std::size_t anEnd = std::min (theData.size(), THE_TEXT_PROBE_SIZE);
-    std::size_t aPos = textStart (theData);
-    while (aPos < anEnd && theData[aPos] != '\n' && theData[aPos] != '\r') {
+    std::size_t aPos = thePos;
+    while (aPos < theData.size() && theData[aPos] != '\n' && theData[aPos] != '\r') {
         ++aPos;
     }
-    while (aPos < anEnd && isSpace (theData[aPos])) {
-        ++aPos;
+    return aPos;
+}
+
+//! True when a word of the facets of ASCII STL text follows the line at
+//! thePos: text with a stray control byte is still text, and no binary
+//! header is followed by such words.
+bool facetWordsFollow (const std::string& theData, std::size_t thePos)
+{
+    static const char* const THE_FACET_WORDS[] = { "facet", "outer", "vertex", "endloop", "endfacet", "endsolid" };
+    std::size_t aPos = nextLine (theData, thePos);
+    while (aPos < theData.size()) {
+        if (isSpace (theData[aPos])) {
+            ++aPos;
+            continue;
+        }
+        const std::string aWord = wordAt (theData, aPos);
+        for (const char* aFacetWord : THE_FACET_WORDS) {
+            if (isKeyword (aWord, aFacetWord)) {
+                return true;
+            }
+        }
+        aPos += aWord.size();
     }
-    const std::string aWord = wordAt (theData, aPos);
-    return isKeyword (aWord, "facet") || isKeyword (aWord, "endsolid");
+    return false;
+}
+
+//! Where a line of the text starting with "solid" and followed by facet words
+//! starts, or npos.
+std::size_t solidLine (const std::string& theData)
+{
+    for (std::size_t aLine = 0; aLine < theData.size(); aLine = nextLine (theData, aLine) + 1) {
+        std::size_t aPos = aLine;
+        while (aPos < theData.size() && isSpace (theData[aPos])) {
+            ++aPos;
+        }
+        if (isKeyword (theData.substr (aPos, THE_SOLID_SIZE), "solid") && facetWordsFollow (theData, aPos)) {
+            return aPos;
+        }
+    }
+    return std::string::npos;
 }
 
 //! True for UTF-16 text: after its byte-order mark, or, without one, when it
@@ -477,11 +509,13 @@ FileKind fileKind (const std::string& theStart, std::uint64_t theSize)
     if (isUTF16Text (theStart)) {
         return FileKind_UTF16;
     }
+    // Text, also with a stray control byte, starts with "solid" or is no STL
+    // file; bytes that no text holds are binary.
     const bool anIsText = isText (theStart);
-    if (startsWithSolid (theStart) && (anIsText || secondLineIsAscii (theStart))) {
+    if (startsWithSolid (theStart) && (anIsText || facetWordsFollow (theStart, textStart (theStart)))) {
         return FileKind_Ascii;
     }
-    if (anIsText) {
+    if (anIsText || solidLine (theStart) != std::string::npos) {
         return FileKind_OtherText;
     }
     return theSize < THE_BINARY_HEADER_SIZE ? FileKind_TooShort : FileKind_Binary;

@@ -870,6 +870,10 @@ TEST_F (ReaderTest, STLTextThatIsNotAnSTLFileIsRefusedAsSuch)
         { "UTF-16 big-endian", aUTF16 (THE_ASCII_SQUARE, true, true), "not an STL file: its text is UTF-16" },
         { "UTF-16 unmarked", aUTF16 (THE_ASCII_SQUARE, false, false), "not an STL file: its text is UTF-16" },
         { "a control byte early", aControl, "\"\\x01\" is not a number at line 5" },
+        { "a control byte before the facets", "solid s\n\x02\n" + std::string (THE_ASCII_SQUARE).substr (13),
+          "unexpected \"\\x02\" at line 2" },
+        { "a control byte before solid", "\x03 exported\n" + std::string (THE_ASCII_SQUARE),
+          "not an STL file: its text begins with \"\\x03\" where ASCII STL text begins with \"solid\"" },
         { "upper case, a bad number", "SOLID S\nFACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 0 0 0\nVERTEX 1 0 0\nVERTEX 0 1 X\n"
                                       "ENDLOOP\nENDFACET\nENDSOLID S\n", "\"X\" is not a number at line 6" },
         { "empty", "", "the file is empty" },
