@@ -5,6 +5,7 @@
 #include <movri/core/X3DGeometry3D_IndexedFaceSet.hxx>
 #include <movri/core/X3DRendering_Color.hxx>
 
+#include <algorithm>
 #include <string>
 
 namespace movri {
@@ -130,11 +131,17 @@ void ModelData_IndexedTriangleSetImpl::checkIndices (const std::uint32_t* theInd
         throw Base_Exception ("ModelData_IndexedTriangleSet: " + std::to_string (theNbIndices)
                               + " indices do not make whole triangles");
     }
+    // The largest index first, in a loop without branches that the compiler
+    // turns into vector instructions; the first bad one only when there is one.
+    std::uint32_t aLargest = 0;
     for (std::size_t i = 0; i < theNbIndices; ++i) {
-        if (theIndices[i] >= theNbPoints) {
-            throw Base_Exception ("ModelData_IndexedTriangleSet: index " + std::to_string (theIndices[i])
-                                  + " is out of range (" + std::to_string (theNbPoints) + " vertices)");
-        }
+        aLargest = std::max (aLargest, theIndices[i]);
+    }
+    if (theNbIndices != 0 && aLargest >= theNbPoints) {
+        const std::uint32_t* aBad = std::find_if (theIndices, theIndices + theNbIndices,
+                                                  [theNbPoints] (std::uint32_t theIndex) { return theIndex >= theNbPoints; });
+        throw Base_Exception ("ModelData_IndexedTriangleSet: index " + std::to_string (*aBad)
+                              + " is out of range (" + std::to_string (theNbPoints) + " vertices)");
     }
 }
 
