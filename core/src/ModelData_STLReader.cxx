@@ -561,10 +561,8 @@ private:
 };
 
 //! The number of triangles to read from a binary file: the count its header
-//! announces, or, where the file's size disagrees, every whole triangle it
-//! holds, with a warning.
-std::uint32_t binaryTriangleCount (const std::string& theStart, std::uint64_t theSize,
-                                   const std::string& thePath, const std::string& theError)
+//! announces, or, where the file's size disagrees, every whole triangle it holds.
+std::uint32_t binaryTriangleCount (const std::string& theStart, std::uint64_t theSize, const std::string& theError)
 {
     std::uint32_t aCount = 0;
     std::memcpy (&aCount, theStart.data() + THE_BINARY_HEADER_SIZE - sizeof (aCount), sizeof (aCount));
@@ -572,7 +570,7 @@ std::uint32_t binaryTriangleCount (const std::string& theStart, std::uint64_t th
     if (aBytes == THE_BINARY_RECORD_SIZE * std::uint64_t (aCount)) {
         return aCount;
     }
-    const std::uint64_t aWhole = aBytes / THE_BINARY_RECORD_SIZE, aRest = aBytes % THE_BINARY_RECORD_SIZE;
+    const std::uint64_t aWhole = aBytes / THE_BINARY_RECORD_SIZE;
     if (aWhole > std::numeric_limits<std::uint32_t>::max()) {
         throw Base_Exception (theError + ": the file holds more triangles than a binary STL file can count");
     }
@@ -580,16 +578,26 @@ std::uint32_t binaryTriangleCount (const std::string& theStart, std::uint64_t th
         throw Base_Exception (theError + ": the file is truncated (" + std::to_string (aCount)
                             + " triangles announced, not one whole)");
     }
+    return static_cast<std::uint32_t> (aWhole);
+}
+
+//! Warns, once the triangles are read, where the header's count and the file's size disagree.
+void warnOfBinaryCount (const std::string& theStart, std::uint64_t theSize, std::uint32_t theRead, const std::string& thePath)
+{
+    std::uint32_t aCount = 0;
+    std::memcpy (&aCount, theStart.data() + THE_BINARY_HEADER_SIZE - sizeof (aCount), sizeof (aCount));
+    if (aCount == theRead) {
+        return;
+    }
+    const std::uint64_t aRest = (theSize - THE_BINARY_HEADER_SIZE) % THE_BINARY_RECORD_SIZE;
     auto aTriangles = [] (std::uint64_t theNumber) {
         return std::to_string (theNumber) + (theNumber == 1 ? " triangle" : " triangles");
     };
     MOVRI_LOG (3, "ModelData_STLReader: \"" << thePath << "\": the header announces " << aTriangles (aCount)
-               << ", the file holds " << aTriangles (aWhole)
+               << ", the file holds " << aTriangles (theRead)
                << (aRest != 0 ? " and " + std::to_string (aRest) + " bytes more" : std::string())
                << "; every whole triangle is read");
-    return static_cast<std::uint32_t> (aWhole);
 }
-
 }
 
 ModelData_Model ModelData_STLReader::Read (const Base_UTF16String& thePath)
@@ -648,10 +656,14 @@ ModelData_Model ModelData_STLReader::Read (const std::string& thePath)
         anIndices = std::move (aCollector.Indices());
         break;
     }
-    case FileKind_Binary:
-        ModelData_STLBinaryReader::Read (aFile.Descriptor(), binaryTriangleCount (aStart, aSize, aPath, anError), anError,
-                                         aPoints, anIndices);
+    case FileKind_Binary: {
+        // The warning of a count that disagrees comes after the triangles are
+        // read: a read that fails says only why.
+        const std::uint32_t aCount = binaryTriangleCount (aStart, aSize, anError);
+        ModelData_STLBinaryReader::Read (aFile.Descriptor(), aCount, anError, aPoints, anIndices);
+        warnOfBinaryCount (aStart, aSize, aCount, aPath);
         break;
+    }
     }
     return makeModel (aPath, std::move (aPoints), std::move (anIndices));
 }

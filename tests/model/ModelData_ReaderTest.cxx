@@ -796,6 +796,16 @@ TEST_F (ReaderTest, STLCountsAndFacetsThatDisagreeAreReadWithAWarning)
             }
         }
     }
+
+    // A read that fails says only why, with no warning of the count before.
+    std::string aFailing = aCounted (1);
+    const float aNaN = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy (&aFailing[84 + 2 * 50 + 12], &aNaN, sizeof (aNaN));
+    const auto aSink = std::make_shared<movri_test::RecordingSink>();
+    Base_Logger::GlobalInstance().SetSink (aSink);
+    EXPECT_THROW (ModelData_STLReader::Read (Base_UTF16String (Write ("failing.stl", aFailing))), Base_Exception);
+    Base_Logger::GlobalInstance().SetSink (nullptr);
+    EXPECT_TRUE (aSink->Records().empty()) << aSink->Records().front().Text;
 }
 
 // Some writers stop after the last facet: the facets are kept and one warning
