@@ -50,6 +50,7 @@ constexpr std::uint64_t THE_HASH_MIX_FACTOR = 0xBF58476D1CE4E5B9ull;
 constexpr unsigned THE_HASH_FIRST_SHIFT = 31, THE_HASH_SECOND_SHIFT = 29, THE_WORD_BITS = 32, THE_HASH_BITS = 64;
 
 static_assert (sizeof (float) == sizeof (std::uint32_t), "a record's floats are 32 bits");
+static_assert (THE_PARTITION_BITS <= 16, "a vertex's partition is kept in 16 bits");
 static_assert (ModelData_STLBinaryReader::RecordSize >= sizeof (float) * (THE_NORMAL_FLOATS + THE_CORNER_FLOATS),
                "a record holds its floats");
 

@@ -9,8 +9,8 @@
 
 namespace movri {
 
-//! Reads the triangles of a binary STL file on every core, in the memory the
-//! result takes and little more. The records are read in chunks straight
+//! Reads the triangles of a binary STL file on every core, in less than twice
+//! the memory the result takes. The records are read in chunks straight
 //! from the file; each chunk merges its own equal vertices; the vertices of
 //! all chunks are then merged partition by partition of their hash. Every
 //! vertex gets the number of its first use in the file, and the triangles

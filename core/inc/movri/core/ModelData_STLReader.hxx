@@ -26,7 +26,7 @@ class ModelData_Model;
 //! themselves are not stored (vertices are shared between facets). A file
 //! without triangles gives a part without representation.
 //! Stateless; any thread. A binary file is read on every core (oneTBB) in
-//! little more memory than the set takes; text is read whole, then parsed.
+//! less than twice the memory the set takes; text is read whole, then parsed.
 class MOVRICORE_EXPORT ModelData_STLReader
 {
 public:
