@@ -101,6 +101,7 @@ constexpr int THE_STL_CELLS = 512;
 constexpr double THE_STL_WAVE_HEIGHT = 0.05, THE_STL_WAVES_X = 12., THE_STL_WAVES_Y = 9.;
 constexpr std::size_t THE_STL_HEADER_SIZE = 80;
 constexpr int THE_STL_RECORD_FLOATS = 12;  //!< a normal and three corners
+constexpr std::size_t THE_STL_ATTRIBUTE_BYTES = 2;
 
 const std::string& STLFile()
 {
@@ -135,7 +136,7 @@ const std::string& STLFile()
                         }
                         const char* aBytes = reinterpret_cast<const char*> (aRecord);
                         aRecords.insert (aRecords.end(), aBytes, aBytes + sizeof (aRecord));
-                        aRecords.insert (aRecords.end(), 2, '\0');
+                        aRecords.insert (aRecords.end(), THE_STL_ATTRIBUTE_BYTES, '\0');
                     }
                 }
             }
