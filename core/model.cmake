@@ -69,6 +69,7 @@ list(APPEND MOVRI_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_RepresentationMaskSelector.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_RepresentationNameSelector.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_RepresentationSelector.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_STLBinaryReader.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_STLReader.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_SceneGraphElement.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_SceneGraphElementUniqueVisitor.cxx

@@ -4,8 +4,12 @@
 // OCCT's BRepTools::Read alone on the same file, a compound of 400 solids
 // with planes, cylinders, cones, spheres, tori and B-spline fillets, and on
 // the sample parts OCCT installs, where they are.
+// Reading a binary STL file of a wavy grid (one vertex table, the records
+// read on every core) against OCCT's RWStl::ReadFile, which also merges
+// equal vertices, where OCCT's data exchange libraries are there.
 #include <movri/core/ModelData_BRepReader.hxx>
 #include <movri/core/ModelData_Model.hxx>
+#include <movri/core/ModelData_STLReader.hxx>
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
@@ -20,12 +24,22 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 
+#if defined(MOVRI_BENCH_HAS_RWSTL)
+#include <Poly_Triangulation.hxx>
+#include <RWStl.hxx>
+#endif
+
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace movri;
 
@@ -81,6 +95,76 @@ void BM_ReadBRepPlainOCCT (benchmark::State& theState)
     }
 }
 
+//! A binary STL file of a grid of THE_STL_CELLS x THE_STL_CELLS cells, two
+//! triangles each, over a wavy height field; written once per run and removed at exit.
+constexpr int THE_STL_CELLS = 512;
+constexpr double THE_STL_WAVE_HEIGHT = 0.05, THE_STL_WAVES_X = 12., THE_STL_WAVES_Y = 9.;
+constexpr std::size_t THE_STL_HEADER_SIZE = 80;
+constexpr int THE_STL_RECORD_FLOATS = 12;  //!< a normal and three corners
+constexpr std::size_t THE_STL_ATTRIBUTE_BYTES = 2;
+
+const std::string& STLFile()
+{
+    static const struct File
+    {
+        std::string Path = "/tmp/movri_reader_bench_" + std::to_string (::getpid()) + ".stl";
+        File()
+        {
+            const int n = THE_STL_CELLS;
+            auto aHeight = [n] (int i, int j) {
+                return static_cast<float> (THE_STL_WAVE_HEIGHT * n * std::sin (i * THE_STL_WAVES_X / n)
+                                           * std::cos (j * THE_STL_WAVES_Y / n));
+            };
+            std::ofstream aFile (Path, std::ios::binary);
+            const std::string aHeader (THE_STL_HEADER_SIZE, ' ');
+            aFile.write (aHeader.data(), static_cast<std::streamsize> (aHeader.size()));
+            const std::uint32_t aCount = 2u * n * n;
+            aFile.write (reinterpret_cast<const char*> (&aCount), sizeof (aCount));
+            std::vector<char> aRecords;
+            for (int j = 0; j < n; ++j) {
+                for (int i = 0; i < n; ++i) {
+                    const float aCorners[4][3] = { { float (i), float (j), aHeight (i, j) },
+                                                   { float (i + 1), float (j), aHeight (i + 1, j) },
+                                                   { float (i + 1), float (j + 1), aHeight (i + 1, j + 1) },
+                                                   { float (i), float (j + 1), aHeight (i, j + 1) } };
+                    const int aTriangles[2][3] = { { 0, 1, 2 }, { 0, 2, 3 } };
+                    for (const auto& aTriangle : aTriangles) {
+                        // The normal is left zero: readers take the corner order.
+                        float aRecord[THE_STL_RECORD_FLOATS] = {};
+                        for (int k = 0; k < 3; ++k) {
+                            std::memcpy (aRecord + 3 + 3 * k, aCorners[aTriangle[k]], sizeof (aCorners[0]));
+                        }
+                        const char* aBytes = reinterpret_cast<const char*> (aRecord);
+                        aRecords.insert (aRecords.end(), aBytes, aBytes + sizeof (aRecord));
+                        aRecords.insert (aRecords.end(), THE_STL_ATTRIBUTE_BYTES, '\0');
+                    }
+                }
+            }
+            aFile.write (aRecords.data(), static_cast<std::streamsize> (aRecords.size()));
+        }
+        ~File() { std::remove (Path.c_str()); }
+    } THE_FILE;
+    return THE_FILE.Path;
+}
+
+void BM_ReadSTLOurs (benchmark::State& theState)
+{
+    const std::string& aPath = STLFile();
+    for (auto _ : theState) {
+        benchmark::DoNotOptimize (ModelData_STLReader::Read (aPath));
+    }
+}
+
+#if defined(MOVRI_BENCH_HAS_RWSTL)
+void BM_ReadSTLPlainOCCT (benchmark::State& theState)
+{
+    const std::string& aPath = STLFile();
+    for (auto _ : theState) {
+        benchmark::DoNotOptimize (RWStl::ReadFile (aPath.c_str()));
+    }
+}
+#endif
+
 void BM_ReadSampleOurs (benchmark::State& theState, const std::string& thePath)
 {
     for (auto _ : theState) {
@@ -102,6 +186,10 @@ void BM_ReadSamplePlainOCCT (benchmark::State& theState, const std::string& theP
 
 BENCHMARK (BM_ReadBRepOurs)->Unit (benchmark::kMillisecond)->UseRealTime();
 BENCHMARK (BM_ReadBRepPlainOCCT)->Unit (benchmark::kMillisecond)->UseRealTime();
+BENCHMARK (BM_ReadSTLOurs)->Unit (benchmark::kMillisecond)->UseRealTime();
+#if defined(MOVRI_BENCH_HAS_RWSTL)
+BENCHMARK (BM_ReadSTLPlainOCCT)->Unit (benchmark::kMillisecond)->UseRealTime();
+#endif
 
 int main (int theArgc, char** theArgv)
 {

@@ -5,6 +5,7 @@
 #include <movri/core/X3DGeometry3D_IndexedFaceSet.hxx>
 #include <movri/core/X3DRendering_Color.hxx>
 
+#include <algorithm>
 #include <string>
 
 namespace movri {
@@ -73,19 +74,10 @@ void ModelData_IndexedTriangleSetImpl::Add (const ModelData_Point* thePoints, st
                                             const ModelData_Vector* theNormals, const ModelData_Point2d* theUV,
                                             const ModelData_Color* theColors)
 {
-    if (theNbIndices % 3 != 0) {
-        throw Base_Exception ("ModelData_IndexedTriangleSet: " + std::to_string (theNbIndices)
-                              + " indices do not make whole triangles");
-    }
     if ((theNbPoints != 0 && thePoints == nullptr) || (theNbIndices != 0 && theIndices == nullptr)) {
         throw Base_Exception ("ModelData_IndexedTriangleSet: null data");
     }
-    for (std::size_t i = 0; i < theNbIndices; ++i) {
-        if (theIndices[i] >= theNbPoints) {
-            throw Base_Exception ("ModelData_IndexedTriangleSet: index " + std::to_string (theIndices[i])
-                                  + " is out of range (" + std::to_string (theNbPoints) + " vertices)");
-        }
-    }
+    checkIndices (theIndices, theNbIndices, theNbPoints);
     const std::size_t aBase = myCoords.size();
     if (aBase + theNbPoints > std::size_t (UINT32_MAX)) {
         throw Base_Exception ("ModelData_IndexedTriangleSet: too many vertices");
@@ -110,6 +102,47 @@ void ModelData_IndexedTriangleSetImpl::Add (const ModelData_Point* thePoints, st
         myIndices.push_back (static_cast<std::uint32_t> (aBase + theIndices[i]));
     }
     Changed();
+}
+
+void ModelData_IndexedTriangleSetImpl::Add (std::vector<ModelData_Point>&& thePoints, std::vector<std::uint32_t>&& theIndices)
+{
+    if (!myCoords.empty() || !myIndices.empty()) {
+        Add (thePoints.data(), thePoints.size(), theIndices.data(), theIndices.size(), nullptr, nullptr, nullptr);
+    } else {
+        checkIndices (theIndices.data(), theIndices.size(), thePoints.size());
+        if (thePoints.size() > std::size_t (UINT32_MAX)) {
+            throw Base_Exception ("ModelData_IndexedTriangleSet: too many vertices");
+        }
+        myCoords = std::move (thePoints);
+        myIndices = std::move (theIndices);
+        myColors.clear();
+        myNormals.clear();
+        myUV.clear();
+        Changed();
+    }
+    thePoints = std::vector<ModelData_Point>();
+    theIndices = std::vector<std::uint32_t>();
+}
+
+void ModelData_IndexedTriangleSetImpl::checkIndices (const std::uint32_t* theIndices, std::size_t theNbIndices,
+                                                     std::size_t theNbPoints)
+{
+    if (theNbIndices % 3 != 0) {
+        throw Base_Exception ("ModelData_IndexedTriangleSet: " + std::to_string (theNbIndices)
+                              + " indices do not make whole triangles");
+    }
+    // The largest index first, in a loop without branches that the compiler
+    // turns into vector instructions; the first bad one only when there is one.
+    std::uint32_t aLargest = 0;
+    for (std::size_t i = 0; i < theNbIndices; ++i) {
+        aLargest = std::max (aLargest, theIndices[i]);
+    }
+    if (theNbIndices != 0 && aLargest >= theNbPoints) {
+        const std::uint32_t* aBad = std::find_if (theIndices, theIndices + theNbIndices,
+                                                  [theNbPoints] (std::uint32_t theIndex) { return theIndex >= theNbPoints; });
+        throw Base_Exception ("ModelData_IndexedTriangleSet: index " + std::to_string (*aBad)
+                              + " is out of range (" + std::to_string (theNbPoints) + " vertices)");
+    }
 }
 
 }

@@ -75,15 +75,17 @@ protected:
         return aPath;
     }
 
-    //! Expects Read to throw a Base_Exception whose message names the file.
+    //! Expects Read to throw a Base_Exception whose message names the file
+    //! and, where one is given, holds theMessage.
     template <typename Reader>
-    void ExpectFailure (const std::string& thePath, const char* theWhat)
+    void ExpectFailure (const std::string& thePath, const char* theWhat, const std::string& theMessage = std::string())
     {
         try {
             Reader::Read (Base_UTF16String (thePath));
             ADD_FAILURE() << theWhat << ": no exception";
         } catch (const Base_Exception& theError) {
             EXPECT_NE (std::string::npos, std::string (theError.What()).find (thePath)) << theWhat << ": " << theError.What();
+            EXPECT_NE (std::string::npos, std::string (theError.What()).find (theMessage)) << theWhat << ": " << theError.What();
         }
     }
 
@@ -700,7 +702,16 @@ TEST_F (ReaderTest, STLBinaryAndAsciiGiveTheSameMergedTriangleSet)
     // A binary file whose header starts with "solid" is still read as binary.
     const std::string aTricky = Write ("tricky.stl", binarySTL (THE_SQUARE, "solid but binary"));
     const std::string anAscii = Write ("ascii.stl", THE_ASCII_SQUARE);
-    for (const std::string& aPath : { aBinary, aTricky, anAscii }) {
+    // Keywords in any case; a stray control byte in the name line.
+    std::string anUpper = THE_ASCII_SQUARE, aMixed = THE_ASCII_SQUARE;
+    std::transform (anUpper.begin(), anUpper.end(), anUpper.begin(), [] (unsigned char theChar) { return std::toupper (theChar); });
+    for (const char* aWord : { "solid", "facet", "normal", "outer", "loop", "vertex", "endloop", "endfacet", "endsolid" }) {
+        std::size_t aPos = aMixed.find (aWord);
+        aMixed[aPos] = static_cast<char> (std::toupper (aMixed[aPos]));
+    }
+    aMixed.insert (aMixed.find ('\n'), "\x07\x00", 2);
+    const std::string anUpperPath = Write ("upper.stl", anUpper), aMixedPath = Write ("mixed.stl", aMixed);
+    for (const std::string& aPath : { aBinary, aTricky, anAscii, anUpperPath, aMixedPath }) {
         const ModelData_Model aModel = ModelData_STLReader::Read (Base_UTF16String (aPath));
         const ModelData_IndexedTriangleSet aSet = onlyTriangleSet (aModel);
         ASSERT_FALSE (aSet.IsNull()) << aPath;
@@ -763,6 +774,9 @@ TEST_F (ReaderTest, STLCountsAndFacetsThatDisagreeAreReadWithAWarning)
                                  "endloop\nendfacet\nendsolid q\n", 2, { "1 facet has other than three vertices (the first ends at line 8)" } },
         { "two vertices",        "solid s\n" + aFacet + aShort + aShort + aFacet + "endsolid s\n", 2,
                                  { "2 facets have other than three vertices (the first ends at line 13)" } },
+        { "no endloop",          "solid s\n" + aFacet + aFacet.substr (0, aFacet.find ("endloop")) + "endfacet\n"
+                                 "facet normal 0 0 1\nouter loop\nvertex 5 0 0\nvertex 6 0 0\nvertex 5 1 0\n" + aFacet + "endsolid s\n", 4,
+                                 { "2 facets lack \"endloop\" (the first ends at line 14); read as if the loop ended there" } },
     };
     for (const Case& aCase : aCases) {
         const std::string aPath = Write ("counted.stl", aCase.Bytes);
@@ -782,6 +796,16 @@ TEST_F (ReaderTest, STLCountsAndFacetsThatDisagreeAreReadWithAWarning)
             }
         }
     }
+
+    // A read that fails says only why, with no warning of the count before.
+    std::string aFailing = aCounted (1);
+    const float aNaN = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy (&aFailing[84 + 2 * 50 + 12], &aNaN, sizeof (aNaN));
+    const auto aSink = std::make_shared<movri_test::RecordingSink>();
+    Base_Logger::GlobalInstance().SetSink (aSink);
+    EXPECT_THROW (ModelData_STLReader::Read (Base_UTF16String (Write ("failing.stl", aFailing))), Base_Exception);
+    Base_Logger::GlobalInstance().SetSink (nullptr);
+    EXPECT_TRUE (aSink->Records().empty()) << aSink->Records().front().Text;
 }
 
 // Some writers stop after the last facet: the facets are kept and one warning
@@ -821,8 +845,137 @@ TEST_F (ReaderTest, STLUnreadableFilesNameTheFile)
     ExpectFailure<ModelData_STLReader> (Write ("word.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 zero 0\n"), "bad number");
     ExpectFailure<ModelData_STLReader> (Write ("huge.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 1e308 0\nvertex 1 0 0\n"
                                                            "vertex 0 1 0\nendloop\nendfacet\nendsolid s\n"), "huge number");
+    // A refused number is told in short form, however it is written.
+    ExpectFailure<ModelData_STLReader> (Write ("long.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\n"
+                                                           "vertex 0 12345678" + std::string (300, '0') + " 0\nendloop\nendfacet\nendsolid s\n"),
+                                        "huge number written long", "the number 1.23457e+307 is larger in magnitude than 2e+100 at line 6");
     ExpectFailure<ModelData_STLReader> (Write ("cut.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"), "cut short");
     ExpectFailure<ModelData_STLReader> (myDir.string(), "a folder");
+}
+
+// Text is read as ASCII or refused, never drawn as binary triangles: each of
+// these files is longer than a binary header.
+TEST_F (ReaderTest, STLTextThatIsNotAnSTLFileIsRefusedAsSuch)
+{
+    auto aUTF16 = [] (const std::string& theText, bool theBigEndian, bool theMark) {
+        std::string aData = theMark ? (theBigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char aChar : theText) {
+            aData += theBigEndian ? std::string (1, '\0') + aChar : std::string (1, aChar) + '\0';
+        }
+        return aData;
+    };
+    std::string aControl = THE_ASCII_SQUARE;
+    aControl.replace (aControl.find ("1 0 0"), 1, "\x01");
+    const struct Case
+    {
+        const char* Name;
+        std::string Bytes;
+        std::string Message;
+    } aCases[] = {
+        { "a line before solid", "exported by a tool\n" + std::string (THE_ASCII_SQUARE),
+          "not an STL file: its text begins with \"exported\" where ASCII STL text begins with \"solid\"" },
+        { "other text", std::string (100, 'x'), "not an STL file: its text begins with \"xxxxxxxxxxxxxxxx...\" (100 characters)" },
+        { "white space", std::string (100, ' '), "not an STL file: it holds only white space" },
+        { "UTF-16", aUTF16 (THE_ASCII_SQUARE, false, true), "not an STL file: its text is UTF-16" },
+        { "UTF-16 big-endian", aUTF16 (THE_ASCII_SQUARE, true, true), "not an STL file: its text is UTF-16" },
+        { "UTF-16 unmarked", aUTF16 (THE_ASCII_SQUARE, false, false), "not an STL file: its text is UTF-16" },
+        { "a control byte early", aControl, "\"\\x01\" is not a number at line 5" },
+        { "a control byte before the facets", "solid s\n\x02\n" + std::string (THE_ASCII_SQUARE).substr (13),
+          "unexpected \"\\x02\" at line 2" },
+        { "a control byte before solid", "\x03 exported\n" + std::string (THE_ASCII_SQUARE),
+          "not an STL file: its text begins with \"\\x03\" where ASCII STL text begins with \"solid\"" },
+        { "upper case, a bad number", "SOLID S\nFACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 0 0 0\nVERTEX 1 0 0\nVERTEX 0 1 X\n"
+                                      "ENDLOOP\nENDFACET\nENDSOLID S\n", "\"X\" is not a number at line 6" },
+        { "empty", "", "the file is empty" },
+    };
+    for (const Case& aCase : aCases) {
+        ExpectFailure<ModelData_STLReader> (Write ("text.stl", aCase.Bytes), aCase.Name, aCase.Message);
+    }
+}
+
+// A binary file is read in pieces side by side; the result is the one set a
+// single pass gives, which the ASCII reader makes of the same triangles: the
+// vertices numbered in the order of their first use (also the corners of
+// triangles left out), the first use's coordinates (-0 or +0), the triangles
+// in the file's order, flat ones left out and those against their normal
+// reordered. The grid's rows come in a shuffled order, so that vertices are
+// used first far from their neighbours.
+TEST_F (ReaderTest, STLLargeBinaryFileGivesTheSetOfOnePassInOrder)
+{
+    constexpr int THE_SIDE = 182;
+    std::vector<int> aRows (THE_SIDE);
+    for (int j = 0; j < THE_SIDE; ++j) {
+        aRows[j] = (j * 97) % THE_SIDE;  // 97 and the side share no factor
+    }
+    std::vector<float> aCoords, aNormals;
+    auto aCorner = [&aCoords] (int i, int j, int theTriangle) {
+        // x = 0 written as -0 in every third triangle.
+        aCoords.push_back (i == 0 && theTriangle % 3 == 0 ? -0.f : static_cast<float> (i) * 0.1f);
+        aCoords.push_back (static_cast<float> (j) * 0.3f);
+        aCoords.push_back (static_cast<float> ((i * j) % 7) * 0.01f);
+    };
+    for (const int j : aRows) {
+        for (int i = 0; i < THE_SIDE; ++i) {
+            const int aFirst = static_cast<int> (aCoords.size() / 9);
+            aCorner (i, j, aFirst);
+            aCorner (i + 1, j, aFirst);
+            aCorner (i + 1, j + 1, aFirst);
+            aCorner (i, j, aFirst + 1);
+            aCorner (i + 1, j + 1, aFirst + 1);
+            // In every 25th pair the second triangle collapses onto an edge, and is left out.
+            aCorner (aFirst % 50 == 0 ? i + 1 : i, j + 1, aFirst + 1);
+            // Every 7th normal points down, against the corner order.
+            const float aZ = aFirst % 7 == 0 ? -1.f : 1.f;
+            aNormals.insert (aNormals.end(), { 0.f, 0.f, aZ, 0.f, 0.f, 1.f });
+        }
+    }
+    const std::size_t aNbTriangles = aCoords.size() / 9;
+    std::string aBinary (80, '\0');
+    const std::uint32_t aCount = static_cast<std::uint32_t> (aNbTriangles);
+    aBinary.append (reinterpret_cast<const char*> (&aCount), 4);
+    std::ostringstream anAscii;
+    anAscii.precision (17);
+    anAscii << "solid grid\n";
+    for (std::size_t t = 0; t < aNbTriangles; ++t) {
+        aBinary.append (reinterpret_cast<const char*> (&aNormals[3 * t]), 12);
+        aBinary.append (reinterpret_cast<const char*> (&aCoords[9 * t]), 36);
+        aBinary.append (2, '\0');
+        // 17 digits give each float's value exactly.
+        anAscii << "facet normal " << double (aNormals[3 * t]) << " " << double (aNormals[3 * t + 1]) << " " << double (aNormals[3 * t + 2])
+                << "\nouter loop\n";
+        for (int k = 0; k < 3; ++k) {
+            anAscii << "vertex " << double (aCoords[9 * t + 3 * k]) << " " << double (aCoords[9 * t + 3 * k + 1]) << " "
+                    << double (aCoords[9 * t + 3 * k + 2]) << "\n";
+        }
+        anAscii << "endloop\nendfacet\n";
+    }
+    anAscii << "endsolid grid\n";
+
+    const ModelData_IndexedTriangleSet aRead = onlyTriangleSet (ModelData_STLReader::Read (Write ("grid.stl", aBinary)));
+    const ModelData_IndexedTriangleSet anExpected = onlyTriangleSet (ModelData_STLReader::Read (Write ("grid_ascii.stl", anAscii.str())));
+    ASSERT_FALSE (aRead.IsNull());
+    ASSERT_FALSE (anExpected.IsNull());
+    EXPECT_EQ (aNbTriangles - (aNbTriangles + 49) / 50, anExpected.NumberOfFaces());
+    ASSERT_EQ (anExpected.NumberOfVertices(), aRead.NumberOfVertices());
+    ASSERT_EQ (anExpected.NumberOfFaces(), aRead.NumberOfFaces());
+    std::size_t aNbDifferent = 0, aNbNegativeZeros = 0;
+    for (std::size_t v = 0; v < aRead.NumberOfVertices(); ++v) {
+        const ModelData_Point anExpectedPoint = anExpected.Coordinate (v), aPoint = aRead.Coordinate (v);
+        aNbDifferent += anExpectedPoint == aPoint && std::signbit (anExpectedPoint.X()) == std::signbit (aPoint.X()) ? 0 : 1;
+        aNbNegativeZeros += std::signbit (aPoint.X()) ? 1 : 0;
+    }
+    for (std::size_t f = 0; f < aRead.NumberOfFaces(); ++f) {
+        for (int k = 0; k < 3; ++k) {
+            aNbDifferent += anExpected.CoordinateIndex (f, k) == aRead.CoordinateIndex (f, k) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ (0u, aNbDifferent);
+    EXPECT_GT (aNbNegativeZeros, 0u) << "some vertices are used first as -0";
+
+    // A coordinate that is not finite, far into the file, is found there too.
+    const float aNaN = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy (&aBinary[aBinary.size() - 2 - 4], &aNaN, sizeof (aNaN));
+    ExpectFailure<ModelData_STLReader> (Write ("grid_nan.stl", aBinary), "NaN in the last triangle", "not a finite number");
 }
 
 TEST_F (ReaderTest, STLRealFileWhenInstalled)

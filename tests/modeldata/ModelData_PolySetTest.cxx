@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace movri;
 
 TEST (ModelData_PolySetTest, SetsAreNullUntilTheFirstAdd)
@@ -68,6 +73,43 @@ TEST (ModelData_PolySetTest, TriangleSetFacesNormalsAndErrors)
     ModelData_IndexedTriangleSet aDegenerate;
     aDegenerate.AddCoordinates ({ ModelData_Point(), ModelData_Point(), ModelData_Point (1., 0., 0.) });
     EXPECT_EQ (aDegenerate.FaceNormal (0), ModelData_Vector());
+}
+
+// The readers hand their arrays over: an empty set takes them as they are, a
+// set with triangles appends them; bad indices are refused, whichever index
+// is the bad one, and leave the set as it was.
+TEST (ModelData_PolySetTest, TriangleSetTakesArraysWithoutACopy)
+{
+    ModelData_IndexedTriangleSetImpl* anImpl = new ModelData_IndexedTriangleSetImpl();
+    const ModelData_IndexedTriangleSet aSet (anImpl);
+    std::vector<ModelData_Point> aPoints = { ModelData_Point (0., 0., 0.), ModelData_Point (1., 0., 0.), ModelData_Point (0., 1., 0.) };
+    std::vector<std::uint32_t> anIndices = { 0, 1, 2 };
+    const ModelData_Point* aPointData = aPoints.data();
+    const std::uint32_t* anIndexData = anIndices.data();
+    anImpl->Add (std::move (aPoints), std::move (anIndices));
+    EXPECT_EQ (anImpl->Coordinates().data(), aPointData);
+    EXPECT_EQ (anImpl->Indices().data(), anIndexData);
+    EXPECT_TRUE (aPoints.empty() && anIndices.empty());
+
+    anImpl->Add ({ ModelData_Point (5., 0., 0.), ModelData_Point (6., 0., 0.), ModelData_Point (5., 1., 0.) }, { 2, 1, 0 });
+    ASSERT_EQ (aSet.NumberOfFaces(), 2u);
+    EXPECT_EQ (aSet.CoordinateIndex (1, 0), 5u);
+    EXPECT_EQ (aSet.Coordinate (1, 0), ModelData_Point (5., 1., 0.));
+
+    for (const std::vector<std::uint32_t>& aBad : { std::vector<std::uint32_t> { 3, 0, 1 }, { 0, 1, 3 }, { 0, 1 } }) {
+        ModelData_IndexedTriangleSetImpl* anEmpty = new ModelData_IndexedTriangleSetImpl();
+        const ModelData_IndexedTriangleSet anEmptySet (anEmpty);
+        EXPECT_THROW (anEmpty->Add ({ ModelData_Point(), ModelData_Point (1., 0., 0.), ModelData_Point (0., 1., 0.) },
+                                    std::vector<std::uint32_t> (aBad)), Base_Exception);
+        EXPECT_EQ (anEmptySet.NumberOfVertices(), 0u);
+    }
+    try {
+        anImpl->Add ({ ModelData_Point() }, { 0, 0, 0, 0, 7, 0 });
+        ADD_FAILURE() << "no exception";
+    } catch (const Base_Exception& theError) {
+        EXPECT_NE (std::string (theError.What()).find ("index 7 is out of range (1 vertices)"), std::string::npos) << theError.What();
+    }
+    EXPECT_EQ (aSet.NumberOfFaces(), 2u);
 }
 
 TEST (ModelData_PolySetTest, OptionalPerVertexDataIsAllOrNothing)

@@ -348,6 +348,10 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
     aBuilder.MakeCompound (anEmptyCompound);
     const std::string anEmptyBRep = WriteBRep ("empty.brep", anEmptyCompound);
     const std::string anImage = Path ("out.png");
+    // Upper-case keywords are ASCII all the same; text of another kind is not an STL file.
+    const std::string anUpperMesh = Write ("upper.stl", "SOLID U\nFACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 0 0 0\n"
+                                                        "VERTEX 1 0 0\nVERTEX 0 1 0\nENDLOOP\nENDFACET\nENDSOLID U\n");
+    const std::string aNotMesh = Write ("notes.stl", "notes\n" + std::string (100, '-') + "\nsolid s\nendsolid s\n");
 
     struct Case { std::string Args; int Status; std::string Message; };
     const Case aCases[] = {
@@ -359,6 +363,8 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
         { aDenormal, 1, "nothing to draw in " + aDenormal },
         { "--mode shaded " + aDenormal, 1, "nothing to draw in " + aDenormal },
         { aFlat, 1, "nothing to draw in " + aFlat },
+        { "--size 64x48 " + anUpperMesh, 0, "" },
+        { aNotMesh, 1, "not an STL file" },
         { Path ("missing.stl"), 1, "no such file" },
         { "--size 4294967297x2 " + aGood, 2, "--size wants WxH" },
         { "--size 60000x60000 " + aGood, 2, "larger than the OpenGL implementation renders (at most" },

@@ -6,6 +6,7 @@
 #include <movri/core/ModelData_Vector.hxx>
 
 #include <cstdint>
+#include <vector>
 
 namespace movri {
 
@@ -41,8 +42,15 @@ public:
               const std::uint32_t* theIndices, std::size_t theNbIndices,
               const ModelData_Vector* theNormals, const ModelData_Point2d* theUV,
               const ModelData_Color* theColors);
+    //! Takes the vertices and triangles into an empty set without copying them
+    //! (to a set that has some, appends them as Add does); throws as Add does.
+    //! The vectors are left empty.
+    void Add (std::vector<ModelData_Point>&& thePoints, std::vector<std::uint32_t>&& theIndices);
 
 private:
+    //! Throws Base_Exception unless theIndices make whole triangles over theNbPoints vertices.
+    static void checkIndices (const std::uint32_t* theIndices, std::size_t theNbIndices, std::size_t theNbPoints);
+
     std::vector<std::uint32_t>     myIndices;
     std::vector<ModelData_Vector>  myNormals;
     std::vector<ModelData_Point2d> myUV;
