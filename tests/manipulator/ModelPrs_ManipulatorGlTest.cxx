@@ -27,6 +27,8 @@
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Point2d.hxx>
 
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <Graphic3d_Aspects.hxx>
 #include <Graphic3d_Group.hxx>
 #include <OpenGl_Group.hxx>
@@ -42,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -109,6 +112,21 @@ std::pair<int, int> RedColumns (const ModelData_PixMap& thePixMap, int theWidth,
         }
     }
     return { aMin, aMax };
+}
+
+//! The largest extent of the box of meshed text shapes.
+double TextHeight (const std::vector<ModelData_Shape>& theShapes)
+{
+    Bnd_Box aBox;
+    for (const ModelData_Shape& aShape : theShapes) {
+        BRepBndLib::Add (aShape.ToOCC(), aBox);
+    }
+    if (aBox.IsVoid()) {
+        return 0.0;
+    }
+    double aXMin = 0., aYMin = 0., aZMin = 0., aXMax = 0., aYMax = 0., aZMax = 0.;
+    aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+    return std::max ({ aXMax - aXMin, aYMax - aYMin, aZMax - aZMin });
 }
 
 class ManipulatorGl : public testing::Test
@@ -233,6 +251,9 @@ TEST_F (ManipulatorGl, DraggingAnArrowMovesThePartAndAnUndoBringsItBack)
     // The hovered arrow shows its distance as meshed text; the others show none.
     EXPECT_EQ (backend().Gizmo()->Translators[2].Label->text, Base_UTF16String ("0"));
     EXPECT_FALSE (backend().Gizmo()->Translators[2].TextBuilder.Shapes().empty());
+    // At font size 25, in the gizmo's units: the meshed "0" is some 18 high.
+    EXPECT_FLOAT_EQ (backend().Gizmo()->Translators[2].Label->textProperties.FontSize(), 25.f);
+    EXPECT_NEAR (TextHeight (backend().Gizmo()->Translators[2].TextBuilder.Shapes()), 18.0, 4.0);
     EXPECT_EQ (backend().Gizmo()->Translators[0].State, ModelPrs_OCCManipulatorInteractiveObjectElement::State_Dimmed);
     EXPECT_TRUE (backend().Gizmo()->Translators[0].TextBuilder.Shapes().empty());
 
