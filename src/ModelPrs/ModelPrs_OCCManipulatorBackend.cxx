@@ -369,11 +369,7 @@ void ModelPrs_OCCManipulatorBackend::UpdatePosition()
         if (isTakenDown) {
             const AIS_ListOfInteractive anObjects = ModelPrs_OCCHelper::CollectInteractiveObjects (myNode);
             if (!anObjects.IsEmpty()) {
-                myGizmo->AttachedObjects = anObjects;
-                if (myGizmo->Dragging) {
-                    // Built from the node, which keeps its place until the drag ends.
-                    myGizmo->StoreStartTransformations();
-                }
+                myGizmo->ReplaceAttachedObjects (anObjects);
             }
         }
     }

@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,14 +98,15 @@ public:
     ModelData_Transformation myTransformationAtStop;
 };
 
-//! Columns of the red box in a grabbed image: first and last.
-std::pair<int, int> RedColumns (const ModelData_PixMap& thePixMap, int theWidth, int theHeight)
+//! Columns of a red (channel 0) or green (1) box in a grabbed image: first and last.
+std::pair<int, int> ColumnsOf (const ModelData_PixMap& thePixMap, int theWidth, int theHeight, int theChannel)
 {
     int aMin = -1, aMax = -1;
     for (int x = 0; x < theWidth; ++x) {
         for (int y = 0; y < theHeight; ++y) {
             const test::Pixel aPixel = PixelAt (thePixMap, std::size_t (x), std::size_t (y));
-            if (aPixel[0] > 120 && aPixel[1] < 60 && aPixel[2] < 60) {
+            const int anOther = theChannel == 0 ? 1 : 0;
+            if (aPixel[theChannel] > 120 && aPixel[anOther] < 60 && aPixel[2] < 60) {
                 aMin = aMin < 0 ? x : aMin;
                 aMax = x;
                 break;
@@ -112,6 +114,11 @@ std::pair<int, int> RedColumns (const ModelData_PixMap& thePixMap, int theWidth,
         }
     }
     return { aMin, aMax };
+}
+
+std::pair<int, int> RedColumns (const ModelData_PixMap& thePixMap, int theWidth, int theHeight)
+{
+    return ColumnsOf (thePixMap, theWidth, theHeight, 0);
 }
 
 //! The largest extent of the box of meshed text shapes.
@@ -515,6 +522,113 @@ TEST_F (ManipulatorGl, AfterAnUndoTheGizmoHoldsAndFollowsTheRebuiltPresentation)
     }
     EXPECT_TRUE (aGizmo->Position.Location().IsEqual (aCentre, 1e-6)) << "the gizmo sits at the box's centre";
     EXPECT_TRUE (aManipulator.AttachedTo().IsSame (myBox));
+}
+
+TEST_F (ManipulatorGl, AnUpdateThatRebuildsTheObjectsMidDragGoesOnFromWhereTheDragStarted)
+{
+    // The gizmo on the parent of the red box and of a green one 30 units to
+    // its left (not at the red box's place, so that the green box cannot take
+    // the red one's start for its own).
+    ModelPrs_SceneNode aGreen = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    aGreen.SetTransformation (ModelData_Transformation (ModelData_Vector (-30, 0, 0)));
+    myParent.AddChildNode (aGreen);
+    myScene.Update();
+    myScene.Wait();
+    frame();
+    const ModelData_Transformation aParentStart = myParent.Transformation();
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myParent);
+    frame();
+    const std::pair<int, int> aGreenBefore = ColumnsOf (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT, 1);
+    ASSERT_GE (aGreenBefore.first, 0);
+    const Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = backend().Gizmo();
+
+    struct Edit { const char* Name; std::function<void()> Apply, Restore; };
+    const Edit anEdits[] = {
+        { "every object built anew", [&] { myBox.Invalidate(); aGreen.Invalidate(); }, [] {} },
+        { "the first object taken out", [&] { myParent.RemoveChildNode (myBox); }, [&] { myParent.AddChildNode (myBox); } },
+    };
+    for (const Edit& anEdit : anEdits) {
+        SCOPED_TRACE (anEdit.Name);
+        const ModelData_Point2d aCentrePixel = pixel (aGizmo->Position.Location());
+        const ModelData_Point2d aGrip (aCentrePixel.X() + 185, aCentrePixel.Y());
+        grab (aGrip);
+        myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + 30, aGrip.Y())));
+        frame();
+        ASSERT_FALSE (aGizmo->AttachedObjects.IsEmpty());
+        const Handle(AIS_InteractiveObject) anOld = aGizmo->AttachedObjects.First();
+
+        // The objects are built from the nodes, which a drag moves only when it ends.
+        anEdit.Apply();
+        myScene.Update();
+        myScene.Wait();
+        frame();
+        ASSERT_FALSE (aGizmo->AttachedObjects.IsEmpty());
+        ASSERT_NE (aGizmo->AttachedObjects.First(), anOld) << "the update did not change the objects";
+        ASSERT_TRUE (aGizmo->Dragging);
+
+        const int aPixels = 60;
+        const ModelData_Point2d anEnd (aGrip.X() + aPixels, aGrip.Y());
+        myViewPort.MouseMoveEvent (mouse (anEnd));
+        frame();
+        myViewPort.MouseMoveEvent (mouse (anEnd));
+        myViewPort.MouseReleaseEvent (mouse (anEnd));
+        frame();
+        const double aWorld = view()->Convert (aPixels);
+        const gp_XYZ aMoved = myParent.Transformation().ToOCC().TranslationPart() - aParentStart.ToOCC().TranslationPart();
+        EXPECT_NEAR (aMoved.X(), std::trunc (aWorld * 10.0) / 10.0, 0.11);
+        const std::pair<int, int> aGreenAfter = ColumnsOf (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT, 1);
+        EXPECT_NEAR (aGreenAfter.first - aGreenBefore.first, aPixels, 3);
+        EXPECT_NEAR (aGreenAfter.second - aGreenBefore.second, aPixels, 3);
+
+        // The undo puts the parts back where the drag found them.
+        aManipulator.ResetTransformation();
+        EXPECT_EQ (myParent.Transformation(), aParentStart);
+        myScene.Update();
+        myScene.Wait();
+        hover (ModelData_Point2d (5, 5));
+        frame();
+        const std::pair<int, int> aGreenUndone = ColumnsOf (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT, 1);
+        EXPECT_NEAR (aGreenUndone.first, aGreenBefore.first, 1);
+        EXPECT_NEAR (aGreenUndone.second, aGreenBefore.second, 1);
+
+        anEdit.Restore();
+        myScene.Update();
+        myScene.Wait();
+        frame();
+    }
+}
+
+TEST_F (ManipulatorGl, APointerFarOffScreenDragsThePartTowardIt)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    // Beyond the range of int and far within it, to the right and to the left.
+    for (const double aFar : { 2147483648.0, 1e12, 1e300, 2147483000.0, -2147483649.0, -1e12, -1e300 }) {
+        SCOPED_TRACE (testing::Message() << "pointer at x = " << aFar);
+        const ModelData_Point2d aCentrePixel = pixel (backend().Gizmo()->Position.Location());
+        const ModelData_Point2d aGrip (aCentrePixel.X() + 185, aCentrePixel.Y());
+        grab (aGrip);
+        ASSERT_TRUE (backend().Gizmo()->Dragging);
+        const ModelData_Point2d aPointer (aFar, aGrip.Y());
+        myViewPort.MouseMoveEvent (mouse (aPointer));
+        frame();
+        myViewPort.MouseReleaseEvent (mouse (aPointer));
+        frame();
+        const double aMoved = myBox.Transformation().ToOCC().TranslationPart().X();
+        if (aFar > 0.0) {
+            EXPECT_GT (aMoved, 1e6);
+        } else {
+            EXPECT_LT (aMoved, -1e6);
+        }
+        aManipulator.ResetTransformation();
+        myScene.Update();
+        myScene.Wait();
+        hover (ModelData_Point2d (5, 5));
+        frame();
+        ASSERT_TRUE (myBox.Transformation().IsIdentity());
+    }
 }
 
 //! Vertices of the line arrays in the presentations of theObject.
