@@ -370,6 +370,71 @@ TEST (Manipulator, OneOfNoViewPortRefusesToTouchAScene)
     aLoose.AttachTo (ModelPrs_SceneNode());  // detaching needs no scene
 }
 
+TEST (Manipulator, OneWhoseViewPortIsGoneRefusesAttachToAndSetModeAlike)
+{
+    // The host keeps the view port's manipulator after the view port went,
+    // with the gizmo on a node at that moment or on none.
+    for (const bool isAttached : { true, false }) {
+        SCOPED_TRACE (isAttached ? "attached when the view port went" : "detached when the view port went");
+        QuietHost aHost;
+        ModelPrs_Scene aScene;
+        ModelPrs_SceneNode aBox = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (1.f, 0.f, 0.f, 1.f));
+        ModelPrs_SceneNode anOther = test::MakeBoxNode (20, 20, 20, 30, 30, 30, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+        aScene.AddRoot (aBox);
+        aScene.AddRoot (anOther);
+        const std::shared_ptr<ModelPrs_OCCSceneBackend> aSceneBackend =
+            std::dynamic_pointer_cast<ModelPrs_OCCSceneBackend> (aScene.Impl()->Backend());
+        ModelPrs_Manipulator aManipulator (nullptr);
+        Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo;
+        {
+            test::HiddenWindowViewPort aViewPort { aHost };
+            ASSERT_TRUE (aViewPort.AttachToScene (aScene));
+            ASSERT_TRUE (aViewPort.Initialize());
+            aScene.Update();
+            aScene.Wait();
+            aViewPort.Resize (ModelPrs_Size (200, 200));
+            aViewPort.Render();
+            aManipulator = aViewPort.Manipulator();
+            aGizmo = dynamic_cast<ModelPrs_OCCManipulatorBackend&> (*aManipulator.Impl()->Backend()).Gizmo();
+            if (isAttached) {
+                aManipulator.AttachTo (aBox);
+                aViewPort.Render();
+                ASSERT_TRUE (aSceneBackend->Context()->IsDisplayed (aGizmo));
+            }
+        }
+        EXPECT_TRUE (aManipulator.AttachedTo().IsNull()) << "the gizmo let go of its node";
+        EXPECT_FALSE (aSceneBackend->Context()->IsDisplayed (aGizmo)) << "the gizmo left the scene's display";
+
+        struct Call { const char* Name; std::function<void()> Run; };
+        const Call aCalls[] = {
+            { "AttachTo", [&] { aManipulator.AttachTo (aBox); } },
+            { "AttachTo", [&] { aManipulator.AttachTo (anOther); } },
+            { "SetMode",  [&] { aManipulator.SetMode (ModelPrs_MM_Translation); } },
+            { "SetMode",  [&] { aManipulator.SetMode (ModelPrs_MM_Rotation); } },
+        };
+        for (const Call& aCall : aCalls) {
+            try {
+                aCall.Run();
+                ADD_FAILURE() << aCall.Name << " was taken";
+            } catch (const Base_Exception& anError) {
+                EXPECT_EQ (std::string (anError.What()),
+                           std::string ("ModelPrs_Manipulator::") + aCall.Name + ": the manipulator's view port is gone");
+            }
+            EXPECT_TRUE (aManipulator.AttachedTo().IsNull());
+            EXPECT_EQ (aManipulator.Mode(), 3);
+        }
+        // What needs no view port goes on: detaching, the undo (nothing to
+        // undo), observers.
+        RecordingObserver anObserver;
+        EXPECT_NO_THROW (aManipulator.AttachTo (ModelPrs_SceneNode()));
+        EXPECT_NO_THROW (aManipulator.Detach());
+        EXPECT_NO_THROW (aManipulator.ResetTransformation());
+        aManipulator.Register (anObserver);
+        aManipulator.Unregister();
+        EXPECT_TRUE (aBox.Transformation().IsIdentity());
+    }
+}
+
 TEST_F (ManipulatorGl, NodesOutsideTheViewPortsSceneAndUnknownModesAreRefusedBeforeAnythingChanges)
 {
     ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
