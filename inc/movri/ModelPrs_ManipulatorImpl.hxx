@@ -38,7 +38,6 @@ public:
     //! node and leaves the display; copies the host keeps refuse AttachTo a
     //! node and SetMode from then on.
     void ReleaseViewPort();
-    bool IsViewPortGone() const noexcept { return myIsViewPortGone; }
     ModelPrs_ViewPortImpl* ParentViewPort() const noexcept { return myParentViewPort; }
     const std::shared_ptr<ModelPrs_ManipulatorBackend>& Backend() const noexcept { return myBackend; }
 

@@ -193,6 +193,10 @@ void ModelPrs_OCCManipulatorBackend::Detach()
 
 void ModelPrs_OCCManipulatorBackend::ReleaseViewPort()
 {
+    if (myGizmo->Dragging) {
+        // A drag that cannot end: the objects go back to where it found them.
+        myGizmo->ApplyTransformation (gp_Trsf());
+    }
     Detach();
     const std::shared_ptr<ModelPrs_OCCViewPortImplBackend> aViewPort = myViewPort.lock();
     if (const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = aViewPort ? aViewPort->SceneBackend() : nullptr) {

@@ -16,6 +16,7 @@
 #include <movri/ModelPrs_ManipulatorImpl.hxx>
 #include <movri/ModelPrs_ManipulatorObserver.hxx>
 #include <movri/ModelPrs_MouseEvent.hxx>
+#include <movri/ModelPrs_OCCHelper.hxx>
 #include <movri/ModelPrs_OCCManipulatorBackend.hxx>
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
@@ -373,9 +374,12 @@ TEST (Manipulator, OneOfNoViewPortRefusesToTouchAScene)
 TEST (Manipulator, OneWhoseViewPortIsGoneRefusesAttachToAndSetModeAlike)
 {
     // The host keeps the view port's manipulator after the view port went,
-    // with the gizmo on a node at that moment or on none.
-    for (const bool isAttached : { true, false }) {
-        SCOPED_TRACE (isAttached ? "attached when the view port went" : "detached when the view port went");
+    // with the gizmo on a node at that moment (in the middle of a drag or not)
+    // or on none.
+    enum GizmoState { Detached, Attached, MidDrag };
+    for (const GizmoState aState : { Attached, MidDrag, Detached }) {
+        SCOPED_TRACE (aState == Attached ? "attached when the view port went"
+                      : aState == MidDrag ? "mid-drag when the view port went" : "detached when the view port went");
         QuietHost aHost;
         ModelPrs_Scene aScene;
         ModelPrs_SceneNode aBox = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (1.f, 0.f, 0.f, 1.f));
@@ -396,14 +400,28 @@ TEST (Manipulator, OneWhoseViewPortIsGoneRefusesAttachToAndSetModeAlike)
             aViewPort.Render();
             aManipulator = aViewPort.Manipulator();
             aGizmo = dynamic_cast<ModelPrs_OCCManipulatorBackend&> (*aManipulator.Impl()->Backend()).Gizmo();
-            if (isAttached) {
+            if (aState != Detached) {
                 aManipulator.AttachTo (aBox);
                 aViewPort.Render();
                 ASSERT_TRUE (aSceneBackend->Context()->IsDisplayed (aGizmo));
             }
+            if (aState == MidDrag) {
+                // 50 units along X so far, as a drag step leaves the box's objects.
+                dynamic_cast<ModelPrs_OCCManipulatorBackend&> (*aManipulator.Impl()->Backend()).StartTransformation (ModelData_Point2d());
+                aGizmo->Dragging = true;
+                gp_Trsf aStep;
+                aStep.SetTranslation (gp_Vec (50., 0., 0.));
+                aGizmo->ApplyTransformation (aStep);
+            }
         }
         EXPECT_TRUE (aManipulator.AttachedTo().IsNull()) << "the gizmo let go of its node";
         EXPECT_FALSE (aSceneBackend->Context()->IsDisplayed (aGizmo)) << "the gizmo left the scene's display";
+        const AIS_ListOfInteractive aBoxObjects = ModelPrs_OCCHelper::CollectInteractiveObjects (aBox);
+        ASSERT_FALSE (aBoxObjects.IsEmpty());
+        for (AIS_ListOfInteractive::Iterator anIter (aBoxObjects); anIter.More(); anIter.Next()) {
+            EXPECT_LT (anIter.Value()->LocalTransformation().TranslationPart().Modulus(), 1e-9)
+                << "the box's objects are where the drag found them";
+        }
 
         struct Call { const char* Name; std::function<void()> Run; };
         const Call aCalls[] = {
