@@ -3,30 +3,27 @@
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Transformation.hxx>
 
-#include <cmath>
+#include "ModelData_DirectionLength.hxx"
+
 #include <locale>
 #include <sstream>
 #include <string>
 
 namespace movri {
 
-namespace {
-const double THE_MIN_LENGTH = 1e-300;
-}
-
 ModelData_Direction::ModelData_Direction (double theX, double theY, double theZ)
 {
-    const double aLength = std::sqrt (theX * theX + theY * theY + theZ * theZ);
-    if (!(aLength > THE_MIN_LENGTH) || !std::isfinite (aLength)) {
+    std::array<double, 3> aCoords { theX, theY, theZ };
+    if (!ModelData_NormaliseDirection (aCoords)) {
         // Numbers in short form: a refused 1e300 is not written out in 300 digits.
         std::ostringstream aMessage;
         aMessage.imbue (std::locale::classic());
         aMessage << "ModelData_Direction: the vector (" << theX << ", " << theY << ", " << theZ << ") has no direction";
         throw Base_Exception (aMessage.str());
     }
-    myX = theX / aLength;
-    myY = theY / aLength;
-    myZ = theZ / aLength;
+    myX = aCoords[0];
+    myY = aCoords[1];
+    myZ = aCoords[2];
 }
 
 ModelData_Direction::ModelData_Direction (const ModelData_Vector& theVec)

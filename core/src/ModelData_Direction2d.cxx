@@ -3,7 +3,8 @@
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Transformation2d.hxx>
 
-#include <cmath>
+#include "ModelData_DirectionLength.hxx"
+
 #include <locale>
 #include <sstream>
 
@@ -11,16 +12,16 @@ namespace movri {
 
 ModelData_Direction2d::ModelData_Direction2d (double theX, double theY)
 {
-    const double aLength = std::sqrt (theX * theX + theY * theY);
-    if (!(aLength > 1e-300) || !std::isfinite (aLength)) {
+    std::array<double, 2> aCoords { theX, theY };
+    if (!ModelData_NormaliseDirection (aCoords)) {
         // Numbers in short form: a refused 1e300 is not written out in 300 digits.
         std::ostringstream aMessage;
         aMessage.imbue (std::locale::classic());
         aMessage << "ModelData_Direction2d: the vector (" << theX << ", " << theY << ") has no direction";
         throw Base_Exception (aMessage.str());
     }
-    myX = theX / aLength;
-    myY = theY / aLength;
+    myX = aCoords[0];
+    myY = aCoords[1];
 }
 
 ModelData_Direction2d::ModelData_Direction2d (const ModelData_Vector2d& theVec)

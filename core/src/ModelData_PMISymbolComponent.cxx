@@ -2,6 +2,8 @@
 
 #include <movri/core/ModelData_PMISymbolComponentImpl.hxx>
 
+#include "ModelData_PMISizeCheck.hxx"
+
 namespace movri {
 
 ModelData_PMISymbolComponentImpl::ModelData_PMISymbolComponentImpl (int theSymbolType, const ModelData_Point2d& thePosition,
@@ -9,6 +11,7 @@ ModelData_PMISymbolComponentImpl::ModelData_PMISymbolComponentImpl (int theSymbo
     : ModelData_PMIGraphicalElementComponentImpl (ModelData_PMISymbolComponent::GetTypeId()),
       mySymbolType (theSymbolType), mySize (theSize)
 {
+    ModelData_CheckPMISize ("ModelData_PMISymbolComponent: the size", theSize);
     myOrigin = thePosition;
 }
 

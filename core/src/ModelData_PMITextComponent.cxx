@@ -2,6 +2,8 @@
 
 #include <movri/core/ModelData_PMIGraphicalElementComponentImpl.hxx>
 
+#include "ModelData_PMISizeCheck.hxx"
+
 namespace movri {
 
 ModelData_PMITextComponent::ModelData_PMITextComponent (const Base_UTF16String&      theText,
@@ -11,6 +13,7 @@ ModelData_PMITextComponent::ModelData_PMITextComponent (const Base_UTF16String& 
                                                         const ModelData_Shape&       theOutline)
     : ModelData_PMIGraphicalElementComponent (GetTypeId())
 {
+    ModelData_CheckPMISize ("ModelData_PMITextComponent: the font size", theFontSize);
     ModelData_PMIGraphicalElementComponentImpl* anImpl = ComponentImpl();
     anImpl->myText      = theText;
     anImpl->myOrigin    = theOrigin;

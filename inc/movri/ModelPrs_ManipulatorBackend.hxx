@@ -42,6 +42,9 @@ public:
     virtual ModelPrs_SceneNode AttachedTo() const = 0;
     virtual void AttachTo (const ModelPrs_SceneNode& theNode) = 0;
     virtual void Detach() = 0;
+    //! The owning view port is going: the gizmo lets go of its node and leaves
+    //! the display for good. Detach by default.
+    virtual void ReleaseViewPort() { Detach(); }
 
     //! The part under the pointer, as the view's hover detection found it.
     virtual ModelPrs_ManipulatorDetection Detect (const ModelData_Point2d& thePosition) = 0;

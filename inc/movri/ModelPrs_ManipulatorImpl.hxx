@@ -22,7 +22,8 @@ class ModelPrs_ViewPortImpl;
 //! Implementation of ModelPrs_Manipulator: the backend and the view port that
 //! owns the manipulator (null for one the host made). Every call forwards to
 //! the backend; a null backend (a factory without manipulators) makes every
-//! call do nothing. Host GUI thread only.
+//! call do nothing. Once the owning view port is gone (ReleaseViewPort),
+//! AttachTo a node and SetMode throw Base_Exception. Host GUI thread only.
 class MOVRIVIEW_EXPORT ModelPrs_ManipulatorImpl : public Base_HandledObject
 {
 public:
@@ -33,6 +34,10 @@ public:
 
     //! Set by the owning view port; not owned.
     void SetParentViewPort (ModelPrs_ViewPortImpl* theViewPort) noexcept { myParentViewPort = theViewPort; }
+    //! Called by the owning view port as it goes: the gizmo lets go of its
+    //! node and leaves the display; copies the host keeps refuse AttachTo a
+    //! node and SetMode from then on.
+    void ReleaseViewPort();
     ModelPrs_ViewPortImpl* ParentViewPort() const noexcept { return myParentViewPort; }
     const std::shared_ptr<ModelPrs_ManipulatorBackend>& Backend() const noexcept { return myBackend; }
 
@@ -53,9 +58,12 @@ public:
 
 private:
     void requestRedraw() const;
+    //! Base_Exception naming ModelPrs_Manipulator::theCall once the view port is gone.
+    void checkViewPort (const char* theCall) const;
 
 private:
     ModelPrs_ViewPortImpl*                       myParentViewPort;
+    bool                                         myIsViewPortGone;
     std::shared_ptr<ModelPrs_ManipulatorBackend> myBackend;
 };
 

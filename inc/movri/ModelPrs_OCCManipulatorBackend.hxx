@@ -42,6 +42,11 @@ public:
     void CheckAttachable (const ModelPrs_SceneNode& theNode) const override;
     void AttachTo (const ModelPrs_SceneNode& theNode) override;
     void Detach() override;
+    //! Detach, and the gizmo, ruler and protractor leave the scene's
+    //! interactive context at once (the view port's queues are not processed
+    //! any more); the view port is let go of. The objects of a drag under way
+    //! go back to where it found them.
+    void ReleaseViewPort() override;
     ModelPrs_ManipulatorDetection Detect (const ModelData_Point2d& thePosition) override;
     void StartTransformation (const ModelData_Point2d& thePosition) override;
     //! A rounding failure of the step (a value that is not finite) is logged

@@ -64,6 +64,11 @@ public:
     //! Every attached object gets theTrsf x its start transformation.
     void ApplyTransformation (const gp_Trsf& theTrsf);
     void StoreStartTransformations();
+    //! Attaches theObjects in place of the attached ones. During a drag an
+    //! object attached already keeps its start transformation (it carries the
+    //! drag so far); a new one, built from its node (which a drag moves only
+    //! when it ends), starts where it is.
+    void ReplaceAttachedObjects (const AIS_ListOfInteractive& theObjects);
     //! The centre of the attached objects' boxes with the world axes.
     gp_Ax2 CentrePlacement() const;
     void Recentre();

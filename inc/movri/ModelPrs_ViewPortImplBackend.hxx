@@ -212,6 +212,9 @@ public:
     virtual bool SetManipulator (const ModelPrs_Manipulator& theManipulator);
     //! The manipulator of the view port's manipulator handler; null when there is none.
     ModelPrs_Manipulator Manipulator() const;
+    //! The front end is going: its manipulator lets go of its node and leaves
+    //! the display while the scene is still there (ModelPrs_ManipulatorImpl::ReleaseViewPort).
+    void ReleaseManipulator();
 
     //! Drains the queue on the rendering thread; true when animating or
     //! any event was applied. Each code is treated as its row of

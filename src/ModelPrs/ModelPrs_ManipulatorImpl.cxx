@@ -4,6 +4,10 @@
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/ModelPrs_VisualisationBackendFactory.hxx>
 
+#include <movri/core/Base_Exception.hxx>
+
+#include <string>
+
 namespace movri {
 namespace internal {
 
@@ -13,6 +17,7 @@ ModelPrs_ManipulatorImpl::ModelPrs_ManipulatorImpl()
 
 ModelPrs_ManipulatorImpl::ModelPrs_ManipulatorImpl (const std::shared_ptr<ModelPrs_ManipulatorBackend>& theBackend)
     : myParentViewPort (nullptr),
+      myIsViewPortGone (false),
       myBackend (theBackend)
 {}
 
@@ -26,8 +31,27 @@ ModelPrs_SceneNode ModelPrs_ManipulatorImpl::AttachedTo() const
     return myBackend ? myBackend->AttachedTo() : ModelPrs_SceneNode();
 }
 
+void ModelPrs_ManipulatorImpl::ReleaseViewPort()
+{
+    if (myBackend) {
+        myBackend->ReleaseViewPort();
+    }
+    myParentViewPort = nullptr;
+    myIsViewPortGone = true;
+}
+
+void ModelPrs_ManipulatorImpl::checkViewPort (const char* theCall) const
+{
+    if (myIsViewPortGone) {
+        throw Base_Exception (std::string ("ModelPrs_Manipulator::") + theCall + ": the manipulator's view port is gone");
+    }
+}
+
 void ModelPrs_ManipulatorImpl::AttachTo (const ModelPrs_SceneNode& theNode)
 {
+    if (!theNode.IsNull()) {
+        checkViewPort ("AttachTo");
+    }
     if (!myBackend) {
         return;
     }
@@ -59,6 +83,7 @@ ModelPrs_ManipulatorMode ModelPrs_ManipulatorImpl::Mode() const
 
 void ModelPrs_ManipulatorImpl::SetMode (ModelPrs_ManipulatorMode theMode)
 {
+    checkViewPort ("SetMode");
     if (myBackend) {
         myBackend->SetMode (theMode);
     }

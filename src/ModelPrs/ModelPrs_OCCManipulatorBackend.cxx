@@ -115,16 +115,15 @@ void ModelPrs_OCCManipulatorBackend::SetMode (ModelPrs_ManipulatorMode theMode)
 {
     const unsigned anOld = myGizmo->EnabledModes;
     const unsigned aNew = static_cast<unsigned> (theMode);
-    myGizmo->EnabledModes = aNew;
-    if (myGizmo->AttachedObjects.IsEmpty() || !myGizmo->HasInteractiveContext()) {
-        return;
-    }
     const unsigned anAdded = aNew & ~anOld;
     const unsigned aRemoved = anOld & ~aNew;
-    if (anAdded == 0 && aRemoved == 0) {
+    if (myGizmo->AttachedObjects.IsEmpty() || !myGizmo->HasInteractiveContext() || (anAdded == 0 && aRemoved == 0)) {
+        myGizmo->EnabledModes = aNew;
         return;
     }
+    // Refused without a scene before anything changes.
     const std::unique_lock<std::recursive_mutex> aLock = lockScene ("SetMode");
+    myGizmo->EnabledModes = aNew;
     myGizmo->SetToUpdate();
     myGizmo->GetContext()->Update (myGizmo, Standard_True);
     myGizmo->GetContext()->RecomputeSelectionOnly (myGizmo);
@@ -190,6 +189,27 @@ void ModelPrs_OCCManipulatorBackend::Detach()
     RemoveFromViewPort (myRuler);
     RemoveFromViewPort (myProtractor);
     myNode = ModelPrs_SceneNode();
+}
+
+void ModelPrs_OCCManipulatorBackend::ReleaseViewPort()
+{
+    if (myGizmo->Dragging) {
+        // A drag that cannot end: the objects go back to where it found them.
+        myGizmo->ApplyTransformation (gp_Trsf());
+    }
+    Detach();
+    const std::shared_ptr<ModelPrs_OCCViewPortImplBackend> aViewPort = myViewPort.lock();
+    if (const std::shared_ptr<ModelPrs_OCCSceneBackend> aScene = aViewPort ? aViewPort->SceneBackend() : nullptr) {
+        const std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+        const Handle(AIS_InteractiveObject) anObjects[] = { myGizmo, myRuler, myProtractor };
+        for (const Handle(AIS_InteractiveObject)& anObject : anObjects) {
+            const Handle(AIS_InteractiveContext) aContext = anObject->GetContext();
+            if (!aContext.IsNull()) {
+                aContext->Remove (anObject, Standard_False);
+            }
+        }
+    }
+    myViewPort.reset();
 }
 
 ModelPrs_ManipulatorDetection ModelPrs_OCCManipulatorBackend::Detect (const ModelData_Point2d&)
@@ -369,11 +389,7 @@ void ModelPrs_OCCManipulatorBackend::UpdatePosition()
         if (isTakenDown) {
             const AIS_ListOfInteractive anObjects = ModelPrs_OCCHelper::CollectInteractiveObjects (myNode);
             if (!anObjects.IsEmpty()) {
-                myGizmo->AttachedObjects = anObjects;
-                if (myGizmo->Dragging) {
-                    // Built from the node, which keeps its place until the drag ends.
-                    myGizmo->StoreStartTransformations();
-                }
+                myGizmo->ReplaceAttachedObjects (anObjects);
             }
         }
     }

@@ -23,6 +23,7 @@
 #include <gp_Lin.hxx>
 
 #include <mutex>
+#include <unordered_map>
 
 IMPLEMENT_STANDARD_RTTIEXT (movri::internal::ModelPrs_OCCManipulatorInteractiveObject, AIS_InteractiveObject)
 
@@ -282,6 +283,25 @@ void ModelPrs_OCCManipulatorInteractiveObject::StoreStartTransformations()
     for (AIS_ListOfInteractive::Iterator anIt (AttachedObjects); anIt.More(); anIt.Next()) {
         StartTransformations.Append (anIt.Value()->LocalTransformation());
     }
+}
+
+void ModelPrs_OCCManipulatorInteractiveObject::ReplaceAttachedObjects (const AIS_ListOfInteractive& theObjects)
+{
+    if (Dragging) {
+        std::unordered_map<const AIS_InteractiveObject*, gp_Trsf> aKept;
+        Standard_Integer anIndex = 1;
+        for (AIS_ListOfInteractive::Iterator anIt (AttachedObjects); anIt.More() && anIndex <= StartTransformations.Length();
+             anIt.Next(), ++anIndex) {
+            aKept.emplace (anIt.Value().get(), StartTransformations.Value (anIndex));
+        }
+        NCollection_Sequence<gp_Trsf> aStarts;
+        for (AIS_ListOfInteractive::Iterator anIt (theObjects); anIt.More(); anIt.Next()) {
+            const auto aFound = aKept.find (anIt.Value().get());
+            aStarts.Append (aFound != aKept.end() ? aFound->second : anIt.Value()->LocalTransformation());
+        }
+        StartTransformations = aStarts;
+    }
+    AttachedObjects = theObjects;
 }
 
 gp_Ax2 ModelPrs_OCCManipulatorInteractiveObject::CentrePlacement() const

@@ -46,6 +46,7 @@ ModelPrs_ViewPortImpl::ModelPrs_ViewPortImpl (const std::shared_ptr<ModelPrs_Vie
 
 ModelPrs_ViewPortImpl::~ModelPrs_ViewPortImpl()
 {
+    myBackend->ReleaseManipulator();
     myBackend->DetachFromScene();
     myBackend->SetParent (nullptr);
     myBackend.reset();

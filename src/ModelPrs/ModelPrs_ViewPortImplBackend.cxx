@@ -223,6 +223,14 @@ ModelPrs_Manipulator ModelPrs_ViewPortImplBackend::Manipulator() const
     return aHandler ? aHandler->Manipulator() : ModelPrs_Manipulator (nullptr);
 }
 
+void ModelPrs_ViewPortImplBackend::ReleaseManipulator()
+{
+    const ModelPrs_Manipulator aManipulator = Manipulator();
+    if (!aManipulator.IsNull()) {
+        aManipulator.Impl()->ReleaseViewPort();
+    }
+}
+
 void ModelPrs_ViewPortImplBackend::DoUpdate()
 {
     // During a frame the request waits until the frame released the scene's lock.

@@ -700,6 +700,7 @@ TEST (ModelPrs_OCCSceneBackendCreate, IsFullyWiredWithoutWorker)
     // Ghosts are black at alpha 0.25, on both sides and in their lines.
     const Graphic3d_MaterialAspect& aGhost = aBackend->GhostDrawer()->ShadingAspect()->Material();
     EXPECT_NEAR (aGhost.Transparency(), 0.75, 1e-6);
+    EXPECT_NEAR (aBackend->GhostDrawer()->Transparency(), 0.75, 1e-6) << "the drawer's own, with which ghosts are drawn";
     EXPECT_TRUE (aGhost.DiffuseColor().IsEqual (Quantity_NOC_BLACK));
     EXPECT_TRUE (aBackend->GhostDrawer()->LineAspect()->Aspect()->Color().IsEqual (Quantity_NOC_BLACK));
     ASSERT_NE (aBackend->SelectionBackend(), nullptr);

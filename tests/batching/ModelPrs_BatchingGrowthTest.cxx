@@ -170,6 +170,45 @@ TEST_F (BatchingFixture, GroupsAreFoundByTheirKeysAndSortedInByTheDrawOrder)
     EXPECT_NE (myRenderer->FindOrCreateGroup (aKeys.front()), aGroups.front());
 }
 
+TEST_F (BatchingFixture, EqualColoursInNeighbouringCellsOfTheGroupIndexShareOneGroup)
+{
+    // 0.5 is a border between two cells of the index for any even number of
+    // cells per unit; the two colours are 0.6 epsilon apart, so equal.
+    const double anEpsilon = Quantity_Color::Epsilon();
+    const double aBelow = 0.5 - 0.3 * anEpsilon, anAbove = 0.5 + 0.3 * anEpsilon;
+    struct Case { const char* Name; bool IsDiffuse; double First, Second; };
+    const Case aCases[] = {
+        { "interior colour, first below the border", false, aBelow, anAbove },
+        { "interior colour, first above the border", false, anAbove, aBelow },
+        { "diffuse colour, first below the border",  true,  aBelow, anAbove },
+        { "diffuse colour, first above the border",  true,  anAbove, aBelow },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        const auto aKeyOf = [&aCase] (double theRed) {
+            Handle(Graphic3d_AspectFillArea3d) anAspect = FillAspect();
+            const Quantity_Color aColor (theRed, 0.25, 0.75, Quantity_TOC_RGB);
+            if (aCase.IsDiffuse) {
+                Graphic3d_MaterialAspect aMaterial = anAspect->FrontMaterial();
+                aMaterial.SetDiffuseColor (aColor);
+                anAspect->SetFrontMaterial (aMaterial);
+            } else {
+                anAspect->SetInteriorColor (aColor);
+            }
+            ModelPrs_OCCOpenGlRendererGroupKey aKey;
+            aKey.Kind   = 1;
+            aKey.Aspect = anAspect;
+            return aKey;
+        };
+        const ModelPrs_OCCOpenGlRendererGroupKey aFirst = aKeyOf (aCase.First), aSecond = aKeyOf (aCase.Second);
+        ASSERT_TRUE (aFirst.Aspect->IsEqual (*aSecond.Aspect)) << "equal within the colour epsilon";
+        const Handle(ModelPrs_OCCOpenGlRendererGroup) aGroup = myRenderer->FindOrCreateGroup (aFirst);
+        EXPECT_EQ (myRenderer->FindOrCreateGroup (aSecond), aGroup);
+        EXPECT_EQ (myRenderer->Groups().Length(), 1) << "one group, drawn at once";
+        myRenderer->RemoveGroup (aGroup);
+    }
+}
+
 }
 }
 }

@@ -172,6 +172,20 @@ TEST_F (InteractGl, RubberBandDrawsItsRectangleInPixelsFromTheLowerLeft)
     EXPECT_FALSE (aChanged (5, aBottom));
     EXPECT_FALSE (aChanged (150, aBottom));
     EXPECT_FALSE (aChanged (60, 150 - 1 - 80));
+    // The fill inside is light blue at transparency 0.9: a tenth of its lit
+    // colour over the black background, and nine tenths of the box behind it.
+    const std::size_t aMiddle = 150 - 1 - 35;
+    const test::Pixel aFill = PixelAt (anAfter, 14, aMiddle);
+    const test::Pixel aBoxBefore = PixelAt (aBefore, 60, aMiddle), aBoxAfter = PixelAt (anAfter, 60, aMiddle);
+    ASSERT_TRUE (IsNear (PixelAt (aBefore, 14, aMiddle), 0, 0, 0, 2)) << "the background beside the box";
+    ASSERT_GT (aBoxBefore[2], 150) << "the box";
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_GE (aFill[c], 5) << c;
+        EXPECT_LE (aFill[c], 25) << c;
+    }
+    EXPECT_LT (aFill[0], aFill[2]);
+    EXPECT_TRUE (IsNear (aBoxAfter, aFill[0], aFill[1], aBoxBefore[2] * 9 / 10 + aFill[2], 4))
+        << aBoxAfter[0] << " " << aBoxAfter[1] << " " << aBoxAfter[2];
 
     // With both parts switched off the presentation is empty.
     myInteraction.RubberBand()->SetDrawOutline (false);

@@ -12,6 +12,7 @@
 #include <movri/ModelPrs_OCCLabelInteractiveObject.hxx>
 #include <movri/ModelPrs_OCCSceneNodeData.hxx>
 #include <movri/ModelPrs_PMIHelper.hxx>
+#include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Axis3Placement.hxx>
 #include <movri/core/ModelData_PMIGraphicalElement.hxx>
 #include <movri/core/ModelData_PMIOutlinedComponent.hxx>
@@ -144,14 +145,19 @@ TEST (ModelPrs_PMILabelSetTest, FilledPartsMergeIntoOneTriangleSet)
     EXPECT_FALSE (aSet.IsEmpty());
 }
 
-TEST (ModelPrs_PMILabelSetTest, TextsThatCannotBeLaidOutKeepTheirOutline)
+TEST (ModelPrs_PMILabelSetTest, TextsThatCannotBeLaidOutAreRefusedBeforeTheyReachTheElement)
 {
+    // A text whose font size lays nothing out does not vanish from the label
+    // set unseen: the component is refused when it is made (with its outline).
     ModelData_PMIGraphicalElement anElement = Element();
-    anElement.AddComponent (ModelData_PMITextComponent (Base_UTF16String ("zero"), ModelData_Point2d(), ModelData_Direction2d (1., 0.), 0.f,
-                                                        Frame (0., 0., 1., 1.)));
+    anElement.AddComponent (ModelData_PMITextComponent (Base_UTF16String ("one"), ModelData_Point2d(), ModelData_Direction2d (1., 0.), 1.f));
+    EXPECT_THROW (anElement.AddComponent (ModelData_PMITextComponent (Base_UTF16String ("zero"), ModelData_Point2d(),
+                                                                      ModelData_Direction2d (1., 0.), 0.f, Frame (0., 0., 1., 1.))),
+                  Base_Exception);
     const ModelPrs_LabelSet aSet = ModelPrs_PMIHelper::CreateLabelSet (anElement);
-    EXPECT_TRUE (aSet.labels.empty());
-    EXPECT_EQ (4u, aSet.polyLines.NumberOfPolyLines());
+    ASSERT_EQ (1u, aSet.labels.size());
+    EXPECT_EQ (Base_UTF16String ("one"), aSet.labels.front()->text);
+    EXPECT_EQ (0u, aSet.polyLines.NumberOfPolyLines());
 }
 
 TEST (ModelPrs_PMILabelSetTest, BuilderMakesAPrecomputedLabelObjectThatInstancesShowWithItsHighlight)

@@ -16,6 +16,7 @@
 #include <movri/ModelPrs_ManipulatorImpl.hxx>
 #include <movri/ModelPrs_ManipulatorObserver.hxx>
 #include <movri/ModelPrs_MouseEvent.hxx>
+#include <movri/ModelPrs_OCCHelper.hxx>
 #include <movri/ModelPrs_OCCManipulatorBackend.hxx>
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
@@ -27,6 +28,8 @@
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_Point2d.hxx>
 
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
 #include <Graphic3d_Aspects.hxx>
 #include <Graphic3d_Group.hxx>
 #include <OpenGl_Group.hxx>
@@ -42,7 +45,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,14 +99,15 @@ public:
     ModelData_Transformation myTransformationAtStop;
 };
 
-//! Columns of the red box in a grabbed image: first and last.
-std::pair<int, int> RedColumns (const ModelData_PixMap& thePixMap, int theWidth, int theHeight)
+//! Columns of a red (channel 0) or green (1) box in a grabbed image: first and last.
+std::pair<int, int> ColumnsOf (const ModelData_PixMap& thePixMap, int theWidth, int theHeight, int theChannel)
 {
     int aMin = -1, aMax = -1;
     for (int x = 0; x < theWidth; ++x) {
         for (int y = 0; y < theHeight; ++y) {
             const test::Pixel aPixel = PixelAt (thePixMap, std::size_t (x), std::size_t (y));
-            if (aPixel[0] > 120 && aPixel[1] < 60 && aPixel[2] < 60) {
+            const int anOther = theChannel == 0 ? 1 : 0;
+            if (aPixel[theChannel] > 120 && aPixel[anOther] < 60 && aPixel[2] < 60) {
                 aMin = aMin < 0 ? x : aMin;
                 aMax = x;
                 break;
@@ -109,6 +115,26 @@ std::pair<int, int> RedColumns (const ModelData_PixMap& thePixMap, int theWidth,
         }
     }
     return { aMin, aMax };
+}
+
+std::pair<int, int> RedColumns (const ModelData_PixMap& thePixMap, int theWidth, int theHeight)
+{
+    return ColumnsOf (thePixMap, theWidth, theHeight, 0);
+}
+
+//! The largest extent of the box of meshed text shapes.
+double TextHeight (const std::vector<ModelData_Shape>& theShapes)
+{
+    Bnd_Box aBox;
+    for (const ModelData_Shape& aShape : theShapes) {
+        BRepBndLib::Add (aShape.ToOCC(), aBox);
+    }
+    if (aBox.IsVoid()) {
+        return 0.0;
+    }
+    double aXMin = 0., aYMin = 0., aZMin = 0., aXMax = 0., aYMax = 0., aZMax = 0.;
+    aBox.Get (aXMin, aYMin, aZMin, aXMax, aYMax, aZMax);
+    return std::max ({ aXMax - aXMin, aYMax - aYMin, aZMax - aZMin });
 }
 
 class ManipulatorGl : public testing::Test
@@ -233,6 +259,9 @@ TEST_F (ManipulatorGl, DraggingAnArrowMovesThePartAndAnUndoBringsItBack)
     // The hovered arrow shows its distance as meshed text; the others show none.
     EXPECT_EQ (backend().Gizmo()->Translators[2].Label->text, Base_UTF16String ("0"));
     EXPECT_FALSE (backend().Gizmo()->Translators[2].TextBuilder.Shapes().empty());
+    // At font size 25, in the gizmo's units: the meshed "0" is some 18 high.
+    EXPECT_FLOAT_EQ (backend().Gizmo()->Translators[2].Label->textProperties.FontSize(), 25.f);
+    EXPECT_NEAR (TextHeight (backend().Gizmo()->Translators[2].TextBuilder.Shapes()), 18.0, 4.0);
     EXPECT_EQ (backend().Gizmo()->Translators[0].State, ModelPrs_OCCManipulatorInteractiveObjectElement::State_Dimmed);
     EXPECT_TRUE (backend().Gizmo()->Translators[0].TextBuilder.Shapes().empty());
 
@@ -340,6 +369,88 @@ TEST (Manipulator, OneOfNoViewPortRefusesToTouchAScene)
     }
     EXPECT_TRUE (aLoose.AttachedTo().IsNull());
     aLoose.AttachTo (ModelPrs_SceneNode());  // detaching needs no scene
+}
+
+TEST (Manipulator, OneWhoseViewPortIsGoneRefusesAttachToAndSetModeAlike)
+{
+    // The host keeps the view port's manipulator after the view port went,
+    // with the gizmo on a node at that moment (in the middle of a drag or not)
+    // or on none.
+    enum GizmoState { Detached, Attached, MidDrag };
+    for (const GizmoState aState : { Attached, MidDrag, Detached }) {
+        SCOPED_TRACE (aState == Attached ? "attached when the view port went"
+                      : aState == MidDrag ? "mid-drag when the view port went" : "detached when the view port went");
+        QuietHost aHost;
+        ModelPrs_Scene aScene;
+        ModelPrs_SceneNode aBox = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (1.f, 0.f, 0.f, 1.f));
+        ModelPrs_SceneNode anOther = test::MakeBoxNode (20, 20, 20, 30, 30, 30, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+        aScene.AddRoot (aBox);
+        aScene.AddRoot (anOther);
+        const std::shared_ptr<ModelPrs_OCCSceneBackend> aSceneBackend =
+            std::dynamic_pointer_cast<ModelPrs_OCCSceneBackend> (aScene.Impl()->Backend());
+        ModelPrs_Manipulator aManipulator (nullptr);
+        Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo;
+        {
+            test::HiddenWindowViewPort aViewPort { aHost };
+            ASSERT_TRUE (aViewPort.AttachToScene (aScene));
+            ASSERT_TRUE (aViewPort.Initialize());
+            aScene.Update();
+            aScene.Wait();
+            aViewPort.Resize (ModelPrs_Size (200, 200));
+            aViewPort.Render();
+            aManipulator = aViewPort.Manipulator();
+            aGizmo = dynamic_cast<ModelPrs_OCCManipulatorBackend&> (*aManipulator.Impl()->Backend()).Gizmo();
+            if (aState != Detached) {
+                aManipulator.AttachTo (aBox);
+                aViewPort.Render();
+                ASSERT_TRUE (aSceneBackend->Context()->IsDisplayed (aGizmo));
+            }
+            if (aState == MidDrag) {
+                // 50 units along X so far, as a drag step leaves the box's objects.
+                dynamic_cast<ModelPrs_OCCManipulatorBackend&> (*aManipulator.Impl()->Backend()).StartTransformation (ModelData_Point2d());
+                aGizmo->Dragging = true;
+                gp_Trsf aStep;
+                aStep.SetTranslation (gp_Vec (50., 0., 0.));
+                aGizmo->ApplyTransformation (aStep);
+            }
+        }
+        EXPECT_TRUE (aManipulator.AttachedTo().IsNull()) << "the gizmo let go of its node";
+        EXPECT_FALSE (aSceneBackend->Context()->IsDisplayed (aGizmo)) << "the gizmo left the scene's display";
+        const AIS_ListOfInteractive aBoxObjects = ModelPrs_OCCHelper::CollectInteractiveObjects (aBox);
+        ASSERT_FALSE (aBoxObjects.IsEmpty());
+        for (AIS_ListOfInteractive::Iterator anIter (aBoxObjects); anIter.More(); anIter.Next()) {
+            EXPECT_LT (anIter.Value()->LocalTransformation().TranslationPart().Modulus(), 1e-9)
+                << "the box's objects are where the drag found them";
+        }
+
+        struct Call { const char* Name; std::function<void()> Run; };
+        const Call aCalls[] = {
+            { "AttachTo", [&] { aManipulator.AttachTo (aBox); } },
+            { "AttachTo", [&] { aManipulator.AttachTo (anOther); } },
+            { "SetMode",  [&] { aManipulator.SetMode (ModelPrs_MM_Translation); } },
+            { "SetMode",  [&] { aManipulator.SetMode (ModelPrs_MM_Rotation); } },
+        };
+        for (const Call& aCall : aCalls) {
+            try {
+                aCall.Run();
+                ADD_FAILURE() << aCall.Name << " was taken";
+            } catch (const Base_Exception& anError) {
+                EXPECT_EQ (std::string (anError.What()),
+                           std::string ("ModelPrs_Manipulator::") + aCall.Name + ": the manipulator's view port is gone");
+            }
+            EXPECT_TRUE (aManipulator.AttachedTo().IsNull());
+            EXPECT_EQ (aManipulator.Mode(), 3);
+        }
+        // What needs no view port goes on: detaching, the undo (nothing to
+        // undo), observers.
+        RecordingObserver anObserver;
+        EXPECT_NO_THROW (aManipulator.AttachTo (ModelPrs_SceneNode()));
+        EXPECT_NO_THROW (aManipulator.Detach());
+        EXPECT_NO_THROW (aManipulator.ResetTransformation());
+        aManipulator.Register (anObserver);
+        aManipulator.Unregister();
+        EXPECT_TRUE (aBox.Transformation().IsIdentity());
+    }
 }
 
 TEST_F (ManipulatorGl, NodesOutsideTheViewPortsSceneAndUnknownModesAreRefusedBeforeAnythingChanges)
@@ -494,6 +605,113 @@ TEST_F (ManipulatorGl, AfterAnUndoTheGizmoHoldsAndFollowsTheRebuiltPresentation)
     }
     EXPECT_TRUE (aGizmo->Position.Location().IsEqual (aCentre, 1e-6)) << "the gizmo sits at the box's centre";
     EXPECT_TRUE (aManipulator.AttachedTo().IsSame (myBox));
+}
+
+TEST_F (ManipulatorGl, AnUpdateThatRebuildsTheObjectsMidDragGoesOnFromWhereTheDragStarted)
+{
+    // The gizmo on the parent of the red box and of a green one 30 units to
+    // its left (not at the red box's place, so that the green box cannot take
+    // the red one's start for its own).
+    ModelPrs_SceneNode aGreen = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    aGreen.SetTransformation (ModelData_Transformation (ModelData_Vector (-30, 0, 0)));
+    myParent.AddChildNode (aGreen);
+    myScene.Update();
+    myScene.Wait();
+    frame();
+    const ModelData_Transformation aParentStart = myParent.Transformation();
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myParent);
+    frame();
+    const std::pair<int, int> aGreenBefore = ColumnsOf (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT, 1);
+    ASSERT_GE (aGreenBefore.first, 0);
+    const Handle(ModelPrs_OCCManipulatorInteractiveObject) aGizmo = backend().Gizmo();
+
+    struct Edit { const char* Name; std::function<void()> Apply, Restore; };
+    const Edit anEdits[] = {
+        { "every object built anew", [&] { myBox.Invalidate(); aGreen.Invalidate(); }, [] {} },
+        { "the first object taken out", [&] { myParent.RemoveChildNode (myBox); }, [&] { myParent.AddChildNode (myBox); } },
+    };
+    for (const Edit& anEdit : anEdits) {
+        SCOPED_TRACE (anEdit.Name);
+        const ModelData_Point2d aCentrePixel = pixel (aGizmo->Position.Location());
+        const ModelData_Point2d aGrip (aCentrePixel.X() + 185, aCentrePixel.Y());
+        grab (aGrip);
+        myViewPort.MouseMoveEvent (mouse (ModelData_Point2d (aGrip.X() + 30, aGrip.Y())));
+        frame();
+        ASSERT_FALSE (aGizmo->AttachedObjects.IsEmpty());
+        const Handle(AIS_InteractiveObject) anOld = aGizmo->AttachedObjects.First();
+
+        // The objects are built from the nodes, which a drag moves only when it ends.
+        anEdit.Apply();
+        myScene.Update();
+        myScene.Wait();
+        frame();
+        ASSERT_FALSE (aGizmo->AttachedObjects.IsEmpty());
+        ASSERT_NE (aGizmo->AttachedObjects.First(), anOld) << "the update did not change the objects";
+        ASSERT_TRUE (aGizmo->Dragging);
+
+        const int aPixels = 60;
+        const ModelData_Point2d anEnd (aGrip.X() + aPixels, aGrip.Y());
+        myViewPort.MouseMoveEvent (mouse (anEnd));
+        frame();
+        myViewPort.MouseMoveEvent (mouse (anEnd));
+        myViewPort.MouseReleaseEvent (mouse (anEnd));
+        frame();
+        const double aWorld = view()->Convert (aPixels);
+        const gp_XYZ aMoved = myParent.Transformation().ToOCC().TranslationPart() - aParentStart.ToOCC().TranslationPart();
+        EXPECT_NEAR (aMoved.X(), std::trunc (aWorld * 10.0) / 10.0, 0.11);
+        const std::pair<int, int> aGreenAfter = ColumnsOf (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT, 1);
+        EXPECT_NEAR (aGreenAfter.first - aGreenBefore.first, aPixels, 3);
+        EXPECT_NEAR (aGreenAfter.second - aGreenBefore.second, aPixels, 3);
+
+        // The undo puts the parts back where the drag found them.
+        aManipulator.ResetTransformation();
+        EXPECT_EQ (myParent.Transformation(), aParentStart);
+        myScene.Update();
+        myScene.Wait();
+        hover (ModelData_Point2d (5, 5));
+        frame();
+        const std::pair<int, int> aGreenUndone = ColumnsOf (myViewPort.GrabToPixMap(), THE_WIDTH, THE_HEIGHT, 1);
+        EXPECT_NEAR (aGreenUndone.first, aGreenBefore.first, 1);
+        EXPECT_NEAR (aGreenUndone.second, aGreenBefore.second, 1);
+
+        anEdit.Restore();
+        myScene.Update();
+        myScene.Wait();
+        frame();
+    }
+}
+
+TEST_F (ManipulatorGl, APointerFarOffScreenDragsThePartTowardIt)
+{
+    ModelPrs_Manipulator aManipulator = myViewPort.Manipulator();
+    aManipulator.AttachTo (myBox);
+    frame();
+    // Beyond the range of int and far within it, to the right and to the left.
+    for (const double aFar : { 2147483648.0, 1e12, 1e300, 2147483000.0, -2147483649.0, -1e12, -1e300 }) {
+        SCOPED_TRACE (testing::Message() << "pointer at x = " << aFar);
+        const ModelData_Point2d aCentrePixel = pixel (backend().Gizmo()->Position.Location());
+        const ModelData_Point2d aGrip (aCentrePixel.X() + 185, aCentrePixel.Y());
+        grab (aGrip);
+        ASSERT_TRUE (backend().Gizmo()->Dragging);
+        const ModelData_Point2d aPointer (aFar, aGrip.Y());
+        myViewPort.MouseMoveEvent (mouse (aPointer));
+        frame();
+        myViewPort.MouseReleaseEvent (mouse (aPointer));
+        frame();
+        const double aMoved = myBox.Transformation().ToOCC().TranslationPart().X();
+        if (aFar > 0.0) {
+            EXPECT_GT (aMoved, 1e6);
+        } else {
+            EXPECT_LT (aMoved, -1e6);
+        }
+        aManipulator.ResetTransformation();
+        myScene.Update();
+        myScene.Wait();
+        hover (ModelData_Point2d (5, 5));
+        frame();
+        ASSERT_TRUE (myBox.Transformation().IsIdentity());
+    }
 }
 
 //! Vertices of the line arrays in the presentations of theObject.

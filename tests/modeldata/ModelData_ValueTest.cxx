@@ -2,6 +2,7 @@
 #include <movri/core/ModelData_Circle2d.hxx>
 #include <movri/core/ModelData_Color.hxx>
 #include <movri/core/ModelData_Direction.hxx>
+#include <movri/core/ModelData_Direction2d.hxx>
 #include <movri/core/ModelData_FileTexture.hxx>
 #include <movri/core/ModelData_Line2d.hxx>
 #include <movri/core/ModelData_PixMap.hxx>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace movri;
@@ -43,6 +45,48 @@ TEST (ModelData_ValueTest, DirectionsAreUnitAndRefuseZero)
     EXPECT_THROW (ModelData_Direction (std::numeric_limits<double>::quiet_NaN(), 0., 1.), Base_Exception);
 }
 
+TEST (ModelData_ValueTest, DirectionsOfHugeAndTinyVectorsAreFoundWithoutOverflow)
+{
+    // Vectors whose squared coordinates overflow or underflow still have a
+    // direction; those shorter than 1e-300 or with a coordinate that is not
+    // finite have none.
+    const double aMax = std::numeric_limits<double>::max();
+    const double anInf = std::numeric_limits<double>::infinity();
+    const double aHalf = std::sqrt (0.5);
+    struct Case { double X, Y, Z; bool HasDirection; double UnitX, UnitY, UnitZ; };
+    const Case aCases[] = {
+        { 2e300,   1.,      0.,     true,  1.,    5e-301, 0.    },
+        { 1e300,  -1e300,   0.,     true,  aHalf, -aHalf, 0.    },
+        { aMax,    aMax,    0.,     true,  aHalf, aHalf,  0.    },
+        { -3e200,  0.,      4e200,  true,  -0.6,  0.,     0.8   },
+        { 1e-200,  1e-200,  0.,     true,  aHalf, aHalf,  0.    },
+        { 3e-170,  4e-170,  0.,     true,  0.6,   0.8,    0.    },
+        { 1e-301,  0.,      0.,     false, 0.,    0.,     0.    },
+        { 4.9e-324, 0.,     0.,     false, 0.,    0.,     0.    },
+        { anInf,   1.,      0.,     false, 0.,    0.,     0.    },
+        { 1e300,  -anInf,   0.,     false, 0.,    0.,     0.    },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (testing::Message() << "(" << aCase.X << ", " << aCase.Y << ", " << aCase.Z << ")");
+        if (!aCase.HasDirection) {
+            EXPECT_THROW (ModelData_Direction (aCase.X, aCase.Y, aCase.Z), Base_Exception);
+            if (aCase.Z == 0.) {
+                EXPECT_THROW (ModelData_Direction2d (aCase.X, aCase.Y), Base_Exception);
+            }
+            continue;
+        }
+        const ModelData_Direction aDir (aCase.X, aCase.Y, aCase.Z);
+        EXPECT_DOUBLE_EQ (aDir.X(), aCase.UnitX);
+        EXPECT_DOUBLE_EQ (aDir.Y(), aCase.UnitY);
+        EXPECT_DOUBLE_EQ (aDir.Z(), aCase.UnitZ);
+        if (aCase.Z == 0.) {
+            const ModelData_Direction2d aDir2d (aCase.X, aCase.Y);
+            EXPECT_DOUBLE_EQ (aDir2d.X(), aCase.UnitX);
+            EXPECT_DOUBLE_EQ (aDir2d.Y(), aCase.UnitY);
+        }
+    }
+}
+
 TEST (ModelData_ValueTest, RefusalsWriteTheirNumbersInShortForm)
 {
     const auto aMessageOf = [] (const std::function<void()>& theCall) {
@@ -53,10 +97,11 @@ TEST (ModelData_ValueTest, RefusalsWriteTheirNumbersInShortForm)
         }
         return std::string ("no exception");
     };
-    EXPECT_EQ (aMessageOf ([] { ModelData_Direction2d (1e300, -1e300); }),
-               "ModelData_Direction2d: the vector (1e+300, -1e+300) has no direction");
-    EXPECT_EQ (aMessageOf ([] { ModelData_Direction (1e300, 0., 1e300); }),
-               "ModelData_Direction: the vector (1e+300, 0, 1e+300) has no direction");
+    const double anInf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ (aMessageOf ([anInf] { ModelData_Direction2d (1e300, -anInf); }),
+               "ModelData_Direction2d: the vector (1e+300, -inf) has no direction");
+    EXPECT_EQ (aMessageOf ([anInf] { ModelData_Direction (1e300, 0., anInf); }),
+               "ModelData_Direction: the vector (1e+300, 0, inf) has no direction");
     EXPECT_EQ (aMessageOf ([] { ModelData_Direction (1e-301, 0., 0.); }),
                "ModelData_Direction: the vector (1e-301, 0, 0) has no direction");
     gp_Trsf aFar;

@@ -140,6 +140,38 @@ TEST_F (OffscreenRenderingTest, TransparentPartLetsThePartBehindShowThrough)
     EXPECT_LT (aBoth[0], aRedOnly[0]);
 }
 
+TEST_F (OffscreenRenderingTest, AGhostIsDrawnBlackAtAQuarterOverWhatIsBehindIt)
+{
+    // Seen from the top on white: an opaque red plate on the right, and a
+    // ghost plate above it that covers the plate's left half and as much of
+    // the background beside it. Ghosts are black at alpha 0.25, whatever
+    // their colour, drawn over everything else.
+    myViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (1.f, 1.f, 1.f, 1.f)));
+    ModelPrs_SceneNode aRoot (Base_PublicObject::initialized{});
+    ModelPrs_SceneNode aRed = test::MakeBoxNode (50, 0, 0, 150, 50, 1, ModelData_Color (1.f, 0.f, 0.f, 1.f));
+    ModelPrs_SceneNode aGhost = test::MakeBoxNode (0, 0, 10, 100, 50, 11, ModelData_Color (0.f, 1.f, 0.f, 1.f));
+    aGhost.SetVisibilityMode (ModelPrs_VM_Ghost);
+    aRoot.AddChildNode (aRed);
+    aRoot.AddChildNode (aGhost);
+    Show (aRoot);
+    myViewPort.Resize (300, 100);
+    myViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
+    myViewPort.FitAll();
+    const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+    ASSERT_FALSE (aPixMap.IsNull());
+    const test::Extent anExtent = test::ForegroundExtent (aPixMap);
+    ASSERT_GE (anExtent.XMin, 0);
+    const int aSixth = (anExtent.XMax - anExtent.XMin) / 6;
+    const std::size_t aMidY = (anExtent.YMin + anExtent.YMax) / 2;
+    const test::Pixel aGhostOnly = PixelAt (aPixMap, anExtent.XMin + aSixth, aMidY);
+    const test::Pixel aBoth = PixelAt (aPixMap, anExtent.XMin + 3 * aSixth, aMidY);
+    const test::Pixel aRedOnly = PixelAt (aPixMap, anExtent.XMax - aSixth, aMidY);
+    // A quarter black over white and over the lit red; the red beside it as it is.
+    EXPECT_GT (aRedOnly[0], 150);
+    EXPECT_TRUE (IsNear (aGhostOnly, 191, 191, 191, 8)) << aGhostOnly[0] << " " << aGhostOnly[1] << " " << aGhostOnly[2];
+    EXPECT_TRUE (IsNear (aBoth, aRedOnly[0] * 3 / 4, 0, 0, 8)) << aBoth[0] << " " << aBoth[1] << " " << aBoth[2];
+}
+
 TEST_F (OffscreenRenderingTest, GridValuesFollowTheSceneBox)
 {
     ModelPrs_SceneNode aBox = test::MakeBoxNode (-50, -20, 0, 150, 80, 10, ModelData_Color (1.f, 1.f, 1.f, 1.f));

@@ -12,6 +12,8 @@ class MOVRICORE_EXPORT ModelData_PMIPlane : public Base_PublicObject
 {
 public:
     ModelData_PMIPlane() noexcept = default;
+    //! Throws Base_Exception, naming the values, for a plane whose origin or
+    //! axes have a coordinate that is not finite.
     explicit ModelData_PMIPlane (const ModelData_Plane& thePlane);
 
     //! Null for a null PMI plane or one made without plane.

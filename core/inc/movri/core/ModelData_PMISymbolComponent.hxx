@@ -12,7 +12,9 @@ class ModelData_PMISymbolComponentImpl;
 //! the element's plane and drawn at a size in model units. Its lines, filled
 //! parts and texts come from the symbol type (ModelData_PMIConverterImpl).
 //! The component visitor has no operation for symbols: visiting skips them;
-//! readers recognise them by their implementation. Null by default.
+//! readers recognise them by their implementation. Null by default. The
+//! constructor throws Base_Exception, naming the value, for a size that is not
+//! positive and finite.
 class MOVRICORE_EXPORT ModelData_PMISymbolComponent : public ModelData_PMIGraphicalElementComponent
 {
 public:

@@ -11,6 +11,8 @@ namespace movri {
 
 //! A text of a PMI graphical element, placed at an origin in the element's
 //! plane along a direction, with a font size in model units and an optional outline.
+//! The constructor throws Base_Exception, naming the value, for a font size
+//! that is not positive and finite.
 class MOVRICORE_EXPORT ModelData_PMITextComponent : public ModelData_PMIGraphicalElementComponent
 {
 public:
