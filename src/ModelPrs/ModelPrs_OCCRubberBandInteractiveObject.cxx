@@ -24,13 +24,15 @@ ModelPrs_OCCRubberBandInteractiveObject::ModelPrs_OCCRubberBandInteractiveObject
       myDrawOutline (true),
       myDrawFill (true)
 {
+    // The band's fill lets most of the scene through.
+    constexpr Standard_Real THE_FILL_TRANSPARENCY = 0.9;
     static_assert (Quantity_NOC_LIGHTBLUE == 268, "the rubber band is drawn in OCCT colour 268");
     const Quantity_Color aColor (Quantity_NOC_LIGHTBLUE);
 
     Handle(Prs3d_ShadingAspect) aShading = new Prs3d_ShadingAspect();
     aShading->SetMaterial (Graphic3d_MaterialAspect (Graphic3d_NameOfMaterial_Plastified));
     aShading->Aspect()->SetAlphaMode (Graphic3d_AlphaMode_Blend, 0.5f);
-    aShading->SetTransparency (0.9);
+    aShading->SetTransparency (THE_FILL_TRANSPARENCY);
     aShading->SetColor (aColor);
     myDrawer->SetShadingAspect (aShading);
 

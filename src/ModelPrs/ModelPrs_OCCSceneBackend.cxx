@@ -165,7 +165,9 @@ ModelPrs_OCCSelectionManagerBackend* ModelPrs_OCCSceneBackend::SelectionBackend(
 
 Handle(Prs3d_Drawer) ModelPrs_OCCSceneBackend::CreateGhostDrawer()
 {
-    const ModelData_Color aGhost (0.f, 0.f, 0.f, 0.25f);
+    // Ghosts are black at a quarter over what lies behind them.
+    constexpr float THE_GHOST_TRANSPARENCY = 0.75f;
+    const ModelData_Color aGhost (0.f, 0.f, 0.f, 1.f - THE_GHOST_TRANSPARENCY);
     const Quantity_Color aRgb (aGhost.R(), aGhost.G(), aGhost.B(), Quantity_TOC_RGB);
     Graphic3d_MaterialAspect aMaterial;
     ModelPrs_AppearanceHelper::ConvertColorToMaterial (ModelData_ColorObject (aGhost), aMaterial, 0.2f);
@@ -185,7 +187,7 @@ Handle(Prs3d_Drawer) ModelPrs_OCCSceneBackend::CreateGhostDrawer()
     aFill->SetBackMaterial (aMaterial);
     aDrawer->ShadingAspect()->SetAspect (aFill);
     aDrawer->SetColor (aRgb);
-    aDrawer->SetTransparency (0.75f);
+    aDrawer->SetTransparency (THE_GHOST_TRANSPARENCY);
     aDrawer->SetZLayer (Graphic3d_ZLayerId_Default);
     aDrawer->SetMethod (Aspect_TOHM_COLOR);
     aDrawer->SetDisplayMode (1);
