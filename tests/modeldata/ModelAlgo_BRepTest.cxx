@@ -11,8 +11,10 @@
 #include <movri/core/ModelData_PolyVertexSetImpl.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepTools.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 using namespace movri;
 
@@ -171,6 +174,48 @@ TEST (ModelAlgo_BRepMesherTest, CoarseStoredTriangulationIsMeshedAgainAndAFineOn
     EXPECT_TRUE (aMesher.HoldsTriangulation (ModelData_Body (aCoarse)));
     EXPECT_TRUE (aMesher.BuildTriangulation (ModelData_Body (aFine)));
     EXPECT_EQ (FirstTriangulation (aFine), aFineMesh) << "kept";
+}
+
+// OCCT's mesher asks no finer a mesh of a face than twice the face's
+// tolerance, and meshes a face again when the polygon of one of its edges is
+// coarser than the deflection asked: HoldsTriangulation tells what the mesher
+// will do with a stored triangulation on a face of a large tolerance. A
+// triangulation read from a file is weighed by the deflection it has, which
+// on such a face is more than the deflection it was made with.
+TEST (ModelAlgo_BRepMesherTest, AStoredTriangulationOnAFaceOfLargeToleranceIsKeptOrMeshedAgainAsOCCTsMesherDoes)
+{
+    constexpr double THE_MESHERS_OWN = 0.;           // the stored triangulation is made by the mesher under test
+    const struct Case
+    {
+        const char* Name;
+        double      FaceTolerance;
+        double      StoredDeflection;                // far coarser than the medium granularity asks of a sphere of radius 5, or THE_MESHERS_OWN
+        bool        IsKept;
+    } aCases[] = {
+        { "coarse mesh, small tolerance", 1e-7, 1., false },
+        { "coarse mesh whose face deflection twice the tolerance allows, on coarse edges", 0.6, 1., false },
+        { "the mesher's own mesh, coarser than asked where twice the tolerance allows it", 0.6, THE_MESHERS_OWN, true },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (5.).Shape();
+        BRep_Builder().UpdateFace (TopoDS::Face (TopExp_Explorer (aSphere, TopAbs_FACE).Current()), aCase.FaceTolerance);
+        ModelAlgo_BRepMesher aMesher;
+        if (aCase.StoredDeflection == THE_MESHERS_OWN) {
+            ASSERT_TRUE (aMesher.BuildTriangulation (ModelData_Body (aSphere)));
+        } else {
+            BRepMesh_IncrementalMesh (aSphere, aCase.StoredDeflection);
+        }
+        std::stringstream aFile;
+        BRepTools::Write (aSphere, aFile);
+        BRepTools::Read (aSphere, aFile, BRep_Builder());
+        const Handle(Poly_Triangulation) aStored = FirstTriangulation (aSphere);
+        ASSERT_FALSE (aStored.IsNull());
+
+        EXPECT_EQ (aMesher.HoldsTriangulation (ModelData_Body (aSphere)), aCase.IsKept);
+        EXPECT_TRUE (aMesher.BuildTriangulation (ModelData_Body (aSphere)));
+        EXPECT_EQ (FirstTriangulation (aSphere) == aStored, aCase.IsKept) << "what OCCT's mesher did";
+    }
 }
 
 TEST (ModelAlgo_BRepMesherTest, FaceSetsUVAndReversedFaces)
