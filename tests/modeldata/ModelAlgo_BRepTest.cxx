@@ -1,3 +1,5 @@
+#include "../core/TestLoggerSink.hxx"
+
 #include <movri/core/Algo_Shape.hxx>
 #include <movri/core/Base_ProgressStatus.hxx>
 #include <movri/core/ModelAlgo_BoundingBox.hxx>
@@ -21,6 +23,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 
 #include <gtest/gtest.h>
@@ -99,6 +102,31 @@ TEST (ModelAlgo_BoundingBoxTest, Representations)
     ModelData_Box aPolyBox;
     ModelAlgo_BoundingBox::Compute (aPoly, ModelData_Transformation (ModelData_Vector (2., 0., 0.)), aPolyBox);
     ExpectBox (aPolyBox, ModelData_Point (2., 0., 1.), ModelData_Point (3., 1., 1.), 1e-12);
+}
+
+// An edge whose range runs backwards (which the B-rep reader refuses, but a
+// host may build) makes OCCT's curve adaptor throw: the box leaves it out,
+// says so in one log line, and holds the rest.
+TEST (ModelAlgo_BoundingBoxTest, WhatOCCTCannotEvaluateIsLeftOutWithALogLine)
+{
+    const TopoDS_Edge aBackwards = BRepBuilderAPI_MakeEdge (gp_Pnt (20., 0., 0.), gp_Pnt (30., 5., 0.)).Edge();
+    BRep_Builder aBuilder;
+    aBuilder.Range (aBackwards, 10., 0.);
+    TopoDS_Compound aPair;
+    aBuilder.MakeCompound (aPair);
+    aBuilder.Add (aPair, MakeBox().ToOCC());
+    aBuilder.Add (aPair, aBackwards);
+
+    const std::shared_ptr<Base_LoggerSink> aPrevious = Base_Logger::GlobalInstance().Sink();
+    const auto aSink = std::make_shared<movri_test::RecordingSink>();
+    Base_Logger::GlobalInstance().SetSink (aSink);
+    ModelData_Box aBox;
+    EXPECT_NO_THROW (ModelAlgo_BoundingBox::Compute (ModelData_Shape (aPair), ModelData_Transformation (ModelData_Vector (0., 0., 10.)), aBox));
+    Base_Logger::GlobalInstance().SetSink (aPrevious);
+    ExpectBox (aBox, ModelData_Point (0., 0., 10.), ModelData_Point (1., 2., 13.), 1e-5);
+    const std::vector<movri_test::LogRecord> aRecords = aSink->Records();
+    ASSERT_EQ (aRecords.size(), 1u);
+    EXPECT_EQ (aRecords[0].Text, "ModelAlgo_BoundingBox: 1 face or edge is left out of a box: OCCT cannot evaluate its geometry");
 }
 
 TEST (ModelAlgo_BRepMesherTest, MeshesABodyOnceAndProducesTriangles)
