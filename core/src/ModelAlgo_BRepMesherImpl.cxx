@@ -81,6 +81,7 @@ bool EdgePolygonsAreFineEnough (const TopoDS_Face& theFace, const Handle(Poly_Tr
             return false;
         }
         const IMeshData::IEdgeHandle aMeshEdge = new (theAllocator) BRepMeshData_Edge (anEdge, theAllocator);
+        // The shape's size only scales a relative deflection, which these parameters are not.
         BRepMesh_Deflection::ComputeDeflection (aMeshEdge, 0., theParams);
         if (!BRepMesh_Deflection::IsConsistent (aPolygon->Deflection(), aMeshEdge->GetDeflection(), theParams.AllowQualityDecrease)) {
             return false;
