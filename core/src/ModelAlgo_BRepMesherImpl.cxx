@@ -11,6 +11,9 @@
 #include <BRepMesh_Deflection.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepMesh_ShapeTool.hxx>
+#include <BRepMeshData_Edge.hxx>
+#include <NCollection_IncAllocator.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
 #include <GeomLib.hxx>
 #include <Message_ProgressRange.hxx>
 #include <Poly_Triangulation.hxx>
@@ -49,6 +52,42 @@ void Deflections (const ModelAlgo_BRepMesherParameters& theParameters, const Top
     }
     theLinear = std::max (aDiagonal * THE_RELATIVE_DEFLECTION[aGranularity], Precision::Confusion());
     theAngular = THE_ANGULAR_DEFLECTION[aGranularity];
+}
+
+//! The parameters OCCT's mesher meshes theShape with.
+IMeshTools_Parameters MeshParameters (const ModelAlgo_BRepMesherParameters& theParameters, const TopoDS_Shape& theShape)
+{
+    IMeshTools_Parameters aParams;
+    Deflections (theParameters, theShape, aParams.Deflection, aParams.Angle);
+    aParams.Relative = Standard_False;
+    // Callers mesh many bodies from their own threads; OCCT's nested parallelism only adds contention.
+    aParams.InParallel = Standard_False;
+    aParams.ControlSurfaceDeflection = Standard_True;
+    return aParams;
+}
+
+//! Whether OCCT's mesher keeps the polygons of theFace's edges on its
+//! triangulation theTri: each is as fine as the mesher asks of its edge
+//! (reckoned as OCCT does, from the deflection asked and how far the edge's
+//! vertices lie off its curve). The mesher meshes a face again otherwise.
+bool EdgePolygonsAreFineEnough (const TopoDS_Face& theFace, const Handle(Poly_Triangulation)& theTri,
+                                const TopLoc_Location& theLocation, const IMeshTools_Parameters& theParams,
+                                const Handle(NCollection_IncAllocator)& theAllocator)
+{
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        const Handle(Poly_PolygonOnTriangulation)& aPolygon = BRep_Tool::PolygonOnTriangulation (anEdge, theTri, theLocation);
+        if (aPolygon.IsNull()) {
+            return false;
+        }
+        const IMeshData::IEdgeHandle aMeshEdge = new (theAllocator) BRepMeshData_Edge (anEdge, theAllocator);
+        // The shape's size only scales a relative deflection, which these parameters are not.
+        BRepMesh_Deflection::ComputeDeflection (aMeshEdge, 0., theParams);
+        if (!BRepMesh_Deflection::IsConsistent (aPolygon->Deflection(), aMeshEdge->GetDeflection(), theParams.AllowQualityDecrease)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 //! Appends the triangles of one face (in body coordinates) to the arrays.
@@ -165,8 +204,8 @@ bool ModelAlgo_BRepMesherImpl::HoldsTriangulation (const ModelData_Body& theBody
     if (!Algo_Shape::ContainsTriangulation (aShape, 3)) {
         return false;
     }
-    double aLinear = 0., anAngular = 0.;
-    Deflections (myParameters, aShape, aLinear, anAngular);
+    const IMeshTools_Parameters aParams = MeshParameters (myParameters, aShape);
+    const Handle(NCollection_IncAllocator) anAllocator = new NCollection_IncAllocator();
     for (TopExp_Explorer anExp (aShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
         const TopoDS_Face& aFace = TopoDS::Face (anExp.Current());
         TopLoc_Location aLocation;
@@ -178,8 +217,9 @@ bool ModelAlgo_BRepMesherImpl::HoldsTriangulation (const ModelData_Body& theBody
         // was made with, against the one asked for, which a face's tolerance raises.
         const Handle(Poly_TriangulationParameters)& aMade = aTri->Parameters();
         const double aCurrent = !aMade.IsNull() && aMade->HasDeflection() ? aMade->Deflection() : aTri->Deflection();
-        const double aRequired = std::max (aLinear, 2. * BRepMesh_ShapeTool::MaxFaceTolerance (aFace));
-        if (!BRepMesh_Deflection::IsConsistent (aCurrent, aRequired, Standard_False)) {
+        const double aRequired = std::max (aParams.Deflection, 2. * BRepMesh_ShapeTool::MaxFaceTolerance (aFace));
+        if (!BRepMesh_Deflection::IsConsistent (aCurrent, aRequired, aParams.AllowQualityDecrease)
+            || !EdgePolygonsAreFineEnough (aFace, aTri, aLocation, aParams, anAllocator)) {
             return false;
         }
     }
@@ -205,16 +245,9 @@ bool ModelAlgo_BRepMesherImpl::buildTriangulation (const ModelData_Body& theBody
         return false;
     }
     const TopoDS_Shape& aShape = theBody.ToOCC();
-    IMeshTools_Parameters aParams;
-    Deflections (myParameters, aShape, aParams.Deflection, aParams.Angle);
-    aParams.Relative = Standard_False;
-    // Callers mesh many bodies from their own threads; OCCT's nested parallelism only adds contention.
-    aParams.InParallel = Standard_False;
-    aParams.ControlSurfaceDeflection = Standard_True;
-
     BRepMesh_IncrementalMesh aMesher;
     aMesher.SetShape (aShape);
-    aMesher.ChangeParameters() = aParams;
+    aMesher.ChangeParameters() = MeshParameters (myParameters, aShape);
     Handle(ModelAlgo_BRepMesherProgress) aProgress = new ModelAlgo_BRepMesherProgress (myStatus, theScope);
     aMesher.Perform (aProgress->Start());
     return !myStatus.WasCanceled();

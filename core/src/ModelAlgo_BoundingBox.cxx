@@ -1,5 +1,6 @@
 #include <movri/core/ModelAlgo_BoundingBox.hxx>
 
+#include <movri/core/Base_Logger.hxx>
 #include <movri/core/ModelData_BRepRepresentation.hxx>
 #include <movri/core/ModelData_PolyRepresentation.hxx>
 #include <movri/core/ModelData_PolyVertexSetImpl.hxx>
@@ -7,6 +8,8 @@
 #include <Bnd_Box.hxx>
 #include <Precision.hxx>
 #include <BRepBndLib.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 
 #include <cmath>
@@ -20,6 +23,45 @@ bool IsRigid (const gp_Trsf& theTrsf)
     return std::abs (theTrsf.ScaleFactor() - 1.) <= Precision::Confusion() && !theTrsf.IsNegative();
 }
 
+//! The box of theShape, as BRepBndLib gives it (from triangulations and
+//! polygons where the shape holds them). Where OCCT cannot evaluate a part of
+//! the shape (an edge whose range runs backwards, say), the box is made face
+//! by face and edge by edge, and the parts it cannot evaluate are left out,
+//! told in one log line.
+Bnd_Box ShapeBox (const TopoDS_Shape& theShape)
+{
+    Bnd_Box aBox;
+    try {
+        BRepBndLib::Add (theShape, aBox, Standard_True);
+        return aBox;
+    } catch (const Standard_Failure&) {
+        aBox.SetVoid();
+    }
+    int aNbLeftOut = 0;
+    const auto anAdd = [&aBox, &aNbLeftOut] (const TopoDS_Shape& thePart) {
+        try {
+            Bnd_Box aPartBox;
+            BRepBndLib::Add (thePart, aPartBox, Standard_True);
+            aBox.Add (aPartBox);
+        } catch (const Standard_Failure&) {
+            ++aNbLeftOut;
+        }
+    };
+    // The parts as BRepBndLib walks them: faces, edges outside faces, vertices outside edges.
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        anAdd (anExp.Current());
+    }
+    for (TopExp_Explorer anExp (theShape, TopAbs_EDGE, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        anAdd (anExp.Current());
+    }
+    for (TopExp_Explorer anExp (theShape, TopAbs_VERTEX, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        anAdd (anExp.Current());
+    }
+    MOVRI_LOG (3, "ModelAlgo_BoundingBox: " << aNbLeftOut << (aNbLeftOut == 1 ? " face or edge is" : " faces or edges are")
+                      << " left out of a box: OCCT cannot evaluate " << (aNbLeftOut == 1 ? "its" : "their") << " geometry");
+    return aBox;
+}
+
 }
 
 void ModelAlgo_BoundingBox::Compute (const ModelData_Shape& theShape, const ModelData_Transformation& theTrsf,
@@ -29,17 +71,13 @@ void ModelAlgo_BoundingBox::Compute (const ModelData_Shape& theShape, const Mode
         return;
     }
     const gp_Trsf& aTrsf = theTrsf.ToOCC();
-    Bnd_Box aBox;
     if (theTrsf.IsIdentity()) {
-        BRepBndLib::Add (theShape.ToOCC(), aBox, Standard_True);
-        theBox.Add (ModelData_Box (aBox));
+        theBox.Add (ModelData_Box (ShapeBox (theShape.ToOCC())));
     } else if (IsRigid (aTrsf)) {
         // Boxing the moved shape is tighter than moving the box's corners.
-        BRepBndLib::Add (theShape.ToOCC().Moved (TopLoc_Location (aTrsf)), aBox, Standard_True);
-        theBox.Add (ModelData_Box (aBox));
+        theBox.Add (ModelData_Box (ShapeBox (theShape.ToOCC().Moved (TopLoc_Location (aTrsf)))));
     } else {
-        BRepBndLib::Add (theShape.ToOCC(), aBox, Standard_True);
-        theBox.Add (ModelData_Box (aBox).Transform (theTrsf));
+        theBox.Add (ModelData_Box (ShapeBox (theShape.ToOCC())).Transform (theTrsf));
     }
 }
 

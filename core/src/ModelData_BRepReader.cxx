@@ -1,5 +1,6 @@
 #include <movri/core/ModelData_BRepReader.hxx>
 
+#include "ModelData_BRepEdgeCheck.hxx"
 #include "ModelData_BRepPCurveCheck.hxx"
 
 #include <movri/core/Base_Exception.hxx>
@@ -17,6 +18,7 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepTools.hxx>
+#include <BRepTools_ShapeSet.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_Plane.hxx>
@@ -1111,6 +1113,36 @@ std::string faceProblem (const TopoDS_Face& theFace)
     return std::string();
 }
 
+//! The line of theText where the shapes section's record theIndex (from 1)
+//! starts, or "?" when the text has none such. Each record starts with the
+//! two letters of its kind, which no other token of the section reads as.
+std::string shapeRecordLine (const std::string& theText, int theIndex)
+{
+    static const char* const THE_KINDS[] = { "Ve", "Ed", "Wi", "Fa", "Sh", "So", "CS", "Co" };
+    const auto isSpace = [] (char theChar) { return theChar == ' ' || (theChar >= '\t' && theChar <= '\r'); };
+    std::size_t aPos = theText.find ("TShapes");
+    int aLine = 1 + static_cast<int> (std::count (theText.begin(), theText.begin() + static_cast<std::ptrdiff_t> (std::min (aPos, theText.size())), '\n'));
+    for (int aRecord = 0; aPos < theText.size();) {
+        if (theText[aPos] == '\n') {
+            ++aLine;
+        }
+        if (isSpace (theText[aPos])) {
+            ++aPos;
+            continue;
+        }
+        std::size_t anEnd = aPos;
+        while (anEnd < theText.size() && !isSpace (theText[anEnd])) {
+            ++anEnd;
+        }
+        const std::string_view aToken (theText.data() + aPos, anEnd - aPos);
+        if (std::find (std::begin (THE_KINDS), std::end (THE_KINDS), aToken) != std::end (THE_KINDS) && ++aRecord == theIndex) {
+            return std::to_string (aLine);
+        }
+        aPos = anEnd;
+    }
+    return "?";
+}
+
 //! Files up to this size are checked before OCCT's reader starts rather than alongside it.
 constexpr std::size_t THE_SMALL_FILE = 65536;
 //! The check of a larger file makes its geometry records on up to this many threads of its own.
@@ -1215,9 +1247,12 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     aStream.exceptions (std::ios::failbit | std::ios::badbit);
     TopoDS_Shape aShape;
     std::string aReadProblem;
+    // As BRepTools::Read reads, keeping the shapes by their records for the messages.
+    const BRep_Builder aBuilder;
+    BRepTools_ShapeSet aShapeSet (aBuilder);
     try {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, aStream, aBuilder);
+        aShapeSet.Read (aStream);
+        aShapeSet.Read (aShape, aStream);
     } catch (const std::ios_base::failure&) {
         aReadProblem = "the file is truncated or malformed";
     } catch (const Standard_Failure& theFailure) {
@@ -1253,6 +1288,14 @@ ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
     }
     if (aShapeProblem.empty()) {
         aShapeProblem = ModelData_BRepPCurveCheck::Problem (aShape, aFaces);
+    }
+    if (aShapeProblem.empty()) {
+        std::string anEdgeProblem;
+        const TopoDS_Edge anEdge = ModelData_BRepEdgeCheck::Problem (aShape, aFaces, anEdgeProblem);
+        if (!anEdge.IsNull()) {
+            aShapeProblem = "the edge at line " + shapeRecordLine (aText, aShapeSet.Index (anEdge.Located (TopLoc_Location()))) + " "
+                          + anEdgeProblem;
+        }
     }
     if (!aShapeProblem.empty()) {
         throw Base_Exception (aPrefix + ": " + aShapeProblem);

@@ -8,6 +8,7 @@
 #include <movri/ModelPrs_SceneNodeImpl.hxx>
 #include <movri/ModelPrs_SceneNodeVisitor.hxx>
 #include <movri/ModelPrs_VisibilityMode.hxx>
+#include <movri/core/Base_Logger.hxx>
 #include <movri/core/ModelData_Box.hxx>
 #include <movri/core/ModelData_Transformation.hxx>
 
@@ -16,6 +17,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
@@ -101,6 +103,8 @@ public:
     GeometryPoints (ProjectedExtent& theExtent, const gp_Trsf& theTrsf) : myExtent (theExtent), myTrsf (theTrsf) {}
 
     bool IsKnown() const { return myIsKnown; }
+    //! Faces and edges whose geometry OCCT could not evaluate.
+    int NbLeftOut() const { return myNbLeftOut; }
 
 private:
     void add (const gp_Pnt& thePoint, const gp_Trsf& theTrsf) { myExtent.Add (thePoint.Transformed (theTrsf).XYZ()); }
@@ -129,9 +133,11 @@ private:
             TopLoc_Location aLocation;
             const Handle(Poly_Triangulation)& aTriangulation = BRep_Tool::Triangulation (aFace, aLocation);
             if (aTriangulation.IsNull() || aTriangulation->NbNodes() == 0) {
-                Bnd_Box aBox;
-                BRepBndLib::Add (aFace, aBox, Standard_False);
-                addBoxCorners (aBox);
+                leaveOutIfFailing ([&] {
+                    Bnd_Box aBox;
+                    BRepBndLib::Add (aFace, aBox, Standard_False);
+                    addBoxCorners (aBox);
+                });
                 continue;
             }
             const gp_Trsf aTrsf = myTrsf * aLocation.Transformation();
@@ -140,10 +146,23 @@ private:
             }
         }
         for (TopExp_Explorer anExp (theShape, TopAbs_EDGE, TopAbs_FACE); anExp.More(); anExp.Next()) {
-            addEdge (TopoDS::Edge (anExp.Current()));
+            leaveOutIfFailing ([&] { addEdge (TopoDS::Edge (anExp.Current())); });
         }
         for (TopExp_Explorer anExp (theShape, TopAbs_VERTEX, TopAbs_EDGE); anExp.More(); anExp.Next()) {
             add (BRep_Tool::Pnt (TopoDS::Vertex (anExp.Current())), myTrsf);
+        }
+    }
+
+    //! Runs theAdd, which adds the points of one face or edge; when OCCT
+    //! cannot evaluate its geometry (a range that runs backwards, say), what
+    //! theAdd added stays and the rest is left out.
+    template <typename Add>
+    void leaveOutIfFailing (const Add& theAdd)
+    {
+        try {
+            theAdd();
+        } catch (const Standard_Failure&) {
+            ++myNbLeftOut;
         }
     }
 
@@ -175,6 +194,7 @@ private:
     ProjectedExtent& myExtent;
     gp_Trsf          myTrsf;
     bool             myIsKnown = true;
+    int              myNbLeftOut = 0;
 };
 
 //! Walks the scene with each node's world transformation and inherited
@@ -196,6 +216,7 @@ public:
         if (!myLevels.back().IsHidden && !aGeometry.IsNull()) {
             GeometryPoints aPoints (myExtent, myLevels.back().Trsf);
             aGeometry.Accept (aPoints);
+            myNbLeftOut += aPoints.NbLeftOut();
             if (!aPoints.IsKnown() && theNode.Impl() != nullptr) {
                 addBox (theNode.Impl()->Box());
             }
@@ -204,6 +225,9 @@ public:
     }
 
     void VisitLeave (const ModelPrs_SceneNode&) override { myLevels.pop_back(); }
+
+    //! Faces and edges left out, their geometry not evaluable.
+    int NbLeftOut() const { return myNbLeftOut; }
 
 private:
     //! A node's box is in scene coordinates already.
@@ -226,6 +250,7 @@ private:
 
     ProjectedExtent&   myExtent;
     std::vector<Level> myLevels;
+    int                myNbLeftOut = 0;
 };
 
 }
@@ -243,6 +268,11 @@ bool FrameFromGeometry (const ModelPrs_Scene&       theScene,
     ProjectedExtent anExtent (anAxes);
     VisiblePoints aVisitor (anExtent);
     theScene.Accept (aVisitor);
+    if (aVisitor.NbLeftOut() > 0) {
+        MOVRI_LOG (3, "render: " << aVisitor.NbLeftOut() << (aVisitor.NbLeftOut() == 1 ? " face or edge is" : " faces or edges are")
+                                 << " left out of the framing: OCCT cannot evaluate " << (aVisitor.NbLeftOut() == 1 ? "its" : "their")
+                                 << " geometry");
+    }
     if (anExtent.IsEmpty() || !(anExtent.Size (0) > 0. || anExtent.Size (1) > 0.)) {
         return false;
     }

@@ -28,6 +28,8 @@ constexpr double THE_FRAMING_FILL = 0.94;
 //! mesh vertices of B-rep faces (as the presentations left them), points along
 //! edges without faces, the vertices of polygonal sets and, for other kinds,
 //! the corners of the node's box; nodes hidden on their path are skipped.
+//! Faces and edges whose geometry OCCT cannot evaluate are left out, told in
+//! one line of the library's log (level 3).
 //! Call it after ModelPrs_Scene::Update and Wait. Renders nothing. False, with
 //! the camera untouched, when there is nothing with an extent to frame.
 bool FrameFromGeometry (const movri::ModelPrs_Scene&       theScene,

@@ -215,6 +215,26 @@ TEST_F (ReaderTest, BRepRealFileWhenInstalled)
     GTEST_SKIP() << "no B-rep sample files installed (occt-misc)";
 }
 
+// The checks after OCCT's reader (curves on faces that follow their edges,
+// ranges that run forwards) hold for every B-rep sample of real models.
+TEST_F (ReaderTest, BRepEveryInstalledSampleReads)
+{
+    const std::filesystem::path aFolder = "/usr/share/opencascade/data/occ";
+    std::error_code anError;
+    int aNbRead = 0;
+    for (const std::filesystem::directory_entry& anEntry : std::filesystem::directory_iterator (aFolder, anError)) {
+        const std::string anExtension = anEntry.path().extension().string();
+        if (anExtension != ".brep" && anExtension != ".rle") {
+            continue;
+        }
+        EXPECT_NO_THROW (ModelData_BRepReader::Read (anEntry.path().string())) << anEntry.path();
+        ++aNbRead;
+    }
+    if (aNbRead == 0) {
+        GTEST_SKIP() << "no B-rep sample files installed (occt-misc)";
+    }
+}
+
 TEST_F (ReaderTest, BRepUnreadableFilesNameTheFile)
 {
     ExpectFailure<ModelData_BRepReader> ((myDir / "missing.brep").string(), "missing file");
@@ -333,6 +353,41 @@ std::string MeshedCylinderWithPolygonNode (const std::string& theNode, double th
     return aText.replace (aSecond, aText.find (' ', aSecond) - aSecond, theNode);
 }
 
+//! A box of side 10, as BRepTools::Write gives it, with the first theOld replaced by theNew.
+std::string BoxWith (const std::string& theOld, const std::string& theNew)
+{
+    std::ostringstream aStream;
+    BRepTools::Write (BRepPrimAPI_MakeBox (10., 10., 10.).Shape(), aStream);
+    std::string aText = aStream.str();
+    const std::size_t aPos = aText.find (theOld);
+    EXPECT_NE (aPos, std::string::npos) << theOld;
+    return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
+}
+
+//! "the edge at line N", N the line where the record of the edge holding the first theWhat of theText starts.
+std::string EdgeHolding (const std::string& theText, const std::string& theWhat)
+{
+    const std::size_t aRecord = theText.rfind ("\nEd\n", theText.find (theWhat)) + 1;
+    return "the edge at line " + std::to_string (1 + std::count (theText.begin(), theText.begin() + static_cast<std::ptrdiff_t> (aRecord), '\n'));
+}
+
+//! theShape as BRepTools::Write gives it, with the curves on faces of theDonor
+//! (which has at least as many) in place of its own.
+std::string WithCurvesOnFacesOf (const TopoDS_Shape& theShape, const TopoDS_Shape& theDonor)
+{
+    std::ostringstream aShape, aDonor;
+    BRepTools::Write (theShape, aShape);
+    BRepTools::Write (theDonor, aDonor);
+    std::string aText = aShape.str();
+    const std::string aDonorText = aDonor.str();
+    const auto aSection = [] (const std::string& theText) {
+        const std::size_t aBegin = theText.find ("Curve2ds ");
+        return std::make_pair (aBegin, theText.find ("\nCurves ", aBegin) + 1);
+    };
+    const auto anOwn = aSection (aText), anOther = aSection (aDonorText);
+    return aText.replace (anOwn.first, anOwn.second - anOwn.first, aDonorText.substr (anOther.first, anOther.second - anOther.first));
+}
+
 }
 
 TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
@@ -405,7 +460,23 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "400-digit pole",          EdgeWith ("1 1 1 \n", std::string (400, '9') + " 1 1 \n"),
                                      "the number \"9999999999999999...\" (400 characters) at line 7 is larger in magnitude than 2e+100" },
     };
-    for (const Case& aCase : aCases) {
+    // Edges that OCCT's algorithms cannot follow, named by the line of their record.
+    const std::string aBackwardsOnAFace = BoxWith ("\n2  1 1 0 0 10\n", "\n2  1 1 0 10 0\n");
+    const std::string anOtherEdgesCurve = BoxWith ("\n2  1 1 0 0 10\n", "\n2  3 1 0 0 10\n");
+    const Case anEdgeCases[] = {
+        // OCCT's curve adaptors throw on a range that runs backwards: the render example ended on it.
+        { "edge range backwards",    EdgeWith ("1  1 0 0 1", "1  1 0 1 0"), "the edge at line 29 has a curve whose range runs backwards, from 1 to 0" },
+        { "curve on a face backwards", aBackwardsOnAFace,
+                                     EdgeHolding (aBackwardsOnAFace, "2  1 1 0 10 0") + " has a curve on a face whose range runs backwards, from 10 to 0" },
+        // Meshing a face whose curves on it do not follow its edges ran for minutes.
+        { "curve on a face of another edge", anOtherEdgesCurve,
+                                     EdgeHolding (anOtherEdgesCurve, "2  3 1 0 0 10") + " has a curve on a face that lies 9.28571 from its own curve (tolerance 1e-07)" },
+        { "curves on faces of another shape", WithCurvesOnFacesOf (BRepPrimAPI_MakeCylinder (10., 20.).Shape(), BRepPrimAPI_MakeBox (10., 10., 10.).Shape()),
+                                     "has a curve on a face that lies " },
+    };
+    std::vector<Case> anAllCases (std::begin (aCases), std::end (aCases));
+    anAllCases.insert (anAllCases.end(), std::begin (anEdgeCases), std::end (anEdgeCases));
+    for (const Case& aCase : anAllCases) {
         const std::string aPath = Write ("bad.brep", aCase.Text);
         try {
             ModelData_BRepReader::Read (aPath);

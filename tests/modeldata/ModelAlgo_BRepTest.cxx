@@ -1,3 +1,5 @@
+#include "../core/TestLoggerSink.hxx"
+
 #include <movri/core/Algo_Shape.hxx>
 #include <movri/core/Base_ProgressStatus.hxx>
 #include <movri/core/ModelAlgo_BoundingBox.hxx>
@@ -11,19 +13,23 @@
 #include <movri/core/ModelData_PolyVertexSetImpl.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
+#include <BRepTools.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 using namespace movri;
 
@@ -96,6 +102,31 @@ TEST (ModelAlgo_BoundingBoxTest, Representations)
     ModelData_Box aPolyBox;
     ModelAlgo_BoundingBox::Compute (aPoly, ModelData_Transformation (ModelData_Vector (2., 0., 0.)), aPolyBox);
     ExpectBox (aPolyBox, ModelData_Point (2., 0., 1.), ModelData_Point (3., 1., 1.), 1e-12);
+}
+
+// An edge whose range runs backwards (which the B-rep reader refuses, but a
+// host may build) makes OCCT's curve adaptor throw: the box leaves it out,
+// says so in one log line, and holds the rest.
+TEST (ModelAlgo_BoundingBoxTest, WhatOCCTCannotEvaluateIsLeftOutWithALogLine)
+{
+    const TopoDS_Edge aBackwards = BRepBuilderAPI_MakeEdge (gp_Pnt (20., 0., 0.), gp_Pnt (30., 5., 0.)).Edge();
+    BRep_Builder aBuilder;
+    aBuilder.Range (aBackwards, 10., 0.);
+    TopoDS_Compound aPair;
+    aBuilder.MakeCompound (aPair);
+    aBuilder.Add (aPair, MakeBox().ToOCC());
+    aBuilder.Add (aPair, aBackwards);
+
+    const std::shared_ptr<Base_LoggerSink> aPrevious = Base_Logger::GlobalInstance().Sink();
+    const auto aSink = std::make_shared<movri_test::RecordingSink>();
+    Base_Logger::GlobalInstance().SetSink (aSink);
+    ModelData_Box aBox;
+    EXPECT_NO_THROW (ModelAlgo_BoundingBox::Compute (ModelData_Shape (aPair), ModelData_Transformation (ModelData_Vector (0., 0., 10.)), aBox));
+    Base_Logger::GlobalInstance().SetSink (aPrevious);
+    ExpectBox (aBox, ModelData_Point (0., 0., 10.), ModelData_Point (1., 2., 13.), 1e-5);
+    const std::vector<movri_test::LogRecord> aRecords = aSink->Records();
+    ASSERT_EQ (aRecords.size(), 1u);
+    EXPECT_EQ (aRecords[0].Text, "ModelAlgo_BoundingBox: 1 face or edge is left out of a box: OCCT cannot evaluate its geometry");
 }
 
 TEST (ModelAlgo_BRepMesherTest, MeshesABodyOnceAndProducesTriangles)
@@ -171,6 +202,48 @@ TEST (ModelAlgo_BRepMesherTest, CoarseStoredTriangulationIsMeshedAgainAndAFineOn
     EXPECT_TRUE (aMesher.HoldsTriangulation (ModelData_Body (aCoarse)));
     EXPECT_TRUE (aMesher.BuildTriangulation (ModelData_Body (aFine)));
     EXPECT_EQ (FirstTriangulation (aFine), aFineMesh) << "kept";
+}
+
+// OCCT's mesher asks no finer a mesh of a face than twice the face's
+// tolerance, and meshes a face again when the polygon of one of its edges is
+// coarser than the deflection asked: HoldsTriangulation tells what the mesher
+// will do with a stored triangulation on a face of a large tolerance. A
+// triangulation read from a file is weighed by the deflection it has, which
+// on such a face is more than the deflection it was made with.
+TEST (ModelAlgo_BRepMesherTest, AStoredTriangulationOnAFaceOfLargeToleranceIsKeptOrMeshedAgainAsOCCTsMesherDoes)
+{
+    constexpr double THE_MESHERS_OWN = 0.;           // the stored triangulation is made by the mesher under test
+    const struct Case
+    {
+        const char* Name;
+        double      FaceTolerance;
+        double      StoredDeflection;                // far coarser than the medium granularity asks of a sphere of radius 5, or THE_MESHERS_OWN
+        bool        IsKept;
+    } aCases[] = {
+        { "coarse mesh, small tolerance", 1e-7, 1., false },
+        { "coarse mesh whose face deflection twice the tolerance allows, on coarse edges", 0.6, 1., false },
+        { "the mesher's own mesh, coarser than asked where twice the tolerance allows it", 0.6, THE_MESHERS_OWN, true },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Name);
+        TopoDS_Shape aSphere = BRepPrimAPI_MakeSphere (5.).Shape();
+        BRep_Builder().UpdateFace (TopoDS::Face (TopExp_Explorer (aSphere, TopAbs_FACE).Current()), aCase.FaceTolerance);
+        ModelAlgo_BRepMesher aMesher;
+        if (aCase.StoredDeflection == THE_MESHERS_OWN) {
+            ASSERT_TRUE (aMesher.BuildTriangulation (ModelData_Body (aSphere)));
+        } else {
+            BRepMesh_IncrementalMesh (aSphere, aCase.StoredDeflection);
+        }
+        std::stringstream aFile;
+        BRepTools::Write (aSphere, aFile);
+        BRepTools::Read (aSphere, aFile, BRep_Builder());
+        const Handle(Poly_Triangulation) aStored = FirstTriangulation (aSphere);
+        ASSERT_FALSE (aStored.IsNull());
+
+        EXPECT_EQ (aMesher.HoldsTriangulation (ModelData_Body (aSphere)), aCase.IsKept);
+        EXPECT_TRUE (aMesher.BuildTriangulation (ModelData_Body (aSphere)));
+        EXPECT_EQ (FirstTriangulation (aSphere) == aStored, aCase.IsKept) << "what OCCT's mesher did";
+    }
 }
 
 TEST (ModelAlgo_BRepMesherTest, FaceSetsUVAndReversedFaces)

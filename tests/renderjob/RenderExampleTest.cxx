@@ -6,6 +6,8 @@
 #include "RenderJob.hxx"
 #include "RenderOptions.hxx"
 
+#include "../core/TestLoggerSink.hxx"
+
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_OCCRendererBackend.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
@@ -20,6 +22,7 @@
 #include <movri/core/ModelData_ShapeFactory.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
@@ -633,6 +636,40 @@ TEST (RenderFraming, LShapedPairIsCentredAndFillsTheImage)
         const double aFill = std::max ((aXMax - aXMin + 1) / double (aCase.Width), (aYMax - aYMin + 1) / double (aCase.Height));
         EXPECT_NEAR (aFill, THE_FRAMING_FILL, 0.015) << aWhat;
     }
+}
+
+// A free edge whose range runs backwards (which the B-rep reader refuses, but
+// a host may build), drawn from the polygon it holds: OCCT's curve adaptor
+// throws on it, so the framing leaves it out, in one line of the log, and
+// frames the rest as if it were not there.
+TEST (RenderFraming, AnEdgeOCCTCannotEvaluateIsLeftOutWithALogLine)
+{
+    const TopoDS_Shape aBox = BRepPrimAPI_MakeBox (10., 10., 10.).Shape();
+    const TopoDS_Edge aBackwards = BRepBuilderAPI_MakeEdge (gp_Pnt (20., 0., 0.), gp_Pnt (30., 5., 0.)).Edge();
+    BRep_Builder aBuilder;
+    TopoDS_Compound aPair;
+    aBuilder.MakeCompound (aPair);
+    aBuilder.Add (aPair, aBox);
+    aBuilder.Add (aPair, aBackwards);
+    BRepMesh_IncrementalMesh (aPair, 0.01);
+    aBuilder.Range (aBackwards, 10., 0.);
+
+    RenderCamera aBoxCamera, aPairCamera;
+    ExampleScene aBoxScene (ModelOf (aBox), ModelPrs_DM_Shaded, 100, 100);
+    ASSERT_TRUE (FrameFromGeometry (aBoxScene.Scene, ModelPrs_CMT_Default, 100, 100, aBoxCamera));
+    ExampleScene aPairScene (ModelOf (aPair), ModelPrs_DM_Shaded, 100, 100);
+    const std::shared_ptr<Base_LoggerSink> aPrevious = Base_Logger::GlobalInstance().Sink();
+    const auto aSink = std::make_shared<movri_test::RecordingSink>();
+    Base_Logger::GlobalInstance().SetSink (aSink);
+    bool isFramed = false;
+    EXPECT_NO_THROW (isFramed = FrameFromGeometry (aPairScene.Scene, ModelPrs_CMT_Default, 100, 100, aPairCamera));
+    Base_Logger::GlobalInstance().SetSink (aPrevious);
+    ASSERT_TRUE (isFramed);
+    EXPECT_LT (aPairCamera.Target.Distance (aBoxCamera.Target), 1e-6);
+    EXPECT_LT (aPairCamera.Eye.Distance (aBoxCamera.Eye), 1e-6);
+    const std::vector<movri_test::LogRecord> aRecords = aSink->Records();
+    ASSERT_EQ (aRecords.size(), 1u);
+    EXPECT_EQ (aRecords[0].Text, "render: 1 face or edge is left out of the framing: OCCT cannot evaluate its geometry");
 }
 
 TEST (RenderFraming, NothingWithAnExtentIsNotFramed)

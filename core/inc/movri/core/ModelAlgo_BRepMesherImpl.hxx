@@ -28,8 +28,9 @@ public:
 
     //! True when the body needs no meshing with these parameters: every face
     //! holds a triangulation, every edge a polygon, and no face's triangulation
-    //! is coarser than the parameters ask for (with the slack OCCT's mesher
-    //! allows before it meshes a face again). A null body needs none.
+    //! nor the polygon of one of its edges is coarser than the parameters ask
+    //! for (with the slack OCCT's mesher allows before it meshes a face again,
+    //! and no finer than twice the face's tolerance). A null body needs none.
     bool HoldsTriangulation (const ModelData_Body& theBody) const;
 
     //! Meshes the body's faces (and free edges) in place, storing the

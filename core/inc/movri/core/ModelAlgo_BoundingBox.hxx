@@ -13,7 +13,9 @@ namespace movri {
 //! box of its argument under theTrsf to theBox (so starting from an empty box
 //! gives the box of the argument); null or empty content adds nothing.
 //! B-rep boxes use the triangulation where there is one (else the geometry) and
-//! include the shape tolerances; poly boxes use the vertices under each set's own placement.
+//! include the shape tolerances; faces and edges whose geometry OCCT cannot
+//! evaluate (a range that runs backwards, say) are left out, told in a log
+//! line (level 3). Poly boxes use the vertices under each set's own placement.
 class MOVRICORE_EXPORT ModelAlgo_BoundingBox
 {
 public:
