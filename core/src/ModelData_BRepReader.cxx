@@ -31,6 +31,7 @@
 #include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopAbs_ShapeEnum.hxx>
@@ -119,6 +120,16 @@ private:
     std::vector<ModelData_Assembly>                                         myAssemblies;
 };
 
+//! The number of the line of theText that theOffset is on, as text.
+std::string lineNumber (const std::string& theText, std::size_t theOffset)
+{
+    const std::size_t anOffset = std::min (theOffset, theText.size());
+    return std::to_string (1 + std::count (theText.begin(), theText.begin() + static_cast<std::ptrdiff_t> (anOffset), '\n'));
+}
+
+//! What a reader says when memory runs out.
+constexpr const char* THE_NO_MEMORY = "memory ran out while reading it";
+
 //! A facet that streams use nothing of: a locale that adds it to the global
 //! one reads the same, but has a reference count of its own, which each read
 //! of a number changes. Two threads reading numbers with the one global
@@ -156,6 +167,9 @@ public:
         myPassed = theEnd;
         myCondition.notify_all();
     }
+
+    //! How far OCCT's reader has read (on its own thread).
+    std::size_t Offset() const { return static_cast<std::size_t> (gptr() - eback()); }
 
     //! The check is over: OCCT's reader gets the rest of the text if it is sound, no more otherwise.
     void Finish (bool theIsSound)
@@ -469,14 +483,24 @@ private:
             && (theChar == ' ' || theChar == '\t' || theChar == '\r' || theChar == '\n' || theChar == '\f' || theChar == '\v');
     }
 
-    //! A token as messages show it: a long one is cut short.
+    //! A token as messages show it: a long one is cut short, control
+    //! characters (a NUL would end the message) are written as "\x00".
     static std::string quoted (std::string_view theToken)
     {
-        if (theToken.size() <= THE_LONGEST_QUOTE) {
-            return "\"" + std::string (theToken) + "\"";
+        const bool isLong = theToken.size() > THE_LONGEST_QUOTE;
+        std::string aQuote = "\"";
+        for (const char aChar : isLong ? theToken.substr (0, THE_LONGEST_QUOTE / 2) : theToken) {
+            const unsigned char aByte = static_cast<unsigned char> (aChar);
+            if (aByte < ' ' || aByte == THE_DELETE) {
+                static constexpr char THE_DIGITS[] = "0123456789ABCDEF";
+                aQuote += "\\x";
+                aQuote += THE_DIGITS[aByte >> 4];
+                aQuote += THE_DIGITS[aByte & 0xF];
+            } else {
+                aQuote += aChar;
+            }
         }
-        return "\"" + std::string (theToken.substr (0, THE_LONGEST_QUOTE / 2)) + "...\" (" + std::to_string (theToken.size())
-             + " characters)";
+        return isLong ? aQuote + "...\" (" + std::to_string (theToken.size()) + " characters)" : aQuote + "\"";
     }
 
     //! A number in short form, as "1e+308".
@@ -562,18 +586,15 @@ private:
         int anExponent = 0;
         int aNbDigits = 0;
         for (; aPos != theEnd && *aPos >= '0' && *aPos <= '9' && aNbDigits < THE_SMALL_DIGITS; ++aPos, ++aNbDigits) {
-            anExponent = anExponent * 10 + (*aPos - '0');
+            // Past the bound the exponent is large whatever follows (and would overflow).
+            anExponent = anExponent > THE_SMALL_EXPONENT ? anExponent : anExponent * 10 + (*aPos - '0');
         }
         return aPos == theEnd && aNbDigits > 0 && (isNegative || anExponent <= THE_SMALL_EXPONENT);
     }
 
     std::size_t offsetOf (std::string_view theToken) const { return static_cast<std::size_t> (theToken.data() - myText.data()); }
 
-    std::string lineOf (std::size_t theOffset) const
-    {
-        const std::size_t anOffset = std::min (theOffset, myText.size());
-        return std::to_string (1 + std::count (myText.begin(), myText.begin() + static_cast<std::ptrdiff_t> (anOffset), '\n'));
-    }
+    std::string lineOf (std::size_t theOffset) const { return lineNumber (myText, theOffset); }
 
     //! Whether theNumbers tokens at least follow. The tokens ahead are
     //! counted as far as a question needs, each once.
@@ -1233,6 +1254,8 @@ private:
 
     //! Basis curves and surfaces nest no deeper than this.
     static constexpr int THE_MAX_DEPTH = 64;
+    //! The control character that closes the ASCII table.
+    static constexpr unsigned char THE_DELETE = 0x7F;
     //! A shape has this many flags, one character each.
     static constexpr std::size_t THE_NB_FLAGS = 7;
     //! OCCT's reader reads a shape reference into a buffer of 255 characters.
@@ -1407,6 +1430,124 @@ std::string fileStem (const std::string& thePath)
     return aName;
 }
 
+//! The shape of the B-rep file at thePath, checked; failures are told after thePrefix.
+TopoDS_Shape readShape (const std::string& thePath, const std::string& thePrefix)
+{
+    std::error_code aStatusError;
+    // The path's bytes as they are: the file system's names need not be UTF-8.
+    if (!std::filesystem::is_regular_file (std::filesystem::path (thePath), aStatusError)) {
+        throw Base_Exception (thePrefix + ": no such file");
+    }
+    std::ifstream aFile (thePath, std::ios::in | std::ios::binary);
+    if (!aFile) {
+        throw Base_Exception (thePrefix + ": the file cannot be opened");
+    }
+    std::string aText;
+    std::error_code aSizeError;
+    const std::uintmax_t aSize = std::filesystem::file_size (std::filesystem::path (thePath), aSizeError);
+    if (!aSizeError && aSize < aText.max_size()) {
+        aText.resize (static_cast<std::size_t> (aSize));
+        aFile.read (aText.data(), static_cast<std::streamsize> (aText.size()));
+        aText.resize (static_cast<std::size_t> (aFile.gcount()));
+    }
+    if (!aFile.bad()) {
+        aFile.clear();                                 // the rest, if the file has grown
+        aText.append (std::istreambuf_iterator<char> (aFile), std::istreambuf_iterator<char>());
+    }
+    if (aFile.bad()) {
+        throw Base_Exception (thePrefix + ": the file cannot be read");
+    }
+    if (aText.empty()) {
+        throw Base_Exception (thePrefix + ": the file is empty");
+    }
+
+    // The check runs alongside OCCT's reader, which only gets the text the check
+    // has passed; a small file is checked first, which takes less than a thread.
+    CheckedText aChecked (aText);
+    const bool isSmall = aText.size() <= THE_SMALL_FILE;
+    // Two threads read and follow the text; asking how many cores there are takes long.
+    static const unsigned THE_NB_CORES = std::thread::hardware_concurrency();
+    unsigned aNbMakingThreads = isSmall ? 0 : std::min (THE_MAX_MAKING_THREADS, THE_NB_CORES > 3 ? THE_NB_CORES - 2 : 1);
+    const auto aCheckText = [&] {
+        std::string aProblem;
+        try {
+            aProblem = BRepTextCheck (aText, aChecked, aNbMakingThreads).Problem();
+        } catch (...) {
+            aChecked.Finish (false);
+            throw;
+        }
+        aChecked.Finish (aProblem.empty());
+        return aProblem;
+    };
+    std::future<std::string> aCheck;
+    if (!isSmall) {
+        try {
+            aCheck = std::async (std::launch::async, aCheckText);
+        } catch (const std::system_error&) {
+            aNbMakingThreads = 0;                      // no thread to be had: checked first after all
+        }
+    }
+    if (!aCheck.valid()) {
+        aCheck = std::async (std::launch::deferred, aCheckText);
+        aCheck.wait();                                 // runs the check here
+    }
+
+    // OCCT's reader loops for ever on a stream that has failed (a truncated
+    // file, an integer too long for its type): this one throws instead.
+    std::istream aStream (&aChecked);
+    aStream.imbue (ownLocale());
+    aStream.exceptions (std::ios::failbit | std::ios::badbit);
+    TopoDS_Shape aShape;
+    std::string aReadProblem;
+    try {
+        BRep_Builder aBuilder;
+        BRepTools::Read (aShape, aStream, aBuilder);
+    } catch (const std::ios_base::failure&) {
+        aReadProblem = "the file is truncated or malformed at line " + lineNumber (aText, aChecked.Offset());
+    } catch (const Standard_OutOfMemory&) {
+        aReadProblem = THE_NO_MEMORY;
+    } catch (const Standard_Failure&) {
+        // OCCT's own words name its classes, not the file.
+        aReadProblem = "its shapes cannot be built from what it holds up to line " + lineNumber (aText, aChecked.Offset());
+    } catch (const std::bad_alloc&) {
+        aReadProblem = THE_NO_MEMORY;
+    }
+    // What the check refuses comes first: OCCT's reader stopped where the check did.
+    std::string aProblem;
+    try {
+        aProblem = aCheck.get();
+    } catch (const std::bad_alloc&) {
+        aProblem = THE_NO_MEMORY;
+    } catch (const Standard_OutOfMemory&) {
+        aProblem = THE_NO_MEMORY;
+    }
+    if (aProblem.empty()) {
+        aProblem = aReadProblem;
+    }
+    if (!aProblem.empty()) {
+        throw Base_Exception (thePrefix + ": " + aProblem);
+    }
+    if (aShape.IsNull()) {
+        throw Base_Exception (thePrefix + ": no B-rep shape in the file");
+    }
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    std::string aShapeProblem;
+    for (const TopoDS_Face& aFace : ownFaces (aFaces)) {
+        aShapeProblem = faceProblem (aFace);
+        if (!aShapeProblem.empty()) {
+            break;
+        }
+    }
+    if (aShapeProblem.empty()) {
+        aShapeProblem = ModelData_BRepPCurveCheck::Problem (aShape, aFaces);
+    }
+    if (!aShapeProblem.empty()) {
+        throw Base_Exception (thePrefix + ": " + aShapeProblem);
+    }
+    return aShape;
+}
+
 }
 
 ModelData_Model ModelData_BRepReader::Convert (const TopoDS_Shape& theShape, const Base_UTF16String& theName)
@@ -1441,103 +1582,13 @@ ModelData_Model ModelData_BRepReader::Read (const char* thePath)
 ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
 {
     const std::string aPrefix = "ModelData_BRepReader: cannot read \"" + thePath + "\"";
-    std::error_code aStatusError;
-    // The path's bytes as they are: the file system's names need not be UTF-8.
-    if (!std::filesystem::is_regular_file (std::filesystem::path (thePath), aStatusError)) {
-        throw Base_Exception (aPrefix + ": no such file");
-    }
-    std::ifstream aFile (thePath, std::ios::in | std::ios::binary);
-    if (!aFile) {
-        throw Base_Exception (aPrefix + ": the file cannot be opened");
-    }
-    std::string aText;
-    std::error_code aSizeError;
-    const std::uintmax_t aSize = std::filesystem::file_size (std::filesystem::path (thePath), aSizeError);
-    if (!aSizeError && aSize < aText.max_size()) {
-        aText.resize (static_cast<std::size_t> (aSize));
-        aFile.read (aText.data(), static_cast<std::streamsize> (aText.size()));
-        aText.resize (static_cast<std::size_t> (aFile.gcount()));
-    }
-    if (!aFile.bad()) {
-        aFile.clear();                                 // the rest, if the file has grown
-        aText.append (std::istreambuf_iterator<char> (aFile), std::istreambuf_iterator<char>());
-    }
-    if (aFile.bad()) {
-        throw Base_Exception (aPrefix + ": the file cannot be read");
-    }
-
-    // The check runs alongside OCCT's reader, which only gets the text the check
-    // has passed; a small file is checked first, which takes less than a thread.
-    CheckedText aChecked (aText);
-    const bool isSmall = aText.size() <= THE_SMALL_FILE;
-    // Two threads read and follow the text; asking how many cores there are takes long.
-    static const unsigned THE_NB_CORES = std::thread::hardware_concurrency();
-    const unsigned aNbMakingThreads = isSmall ? 0 : std::min (THE_MAX_MAKING_THREADS, THE_NB_CORES > 3 ? THE_NB_CORES - 2 : 1);
-    std::future<std::string> aCheck = std::async (isSmall ? std::launch::deferred : std::launch::async, [&] {
-        std::string aProblem;
-        try {
-            aProblem = BRepTextCheck (aText, aChecked, aNbMakingThreads).Problem();
-        } catch (...) {
-            aChecked.Finish (false);
-            throw;
-        }
-        aChecked.Finish (aProblem.empty());
-        return aProblem;
-    });
-    if (isSmall) {
-        aCheck.wait();                                 // runs the check here
-    }
-
-    // OCCT's reader loops for ever on a stream that has failed (a truncated
-    // file, an integer too long for its type): this one throws instead.
-    std::istream aStream (&aChecked);
-    aStream.imbue (ownLocale());
-    aStream.exceptions (std::ios::failbit | std::ios::badbit);
-    TopoDS_Shape aShape;
-    std::string aReadProblem;
     try {
-        BRep_Builder aBuilder;
-        BRepTools::Read (aShape, aStream, aBuilder);
-    } catch (const std::ios_base::failure&) {
-        aReadProblem = "the file is truncated or malformed";
-    } catch (const Standard_Failure& theFailure) {
-        // Out of step in the shapes section, which refers to entries by number.
-        aReadProblem = std::string ("its shapes cannot be built (") + theFailure.GetMessageString() + ")";
+        return Convert (readShape (thePath, aPrefix), Base_UTF16String (fileStem (thePath)));
     } catch (const std::bad_alloc&) {
-        aReadProblem = "not enough memory for what the file announces";
+        throw Base_Exception (aPrefix + ": " + THE_NO_MEMORY);
+    } catch (const Standard_OutOfMemory&) {
+        throw Base_Exception (aPrefix + ": " + THE_NO_MEMORY);
     }
-    // What the check refuses comes first: OCCT's reader stopped where the check did.
-    std::string aProblem;
-    try {
-        aProblem = aCheck.get();
-    } catch (const std::bad_alloc&) {
-        aProblem = "not enough memory for what the file announces";
-    }
-    if (aProblem.empty()) {
-        aProblem = aReadProblem;
-    }
-    if (!aProblem.empty()) {
-        throw Base_Exception (aPrefix + ": " + aProblem);
-    }
-    if (aShape.IsNull()) {
-        throw Base_Exception (aPrefix + ": no B-rep shape in the file");
-    }
-    TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
-    std::string aShapeProblem;
-    for (const TopoDS_Face& aFace : ownFaces (aFaces)) {
-        aShapeProblem = faceProblem (aFace);
-        if (!aShapeProblem.empty()) {
-            break;
-        }
-    }
-    if (aShapeProblem.empty()) {
-        aShapeProblem = ModelData_BRepPCurveCheck::Problem (aShape, aFaces);
-    }
-    if (!aShapeProblem.empty()) {
-        throw Base_Exception (aPrefix + ": " + aShapeProblem);
-    }
-    return Convert (aShape, Base_UTF16String (fileStem (thePath)));
 }
 
 }

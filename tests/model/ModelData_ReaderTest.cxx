@@ -440,6 +440,151 @@ std::size_t WordsIn (const std::string& theText)
 
 }
 
+namespace {
+
+//! Location records: translations by (1, 0, 0) and (0, 1, 0), a scaling by 2, a matrix of no volume.
+const std::string THE_T = "1\n1 0 0 1\n0 1 0 0\n0 0 1 0\n";
+const std::string THE_U = "1\n1 0 0 0\n0 1 0 1\n0 0 1 0\n";
+const std::string THE_S = "1\n2 0 0 0\n0 2 0 0\n0 0 2 0\n";
+const std::string THE_FLAT = "1\n0 0 0 0\n0 0 0 0\n0 0 0 0\n";
+
+//! theLocations (records one a line after the first two) as the edge file's
+//! locations section, its shape placed at location theRoot; with theNbPadding
+//! line curves more, so that a file is large enough to be checked on several threads.
+std::string EdgeAt (const std::vector<std::string>& theLocations, int theRoot, int theNbPadding)
+{
+    std::string aSection = "Locations " + std::to_string (theLocations.size()) + "\n";
+    for (const std::string& aRecord : theLocations) {
+        aSection += aRecord + (aRecord.back() == '\n' ? "" : "\n");
+    }
+    std::string aText = EdgeWith ("Locations 0\n", aSection);
+    std::string aPadding;
+    for (int i = 0; i < theNbPadding; ++i) {
+        aPadding += "1 0 0 0 1 0 0\n";
+    }
+    aText.replace (aText.find ("Curves 1\n"), 9, "Curves " + std::to_string (1 + theNbPadding) + "\n");
+    aText.insert (aText.find ("Polygon3D"), aPadding);
+    aText.replace (aText.rfind ("+1 0 "), 5, "+1 " + std::to_string (theRoot) + " ");
+    return aText;
+}
+
+//! Location records from the third on: each the one before times itself, from the product of the first two.
+std::vector<std::string> Doubling (int theNbLocations)
+{
+    std::vector<std::string> aLocations = { THE_T, THE_U, "2 1 1 2 1 0" };
+    for (int i = 4; i <= theNbLocations; ++i) {
+        aLocations.push_back ("2 " + std::to_string (i - 1) + " 1 " + std::to_string (i - 1) + " 1 0");
+    }
+    return aLocations;
+}
+
+//! The two locations, then a product of theNbFactors alternating between them.
+std::vector<std::string> Alternating (int theNbFactors)
+{
+    std::string aProduct = "2";
+    for (int i = 0; i < theNbFactors; ++i) {
+        aProduct += i % 2 == 0 ? " 1 1" : " 2 1";
+    }
+    return { THE_T, THE_U, aProduct + " 0" };
+}
+
+//! The two locations, their product, then theNbLocations more, each the one before times that product.
+std::vector<std::string> TimesABase (int theNbLocations)
+{
+    std::vector<std::string> aLocations = { THE_T, THE_U, "2 1 1 2 1 0" };
+    for (int i = 4; i < 4 + theNbLocations; ++i) {
+        aLocations.push_back ("2 " + std::to_string (i - 1) + " 1 3 1 0");
+    }
+    return aLocations;
+}
+
+}
+
+// OCCT's reader builds a location as a chain of transformations to powers,
+// copying the chain for each factor of a product and recursing along it, and
+// numbers only locations that differ from the identity and from each other.
+// The check builds the locations ahead of it the same way: a file it reads is
+// placed as the file says; what OCCT's reader would build by chance, or not in
+// time and memory that grow with the text, is refused naming the line; in a
+// small file and in a large one checked on several threads alike.
+TEST_F (ReaderTest, BRepLocationsAreBuiltAsOCCTsReaderBuildsThem)
+{
+    const char* const THE_PRODUCT = "a product of locations, which only powers -1, 0 and 1 can apply to";
+    const struct Case
+    {
+        const char*              Name;
+        std::vector<std::string> Locations;
+        int                      Root;       //!< the location of the file's shape
+        std::string              Expected;   //!< refused with this text; read if empty
+        gp_XYZ                   Corner = gp_XYZ(); //!< where the edge's corner at (1, 1, 1) is then
+    } aCases[] = {
+        { "transformation",                 { THE_T },                                 1, "", gp_XYZ (2, 1, 1) },
+        { "unplaced",                       { THE_T },                                 0, "", gp_XYZ (1, 1, 1) },
+        { "power 2 of a transformation",    { THE_T, "2 1 2 0" },                      2, "", gp_XYZ (3, 1, 1) },
+        { "power -2 of a transformation",   { THE_T, "2 1 -2 0" },                     2, "", gp_XYZ (-1, 1, 1) },
+        { "largest power",                  { THE_T, "2 1 2147483647 0", "2 2 -1 0" }, 3, "", gp_XYZ (-2147483646., 1, 1) },
+        { "power past an integer",          { THE_T, "2 1 2147483647 0", "2 2 2 0" },  3,
+                                            "the power 2 at line 10 raises location 2 (a power 2147483647 itself) beyond what an integer holds" },
+        { "product",                        { THE_T, THE_U, "2 1 1 2 1 0" },           3, "", gp_XYZ (2, 2, 1) },
+        { "product to -1",                  { THE_T, THE_U, "2 1 1 2 1 0", "2 3 -1 0" }, 4, "", gp_XYZ (0, 0, 1) },
+        { "product to 0, then more",        { THE_T, THE_U, "2 1 1 2 1 0", "2 3 0 2 2 0" }, 4, "", gp_XYZ (1, 3, 1) },
+        { "product to 2",                   { THE_T, THE_U, "2 1 1 2 1 0", "2 3 2 0" }, 4,
+                                            "the power 2 at line 14 applies to location 3, " + std::string (THE_PRODUCT) },
+        { "product to -2",                  { THE_T, THE_U, "2 1 1 2 1 0", "2 3 -2 0" }, 4,
+                                            "the power -2 at line 14 applies to location 3, " + std::string (THE_PRODUCT) },
+        // A transformation times itself is one transformation to the power 2, which any power applies to.
+        { "power of a transformation squared", { THE_T, "2 1 1 1 1 0", "2 2 -999999 0" }, 3, "", gp_XYZ (-1999997., 1, 1) },
+        { "product that comes to nothing",  { THE_T, "2 1 1 1 -1 0" },                 1,
+                                            "the location at line 9 comes to no transformation, which a B-rep file does not list" },
+        { "empty product",                  { THE_T, "2 0" },                          1, "the location at line 9 comes to no transformation" },
+        { "product repeating a location",   { THE_T, "2 1 1 0" },                      1,
+                                            "the location at line 9 repeats location 1, which a B-rep file lists once" },
+        { "two equal products",             { THE_T, THE_U, "2 1 1 2 1 0", "2 1 1 2 1 0" }, 1, "the location at line 14 repeats location 3" },
+        { "matrix of no volume",            { THE_FLAT },                              1, "the location at line 5 cannot be made from its numbers" },
+        { "scaling by 2^300",               { THE_S, "2 1 300 0" },                    2, "", gp_XYZ (1, 1, 1) * std::pow (2., 300) },
+        { "scaling by 2^400",               { THE_S, "2 1 400 0" },                    2, "the location at line 9 scales or moves shapes beyond 2e+100" },
+        { "location type 0",                { THE_T, "0 1 0" },                        1, "the location type 0 at line 9 is not one a B-rep file holds" },
+        { "location type 3",                { THE_T, "3 1 0" },                        1, "the location type 3 at line 9 is not one a B-rep file holds" },
+        { "location ahead",                 { THE_T, "2 2 1 0" },                      1, "the location 2 at line 9 is not one defined before location 2" },
+        // Chains OCCT's reader follows by recursion, and copies, one transformation at a time.
+        { "chain of 1024",                  Doubling (12),                            12, "", gp_XYZ (513, 513, 1) },
+        { "chain of 2048",                  Doubling (13),                            13,
+                                            "the location at line 23 is a product of more than 1024 transformations" },
+        { "19 locations each the one before times itself", Doubling (19),           19, "the location at line 23 is a product of more than" },
+        { "product of 300 factors",         Alternating (300),                         3, "", gp_XYZ (151, 151, 1) },
+        // Each factor copies the chain so far: the time and memory grow with the square of the factors.
+        { "product of 50000 factors",       Alternating (50000),                       3, "the location at line 13 takes more than the" },
+        { "each the one before times a base", TimesABase (5000),                       3, "bytes of locations may take to build" },
+    };
+    // A failed assertion ends one case, not the table.
+    const auto aCheck = [this] (const Case& aCase, int aNbPadding) {
+        const std::string aPath = Write ("located.brep", EdgeAt (aCase.Locations, aCase.Root, aNbPadding));
+        if (aNbPadding > 0) {
+            ASSERT_GT (std::filesystem::file_size (aPath), 65536u) << "a file the check follows on threads of its own";
+        }
+        try {
+            const ModelData_Model aModel = ModelData_BRepReader::Read (aPath);
+            ASSERT_TRUE (aCase.Expected.empty()) << "no exception";
+            const ModelData_Part aPart = ModelData_Part::Cast (aModel.Root (0));
+            ASSERT_FALSE (aPart.IsNull());
+            Bnd_Box aBox;
+            BRepBndLib::Add (aPart.BRepRepresentation().Get()[0].ToOCC(), aBox);
+            const gp_XYZ aCorner = aBox.CornerMax().XYZ();
+            EXPECT_LT ((aCorner - aCase.Corner).Modulus(), 1e-6 * std::max (1., aCase.Corner.Modulus()))
+                << aCorner.X() << " " << aCorner.Y() << " " << aCorner.Z();
+        } catch (const Base_Exception& theError) {
+            EXPECT_FALSE (aCase.Expected.empty()) << theError.What();
+            EXPECT_NE (std::string (theError.What()).find (aCase.Expected), std::string::npos) << theError.What();
+        }
+    };
+    for (const Case& aCase : aCases) {
+        for (const int aNbPadding : { 0, 6000 }) {
+            SCOPED_TRACE (std::string (aCase.Name) + (aNbPadding > 0 ? ", large file" : ""));
+            aCheck (aCase, aNbPadding);
+        }
+    }
+}
+
 // Every count the first pass checks, with the numbers one of its entries needs:
 // one past what the rest of the file can hold is refused, naming the count and
 // its line; at what the rest can hold, the file goes on to OCCT's reader, which
