@@ -44,6 +44,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -240,6 +241,20 @@ std::string EdgeWith (const std::string& theOld, const std::string& theNew)
     return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
 }
 
+//! theText with the first theOld replaced by theNew.
+std::string Replaced (std::string theText, const std::string& theOld, const std::string& theNew)
+{
+    const std::size_t aPos = theText.find (theOld);
+    EXPECT_NE (aPos, std::string::npos) << theOld;
+    return aPos == std::string::npos ? theText : theText.replace (aPos, theOld.size(), theNew);
+}
+
+//! Location records: translations by (1, 0, 0) and (0, 1, 0), a scaling by 2, a matrix of no volume.
+const std::string THE_T = "1\n1 0 0 1\n0 1 0 0\n0 0 1 0\n";
+const std::string THE_U = "1\n1 0 0 0\n0 1 0 1\n0 0 1 0\n";
+const std::string THE_S = "1\n2 0 0 0\n0 2 0 0\n0 0 2 0\n";
+const std::string THE_FLAT = "1\n0 0 0 0\n0 0 0 0\n0 0 0 0\n";
+
 //! A file of geometry only: one 2D curve and one curve record where given,
 //! theNbSurfaces surface records, and no shapes.
 std::string GeometryOnly (const std::string& theCurve2d, const std::string& theCurve, const std::string& theSurfaces,
@@ -331,6 +346,18 @@ std::string MeshedCylinderWithPolygonNode (const std::string& theNode, double th
     return aText.replace (aSecond, aText.find (' ', aSecond) - aSecond, theNode);
 }
 
+//! A meshed cylinder, as BRepTools::Write gives it, whose first face lost the
+//! line naming its triangulation: OCCT's reader took the line after it (the
+//! face's flags) in its place, and read on out of step.
+std::string FaceWithoutItsTriangulationLine()
+{
+    std::string aText = MeshedCylinderWithPolygonNode ("2");
+    const std::size_t aFace = aText.find ("\nFa\n");
+    const std::size_t aLine = aText.find ('\n', aText.find ('\n', aFace + 1) + 1) + 1;
+    EXPECT_EQ (aText.compare (aLine, 2, "2 "), 0) << "the face's triangulation line";
+    return aText.erase (aLine, aText.find ('\n', aLine) + 1 - aLine);
+}
+
 }
 
 TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
@@ -338,6 +365,9 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("edge.brep", THE_EDGE_BREP)));
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("cylinder.brep", MeshedCylinderWithPolygonNode ("2"))));
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("crossed.brep", CrossedCylindersWithPCurvePole (0, "3"))));
+    ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("corners.brep", EdgeWith ("\nTriangulations 0",
+                                                                                  "\nTriangulations 1\n3 1 0\n0\n0 0 0 1 0 0 0 1 0\n1 2 3"))));
+    ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("oriented.brep", EdgeWith ("+3 0 -2 0", "i3 0 e2 0"))));
     const std::size_t aSize = THE_EDGE_BREP.size();
     const char* const THE_TRUNCATED = "the file is truncated or malformed";
     const char* const THE_LARGER    = "is larger than the rest of the file can hold";
@@ -384,7 +414,6 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "unknown section",         EdgeWith ("Polygon3D 0", "Polygon4D 0"),  "the section \"Polygon4D\" at line 9 is not one a B-rep file holds" },
         { "negative count",          EdgeWith ("Curves 1", "Curves -1"),       "the count -1 at line 6 is negative" },
         { "location ahead",          EdgeWith ("Locations 0", "Locations 1\n2 1 1 0"), "the location 1 at line 5 is not one defined before location 1" },
-        { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "the shape \"+9\" at line 35 is not one defined before it" },
         { "polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999"), "an edge's polygon refers to node 99999 of a triangulation of" },
         { "located polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999", 5.), "an edge's polygon refers to node 99999 of a triangulation of" },
         { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
@@ -396,6 +425,31 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "power of a product",      EdgeWith ("Locations 0", "Locations 4\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n1\n1 0 0 0 0 1 0 1 0 0 1 0\n2 1 1 2 1 0\n2 3 -999999 0"),
                                      "the power -999999 at line 10 applies to location 3, a product of locations" },
         { "word for a number",       EdgeWith ("7 0 0", "7 zero 0"),           "\"zero\" at line 7 is not an integer" },
+        { "triangle corner 0",       EdgeWith ("\nTriangulations 0", "\nTriangulations 1\n3 1 0\n0\n0 0 0 1 0 0 0 1 0\n1 0 3"),
+                                     "the triangle corner 0 at line 16 is not one of the 3 nodes" },
+        // Sub-shapes of a location OCCT's reader has not read, or of an orientation it does not know, it took as unplaced or as they came.
+        { "sub-shape location past the count", EdgeWith ("+3 0 -2 0", "+3 0 -2 1"), "the location 1 at line 35 is not one of the file's 0 locations" },
+        { "negative sub-shape location", EdgeWith ("+3 0 -2 0", "+3 -1 -2 0"), "the location -1 at line 35 is not one of the file's 0 locations" },
+        { "sub-shape location 2147483647", EdgeWith ("+3 0 -2 0", "+3 2147483647 -2 0"), "the location 2147483647 at line 35 is not one of" },
+        { "sub-shape location past the locations", Replaced (EdgeWith ("Locations 0\n", "Locations 1\n" + THE_T), "+3 0 -2 0", "+3 2 -2 0"),
+                                     "the location 2 at line 39 is not one of the file's 1 locations" },
+        { "root location past the count", EdgeWith ("+1 0 \n", "+1 1 \n"),   "the location 1 at line 37 is not one of the file's 0 locations" },
+        { "curve location past the count", EdgeWith ("1  1 0 0 1", "1  1 1 0 1"), "the location 1 at line 31 is not one of the file's 0 locations" },
+        { "orientation letter",      EdgeWith ("+3 0 -2 0", "x3 0 -2 0"),      "the orientation \"x\" at line 35 is not one of +, -, i and e" },
+        // Shapes OCCT's reader cannot build: it told its own classes ("NCollection_IndexedMap::FindKey", "TopoDS_Builder::Add").
+        { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "the shape \"+9\" at line 35 is not one defined before it" },
+        { "shape referring to itself", EdgeWith ("0101101\n*\nEd", "0101101\n+2 0 *\nEd"), "the shape \"+2\" at line 28 is not one defined before it" },
+        { "wire holding vertices",   EdgeWith ("Ed\n 1e-07 1 1 0\n1  1 0 0 1\n0\n", "Wi\n"), "the wire at line 29 holds a vertex, which it cannot hold" },
+        { "vertex holding a vertex", EdgeWith ("0101101\n*\nEd", "0101101\n+3 0 *\nEd"), "the vertex at line 22 holds a vertex, which it cannot hold" },
+        { "unknown shape type",      EdgeWith ("Ed\n", "Xx\n"),                "the shape type \"Xx\" at line 29 is not one a B-rep file holds" },
+        { "short flags",             EdgeWith ("1101000", "1"),                "the flags \"1\" at line 34 are not the 7 0s and 1s a shape has there" },
+        { "unknown edge representation", EdgeWith ("1  1 0 0 1", "9  1 0 0 1"), "the edge representation type 9 at line 31 is not one a B-rep file holds" },
+        { "unknown point representation", EdgeWith ("1 1 1\n0 0", "1 1 1\n0 5 0 0"), "the point representation type 5 at line 25 is not one a B-rep file holds" },
+        { "face without its triangulation line", FaceWithoutItsTriangulationLine(), "stands where a face's triangulation or an empty line belongs" },
+        // A NUL byte ended the message where it was quoted.
+        { "NUL in a shape reference", EdgeWith ("+3 0 -2 0", std::string ("+3\0 0 -2 0", 10)), "the shape \"+3\\x00\" at line 35 is not one defined before it" },
+        { "NUL in a count",          EdgeWith ("Curves 1", std::string ("Curves 1\0" "2", 10)), "\"1\\x002\" at line 6 is not an integer" },
+        { "empty file",              "",                                       "the file is empty" },
         { "cut in a section name",   THE_EDGE_BREP.substr (0, THE_EDGE_BREP.find ("Polygon3D") + 5), "truncated or malformed: it ends at line 9" },
         // Finite but huge coordinates: meshing a pole at 1e308 ran for minutes; messages write numbers short.
         { "pole at 1e308",           EdgeWith ("1 1 1 \n", "1e308 1 1 \n"),  "the number 1e+308 at line 7 is larger in magnitude than 2e+100" },
@@ -413,19 +467,14 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
             EXPECT_NE (aMessage.find ("ModelData_BRepReader: cannot read \"" + aPath + "\": "), std::string::npos) << aCase.Name << ": " << aMessage;
             EXPECT_NE (aMessage.find (aCase.Expected), std::string::npos) << aCase.Name << ": " << aMessage;
             EXPECT_LT (aMessage.size(), aPath.size() + 160) << aCase.Name << ": " << aMessage;
+            for (const char* anInternal : { "NCollection_", "TopoDS_", "Standard_", "gp_" }) {
+                EXPECT_EQ (aMessage.find (anInternal), std::string::npos) << aCase.Name << ": " << aMessage;
+            }
         }
     }
 }
 
 namespace {
-
-//! theText with the first theOld replaced by theNew.
-std::string Replaced (std::string theText, const std::string& theOld, const std::string& theNew)
-{
-    const std::size_t aPos = theText.find (theOld);
-    EXPECT_NE (aPos, std::string::npos) << theOld;
-    return aPos == std::string::npos ? theText : theText.replace (aPos, theOld.size(), theNew);
-}
 
 //! Whitespace-separated words of theText.
 std::size_t WordsIn (const std::string& theText)
@@ -441,12 +490,6 @@ std::size_t WordsIn (const std::string& theText)
 }
 
 namespace {
-
-//! Location records: translations by (1, 0, 0) and (0, 1, 0), a scaling by 2, a matrix of no volume.
-const std::string THE_T = "1\n1 0 0 1\n0 1 0 0\n0 0 1 0\n";
-const std::string THE_U = "1\n1 0 0 0\n0 1 0 1\n0 0 1 0\n";
-const std::string THE_S = "1\n2 0 0 0\n0 2 0 0\n0 0 2 0\n";
-const std::string THE_FLAT = "1\n0 0 0 0\n0 0 0 0\n0 0 0 0\n";
 
 //! theLocations (records one a line after the first two) as the edge file's
 //! locations section, its shape placed at location theRoot; with theNbPadding
@@ -813,6 +856,68 @@ TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
         EXPECT_NEAR (0., aWrittenBox.CornerMin().Distance (aReadBox.CornerMin()), 1e-9);
         EXPECT_NEAR (0., aWrittenBox.CornerMax().Distance (aReadBox.CornerMax()), 1e-9);
     }
+}
+
+namespace {
+
+//! Limits the address space to what the process uses now plus theSpare bytes.
+bool LimitAddressSpace (rlim_t theSpare)
+{
+    std::ifstream aStatus ("/proc/self/status");
+    std::string aLine;
+    while (std::getline (aStatus, aLine)) {
+        if (aLine.compare (0, 7, "VmSize:") == 0) {
+            const rlim_t aUsed = std::strtoull (aLine.c_str() + 7, nullptr, 10) * 1024u;
+            const rlimit aLimit = { aUsed + theSpare, aUsed + theSpare };
+            return setrlimit (RLIMIT_AS, &aLimit) == 0;
+        }
+    }
+    return false;
+}
+
+//! 0 when reading thePath with theSpare bytes of address space left fails
+//! saying that memory ran out, else a code that says what happened.
+int ReadWithoutRoom (const std::string& thePath, rlim_t theSpare)
+{
+    if (!LimitAddressSpace (theSpare)) {
+        return 4;
+    }
+    try {
+        ModelData_BRepReader::Read (thePath);
+        return 2;
+    } catch (const Base_Exception& theError) {
+        const std::string aMessage = theError.What();
+        return aMessage.find ("\"" + thePath + "\": memory ran out while reading it") != std::string::npos ? 0 : 3;
+    } catch (...) {
+        return 5;
+    }
+}
+
+}
+
+// A file whose triangulation OCCT's reader cannot allocate fails naming the
+// file and saying that memory ran out, not with OCCT's allocator's words
+// ("Standard_MMgrRaw::Allocate(): malloc failed") nor with an exception of
+// another kind. The allocation is made to fail in a child process whose
+// address space is limited.
+TEST_F (ReaderTest, BRepFileThatMemoryCannotHoldSaysSo)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators reserve more address space than this test leaves";
+#endif
+    // Two million nodes: 12 MB of text, 48 MB of points.
+    constexpr int THE_NB_NODES = 2000000;
+    constexpr rlim_t THE_SPARE_BYTES = 40u << 20;
+    std::string aNodes;
+    aNodes.reserve (6u * THE_NB_NODES + 64u);
+    for (int i = 0; i < THE_NB_NODES; ++i) {
+        aNodes += "0 0 0\n";
+    }
+    const std::string aPath = Write ("nodes.brep", EdgeWith ("\nTriangulations 0", "\nTriangulations 1\n" + std::to_string (THE_NB_NODES)
+                                                                                     + " 0 0 0\n" + aNodes));
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    // Exit codes: 2 read, 3 another message, 4 no limit set, 5 another exception.
+    EXPECT_EXIT (std::_Exit (ReadWithoutRoom (aPath, THE_SPARE_BYTES)), ::testing::ExitedWithCode (0), "");
 }
 
 TEST_F (ReaderTest, PathsThatAreNotUTF8KeepTheirBytes)
