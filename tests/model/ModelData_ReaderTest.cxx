@@ -1,3 +1,4 @@
+#include <common/AddressSpaceLimit.hxx>
 #include <common/DemoModel.hxx>
 #include <core/TestLoggerSink.hxx>
 
@@ -44,7 +45,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -860,26 +860,11 @@ TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
 
 namespace {
 
-//! Limits the address space to what the process uses now plus theSpare bytes.
-bool LimitAddressSpace (rlim_t theSpare)
-{
-    std::ifstream aStatus ("/proc/self/status");
-    std::string aLine;
-    while (std::getline (aStatus, aLine)) {
-        if (aLine.compare (0, 7, "VmSize:") == 0) {
-            const rlim_t aUsed = std::strtoull (aLine.c_str() + 7, nullptr, 10) * 1024u;
-            const rlimit aLimit = { aUsed + theSpare, aUsed + theSpare };
-            return setrlimit (RLIMIT_AS, &aLimit) == 0;
-        }
-    }
-    return false;
-}
-
 //! 0 when reading thePath with theSpare bytes of address space left fails
 //! saying that memory ran out, else a code that says what happened.
 int ReadWithoutRoom (const std::string& thePath, rlim_t theSpare)
 {
-    if (!LimitAddressSpace (theSpare)) {
+    if (!movri_test::LimitAddressSpace (theSpare)) {
         return 4;
     }
     try {
