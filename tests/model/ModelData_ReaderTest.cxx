@@ -368,6 +368,10 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("corners.brep", EdgeWith ("\nTriangulations 0",
                                                                                   "\nTriangulations 1\n3 1 0\n0\n0 0 0 1 0 0 0 1 0\n1 2 3"))));
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("oriented.brep", EdgeWith ("+3 0 -2 0", "i3 0 e2 0"))));
+    for (const auto& aPole : { std::make_pair (0, "6289"), std::make_pair (0, "-6283"), std::make_pair (1, "52559"), std::make_pair (1, "-52559") }) {
+        ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("within.brep", CrossedCylindersWithPCurvePole (aPole.first, aPole.second))))
+            << aPole.first << " " << aPole.second;
+    }
     const std::size_t aSize = THE_EDGE_BREP.size();
     const char* const THE_TRUNCATED = "the file is truncated or malformed";
     const char* const THE_LARGER    = "is larger than the rest of the file can hold";
@@ -421,6 +425,11 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         // (along the cylinder's period) or drew nothing of it (along its axis).
         { "curve on a surface at u 1e20", CrossedCylindersWithPCurvePole (0, "1e20"), "an edge's curve on face 1 reaches u = 1e+20, far outside the -6283.19 to 6289.47 its surface allows" },
         { "curve on a surface at v -1e30", CrossedCylindersWithPCurvePole (1, "-1e30"), "reaches v = -1e+30, far outside the -52560 to 52560 its surface allows" },
+        // Just beyond the range, above and below, in u and in v (see the sound ones just within, above).
+        { "curve on a surface at u 6290", CrossedCylindersWithPCurvePole (0, "6290"), "reaches u = 6290, far outside the -6283.19 to 6289.47 its surface allows" },
+        { "curve on a surface at u -6284", CrossedCylindersWithPCurvePole (0, "-6284"), "reaches u = -6284, far outside the -6283.19 to 6289.47" },
+        { "curve on a surface at v 52561", CrossedCylindersWithPCurvePole (1, "52561"), "reaches v = 52561, far outside the -52560 to 52560" },
+        { "curve on a surface at v -52561", CrossedCylindersWithPCurvePole (1, "-52561"), "reaches v = -52561, far outside the -52560 to 52560" },
         // OCCT raises a product of locations to a power recursively, one factor at a time.
         { "power of a product",      EdgeWith ("Locations 0", "Locations 4\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n1\n1 0 0 0 0 1 0 1 0 0 1 0\n2 1 1 2 1 0\n2 3 -999999 0"),
                                      "the power -999999 at line 10 applies to location 3, a product of locations" },
@@ -628,6 +637,48 @@ TEST_F (ReaderTest, BRepLocationsAreBuiltAsOCCTsReaderBuildsThem)
     }
 }
 
+// A number beyond the bound OCCT takes for infinite (2e+100) is refused in
+// every form it may be written in, those the check takes without converting
+// them among them; one just within reads. A refused number is written short.
+TEST_F (ReaderTest, BRepNumbersBeyondTheBoundAreRefusedInEveryForm)
+{
+    const std::string aZeros (100, '0');
+    const struct Case
+    {
+        std::string Number;
+        std::string Refused;   //!< as the message writes it; empty when the number is within
+    } aCases[] = {
+        { "5e100", "5e+100" },            { "1.9e100", "" },
+        { "3e+100", "3e+100" },           { "2e+100", "" },
+        { "3E100", "3e+100" },            { "2E100", "" },
+        { "-3e100", "-3e+100" },          { "-2e100", "" },
+        { "+3e100", "3e+100" },           { "+2e100", "" },
+        { "3" + aZeros, "3e+100" },       { "1" + std::string (100, '9'), "" },
+        { "3" + aZeros + ".5", "3e+100" }, { "1" + aZeros + ".5", "" },
+        { "0.3e101", "3e+100" },          { "0.2e101", "" },
+        { ".3e101", "3e+100" },           { ".2e101", "" },
+        { "0000000000000000000003e100", "3e+100" }, { "0000000000000000000002e100", "" },
+        { "3e0000000000000100", "3e+100" }, { "1e0000000000000100", "" },
+        { "0x1p400", "2.58225e+120" },    { "0x1p300", "" },
+        // An exponent that overflows an int, to 50 and to -50.
+        { "3e4294967346", "\"3e4294967346\"" }, { "3e-4294967346", "" },
+        // The largest the check takes without converting, and just past it.
+        { "999999999999999e80", "" },     { "9999999999999999e85", "1e+101" },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Number.size() > 40 ? aCase.Number.substr (0, 40) + "..." : aCase.Number);
+        const std::string aPath = Write ("number.brep", EdgeWith ("1 1 1 \n", aCase.Number + " 1 1 \n"));
+        try {
+            ModelData_BRepReader::Read (aPath);
+            EXPECT_TRUE (aCase.Refused.empty()) << "no exception";
+        } catch (const Base_Exception& theError) {
+            const std::string aRefusal = "the number " + aCase.Refused + " at line 7 is larger in magnitude than 2e+100";
+            EXPECT_FALSE (aCase.Refused.empty()) << theError.What();
+            EXPECT_NE (std::string (theError.What()).find (aRefusal), std::string::npos) << theError.What();
+        }
+    }
+}
+
 // Every count the first pass checks, with the numbers one of its entries needs:
 // one past what the rest of the file can hold is refused, naming the count and
 // its line; at what the rest can hold, the file goes on to OCCT's reader, which
@@ -778,6 +829,16 @@ TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
         { "two surfaces",
           GeometryOnly ("", "", aSection (aPlane, { { anEarlier, aZeroNormal }, { aMiddle, aZeroNormal } }), aNbRecords),
           "the surface" + aLine (aSurfacesLine, anEarlier) + "cannot be made" },
+        // Faults in records next to each other, made in one batch: the first in the text is named.
+        { "two surfaces in one stretch",
+          GeometryOnly ("", "", aSection (aPlane, { { aMiddle, aZeroNormal }, { aMiddle + 1, aZeroNormal } }), aNbRecords),
+          "the surface" + aLine (aSurfacesLine, aMiddle) + "cannot be made" },
+        { "a surface before a number that is not finite in one stretch",
+          GeometryOnly ("", "", aSection (aPlane, { { aMiddle, aZeroNormal }, { aMiddle + 1, "1 0 0 0 0 0 1 1 0 0 0 1 nan" } }), aNbRecords),
+          "the surface" + aLine (aSurfacesLine, aMiddle) + "cannot be made" },
+        { "a number that is not finite before a surface in one stretch",
+          GeometryOnly ("", "", aSection (aPlane, { { aMiddle, "1 0 0 0 0 0 1 1 0 0 0 1 nan" }, { aMiddle + 1, aZeroNormal } }), aNbRecords),
+          "the number \"nan\"" + aLine (aSurfacesLine, aMiddle) + "is not finite" },
         { "before a record that cannot be followed",
           GeometryOnly ("", "", aSection (aPlane, { { aMiddle, aZeroNormal }, { aLater, "77 0 0 0 0 0 1 1 0 0 0 1 0" } }), aNbRecords),
           "the surface" + aLine (aSurfacesLine, aMiddle) + "cannot be made" },
@@ -1058,6 +1119,31 @@ TEST_F (ReaderTest, STLUnreadableFilesNameTheFile)
                                                            "vertex 0 1 0\nendloop\nendfacet\nendsolid s\n"), "huge number");
     ExpectFailure<ModelData_STLReader> (Write ("cut.stl", "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"), "cut short");
     ExpectFailure<ModelData_STLReader> (myDir.string(), "a folder");
+}
+
+// A number too large or too small for a double is out of range, not "not a number".
+TEST_F (ReaderTest, STLNumbersOutOfRangeAreToldSo)
+{
+    const struct Case
+    {
+        const char* Number;
+        std::string Expected;
+    } aCases[] = {
+        { "1e400",  "the number \"1e400\" is out of range at line 4" },
+        { "-1e400", "the number \"-1e400\" is out of range at line 4" },
+        { "1e-400", "the number \"1e-400\" is out of range at line 4" },
+        { "1e4x",   "\"1e4x\" is not a number at line 4" },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aPath = Write ("range.stl", std::string ("solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 ") + aCase.Number
+                                                          + " 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid s\n");
+        try {
+            ModelData_STLReader::Read (aPath);
+            ADD_FAILURE() << aCase.Number << ": no exception";
+        } catch (const Base_Exception& theError) {
+            EXPECT_NE (std::string (theError.What()).find (aCase.Expected), std::string::npos) << aCase.Number << ": " << theError.What();
+        }
+    }
 }
 
 TEST_F (ReaderTest, STLRealFileWhenInstalled)
