@@ -101,8 +101,9 @@ std::optional<ModelData_BRepLocationCheck::Fault> ModelData_BRepLocationCheck::M
     aNbItems += myProduct.IsIdentity() ? 0 : static_cast<std::size_t> (myProductLength);
     const std::size_t anAllowed = THE_ALLOWED_ITEMS + THE_ITEMS_PER_BYTE * theTextSize;
     if (myNbItems + aNbItems > anAllowed) {
-        return Fault { "the location", myRecord, " takes more than the " + std::to_string (anAllowed) + " transformations that "
-                                                     + std::to_string (theTextSize) + " bytes of locations may take to build" };
+        return Fault { "the location", myRecord, " takes the locations past the " + std::to_string (anAllowed)
+                                                     + " transformations their " + std::to_string (theTextSize)
+                                                     + " bytes up to there may take to build" };
     }
     myNbItems += aNbItems;
     if (myProduct.IsIdentity()) {

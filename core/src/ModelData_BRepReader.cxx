@@ -421,8 +421,11 @@ private:
 //! geometry, polygon and triangulation sections (which it follows record by
 //! record as OCCT writes them), a record it cannot follow or a count of
 //! entries, poles, knots, nodes or triangles larger than the rest of the file
-//! can hold (each needs one number at least). The shapes section is left to
-//! OCCT's reader, whose stream throws on a failed read.
+//! can hold (each needs one number at least). It builds the locations as
+//! OCCT's reader will (see ModelData_BRepLocationCheck), and follows the
+//! shapes section shape by shape, refusing a reference to a shape, a location
+//! or an orientation that OCCT's reader would take by chance, and a shape that
+//! cannot hold another; OCCT's stream throws on a read that fails there.
 //!
 //! The pass goes through the text once, token by token, and hands OCCT's
 //! reader (through a CheckedText) each stretch of text it has passed whole

@@ -605,8 +605,8 @@ TEST_F (ReaderTest, BRepLocationsAreBuiltAsOCCTsReaderBuildsThem)
         { "19 locations each the one before times itself", Doubling (19),           19, "the location at line 23 is a product of more than" },
         { "product of 300 factors",         Alternating (300),                         3, "", gp_XYZ (151, 151, 1) },
         // Each factor copies the chain so far: the time and memory grow with the square of the factors.
-        { "product of 50000 factors",       Alternating (50000),                       3, "the location at line 13 takes more than the" },
-        { "each the one before times a base", TimesABase (5000),                       3, "bytes of locations may take to build" },
+        { "product of 50000 factors",       Alternating (50000),                       3, "the location at line 13 takes the locations past the" },
+        { "each the one before times a base", TimesABase (5000),                       3, "bytes up to there may take to build" },
     };
     // A failed assertion ends one case, not the table.
     const auto aCheck = [this] (const Case& aCase, int aNbPadding) {
