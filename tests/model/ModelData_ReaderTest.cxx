@@ -455,6 +455,9 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "unknown edge representation", EdgeWith ("1  1 0 0 1", "9  1 0 0 1"), "the edge representation type 9 at line 31 is not one a B-rep file holds" },
         { "unknown point representation", EdgeWith ("1 1 1\n0 0", "1 1 1\n0 5 0 0"), "the point representation type 5 at line 25 is not one a B-rep file holds" },
         { "face without its triangulation line", FaceWithoutItsTriangulationLine(), "stands where a face's triangulation or an empty line belongs" },
+        { "face triangulation past the count", Replaced (MeshedCylinderWithPolygonNode ("2"), "\n2  1\n", "\n2  99\n"),
+                                     "the triangulation 99 at line" },
+        { "unknown continuity",      Replaced (MeshedCylinderWithPolygonNode ("2"), "CN", "CX"), "the continuity \"CX\" at line" },
         // A NUL byte ended the message where it was quoted.
         { "NUL in a shape reference", EdgeWith ("+3 0 -2 0", std::string ("+3\0 0 -2 0", 10)), "the shape \"+3\\x00\" at line 35 is not one defined before it" },
         { "NUL in a count",          EdgeWith ("Curves 1", std::string ("Curves 1\0" "2", 10)), "\"1\\x002\" at line 6 is not an integer" },
