@@ -31,6 +31,7 @@
 #include <BRepTools.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopTools_FormatVersion.hxx>
 
 #include <gtest/gtest.h>
 
@@ -368,6 +369,24 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("corners.brep", EdgeWith ("\nTriangulations 0",
                                                                                   "\nTriangulations 1\n3 1 0\n0\n0 0 0 1 0 0 0 1 0\n1 2 3"))));
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("oriented.brep", EdgeWith ("+3 0 -2 0", "i3 0 e2 0"))));
+    // Each version OCCT writes, its shapes section followed as OCCT's reader follows it: meshed, closed, placed.
+    {
+        TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (1., 2.).Shape();
+        BRepMesh_IncrementalMesh (aCylinder, 0.5);
+        gp_Trsf aMove;
+        aMove.SetTranslation (gp_Vec (5., 0., 0.));
+        BRep_Builder aBuilder;
+        TopoDS_Compound aCompound;
+        aBuilder.MakeCompound (aCompound);
+        aBuilder.Add (aCompound, aCylinder);
+        aBuilder.Add (aCompound, aCylinder.Moved (TopLoc_Location (aMove)));
+        for (const TopTools_FormatVersion aVersion : { TopTools_FormatVersion_VERSION_1, TopTools_FormatVersion_VERSION_2,
+                                                       TopTools_FormatVersion_VERSION_3 }) {
+            std::ostringstream aStream;
+            BRepTools::Write (aCompound, aStream, true, aVersion == TopTools_FormatVersion_VERSION_3, aVersion, Message_ProgressRange());
+            ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("version.brep", aStream.str()))) << "version " << aVersion;
+        }
+    }
     for (const auto& aPole : { std::make_pair (0, "6289"), std::make_pair (0, "-6283"), std::make_pair (1, "52559"), std::make_pair (1, "-52559") }) {
         ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("within.brep", CrossedCylindersWithPCurvePole (aPole.first, aPole.second))))
             << aPole.first << " " << aPole.second;
