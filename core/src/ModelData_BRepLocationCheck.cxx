@@ -2,6 +2,7 @@
 
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TopLoc_Datum3D.hxx>
 #include <gp_Trsf.hxx>
 
 #include <cmath>
@@ -17,7 +18,7 @@ namespace {
 int chainLength (const TopLoc_Location& theLocation)
 {
     int aLength = 0;
-    for (TopLoc_Location anItem = theLocation; !anItem.IsIdentity(); anItem = anItem.NextLocation()) {
+    for (const TopLoc_Location* anItem = &theLocation; !anItem->IsIdentity(); anItem = &anItem->NextLocation()) {
         ++aLength;
     }
     return aLength;
@@ -106,6 +107,9 @@ std::optional<ModelData_BRepLocationCheck::Fault> ModelData_BRepLocationCheck::M
                                                      + " bytes up to there may take to build" };
     }
     myNbItems += aNbItems;
+    if (const std::optional<Fault> aFault = overflowingMerge (aFactor, thePowerToken)) {
+        return aFault;
+    }
     if (myProduct.IsIdentity()) {
         myProduct = aFactor;
         myProductLength = aFactorLength;
@@ -116,6 +120,34 @@ std::optional<ModelData_BRepLocationCheck::Fault> ModelData_BRepLocationCheck::M
     if (myProductLength > THE_MAX_CHAIN) {
         return Fault { "the location", myRecord,
                        " is a product of more than " + std::to_string (THE_MAX_CHAIN) + " transformations" };
+    }
+    return std::nullopt;
+}
+
+std::optional<ModelData_BRepLocationCheck::Fault> ModelData_BRepLocationCheck::overflowingMerge (const TopLoc_Location& theFactor,
+                                                                                              std::size_t thePowerToken) const
+{
+    // OCCT copies the product's chain in front of the factor's from its last
+    // transformation on, and adds up the powers of the same transformation
+    // where the two chains meet (in an int): one power that comes to 0 lets
+    // the next ones meet.
+    std::vector<const TopLoc_Location*> anItems;
+    for (const TopLoc_Location* anItem = &myProduct; !anItem->IsIdentity(); anItem = &anItem->NextLocation()) {
+        anItems.push_back (anItem);
+    }
+    const TopLoc_Location* aRest = &theFactor;
+    for (auto anItem = anItems.rbegin(); anItem != anItems.rend(); ++anItem) {
+        if (aRest->IsIdentity() || aRest->FirstDatum() != (*anItem)->FirstDatum()) {
+            break;
+        }
+        const long long aPower = static_cast<long long> ((*anItem)->FirstPower()) + aRest->FirstPower();
+        if (aPower > std::numeric_limits<int>::max() || aPower < -std::numeric_limits<int>::max()) {
+            return Fault { "the factor", thePowerToken, " makes a power of a transformation beyond what an integer holds" };
+        }
+        if (aPower != 0) {
+            break;
+        }
+        aRest = &aRest->NextLocation();
     }
     return std::nullopt;
 }

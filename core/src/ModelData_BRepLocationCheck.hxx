@@ -64,6 +64,7 @@ public:
 private:
     std::optional<Fault> add (const TopLoc_Location& theLocation);
     std::optional<Fault> outOfRange (const TopLoc_Location& theLocation) const;
+    std::optional<Fault> overflowingMerge (const TopLoc_Location& theFactor, std::size_t thePowerToken) const;
 
     TopLoc_IndexedMapOfLocation myLocations;
     std::vector<int>            myLengths;             //!< transformations in the chain of each location

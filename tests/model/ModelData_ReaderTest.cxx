@@ -599,6 +599,10 @@ TEST_F (ReaderTest, BRepLocationsAreBuiltAsOCCTsReaderBuildsThem)
         { "largest power",                  { THE_T, "2 1 2147483647 0", "2 2 -1 0" }, 3, "", gp_XYZ (-2147483646., 1, 1) },
         { "power past an integer",          { THE_T, "2 1 2147483647 0", "2 2 2 0" },  3,
                                             "the power 2 at line 10 raises location 2 (a power 2147483647 itself) beyond what an integer holds" },
+        // Powers of one transformation where two chains meet add up.
+        { "largest power met",              { THE_T, "2 1 2147483647 0", "2 2 1 1 -1 0" }, 3, "", gp_XYZ (2147483647., 1, 1) },
+        { "power met past an integer",      { THE_T, "2 1 2147483647 0", "2 2 1 1 1 0" }, 3,
+                                            "the factor at line 10 makes a power of a transformation beyond what an integer holds" },
         { "product",                        { THE_T, THE_U, "2 1 1 2 1 0" },           3, "", gp_XYZ (2, 2, 1) },
         { "product to -1",                  { THE_T, THE_U, "2 1 1 2 1 0", "2 3 -1 0" }, 4, "", gp_XYZ (0, 0, 1) },
         { "product to 0, then more",        { THE_T, THE_U, "2 1 1 2 1 0", "2 3 0 2 2 0" }, 4, "", gp_XYZ (1, 3, 1) },
