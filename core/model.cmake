@@ -24,6 +24,7 @@ list(APPEND MOVRI_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BIMWall.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BIMWindow.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BRepEdgeCheck.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BRepLocationCheck.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BRepPCurveCheck.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BRepReader.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_ConfigurationManager.cxx

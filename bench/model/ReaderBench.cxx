@@ -3,7 +3,8 @@
 // its own, and checks of the shapes made) against
 // OCCT's BRepTools::Read alone on the same file, a compound of 400 solids
 // with planes, cylinders, cones, spheres, tori and B-spline fillets, and on
-// the sample parts OCCT installs, where they are.
+// the sample parts OCCT installs, where they are; and on files of many
+// locations, where the time must grow with the file.
 // Reading a binary STL file of a wavy grid (one vertex table, the records
 // read on every core) against OCCT's RWStl::ReadFile, which also merges
 // equal vertices, where OCCT's data exchange libraries are there.
@@ -37,6 +38,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -182,8 +185,72 @@ void BM_ReadSamplePlainOCCT (benchmark::State& theState, const std::string& theP
     }
 }
 
+//! Factors of each product of bm_ReadBRepLocations: as long as the longest chains of OCCT's sample parts.
+constexpr int THE_NB_FACTORS = 30;
+
+//! A file of one edge placed by the last of theNbProducts locations, each a
+//! product of THE_NB_FACTORS translations (the first to a power of its own, so
+//! that no two are equal), written on first use and removed at exit.
+const std::string& LocationsFile (int theNbProducts)
+{
+    struct File
+    {
+        std::string Path;
+        ~File() { std::remove (Path.c_str()); }
+    };
+    static std::map<int, File> THE_FILES;
+    File& aFile = THE_FILES[theNbProducts];
+    if (!aFile.Path.empty()) {
+        return aFile.Path;
+    }
+    aFile.Path = "/tmp/movri_reader_bench_" + std::to_string (::getpid()) + "_" + std::to_string (theNbProducts) + ".brep";
+    std::ostringstream aText;
+    aText << "CASCADE Topology V1, (c) Matra-Datavision\nLocations " << THE_NB_FACTORS + theNbProducts << "\n";
+    for (int i = 1; i <= THE_NB_FACTORS; ++i) {
+        aText << "1\n1 0 0 " << i << "\n0 1 0 " << i % 3 << "\n0 0 1 0\n";
+    }
+    for (int i = 0; i < theNbProducts; ++i) {
+        aText << "2 1 " << i + 2;
+        for (int aFactor = 2; aFactor <= THE_NB_FACTORS; ++aFactor) {
+            aText << " " << aFactor << " 1";
+        }
+        aText << " 0\n";
+    }
+    aText << "Curve2ds 0\nCurves 1\n1 0 0 0 1 0 0\nPolygon3D 0\nPolygonOnTriangulations 0\nSurfaces 0\nTriangulations 0\n\n"
+          << "TShapes 3\nVe\n1e-07\n0 0 0\n0 0\n\n0101101\n*\nVe\n1e-07\n1 0 0\n0 0\n\n0101101\n*\n"
+          << "Ed\n 1e-07 1 1 0\n1  1 0 0 1\n0\n\n1101000\n+3 0 -2 0 *\n\n+1 " << THE_NB_FACTORS + theNbProducts << " \n";
+    std::ofstream (aFile.Path) << aText.str();
+    return aFile.Path;
 }
 
+//! Locations as OCCT's writer gives them, in growing numbers: the time grows with the file.
+void BM_ReadBRepLocationsOurs (benchmark::State& theState)
+{
+    const std::string& aPath = LocationsFile (static_cast<int> (theState.range (0)));
+    for (auto _ : theState) {
+        benchmark::DoNotOptimize (ModelData_BRepReader::Read (aPath));
+    }
+    theState.SetComplexityN (theState.range (0));
+}
+
+void BM_ReadBRepLocationsPlainOCCT (benchmark::State& theState)
+{
+    const std::string& aPath = LocationsFile (static_cast<int> (theState.range (0)));
+    for (auto _ : theState) {
+        TopoDS_Shape aShape;
+        BRep_Builder aBuilder;
+        BRepTools::Read (aShape, aPath.c_str(), aBuilder);
+        benchmark::DoNotOptimize (aShape);
+    }
+    theState.SetComplexityN (theState.range (0));
+}
+
+}
+
+BENCHMARK (BM_ReadBRepLocationsOurs)->Arg (250)->Arg (1000)->Arg (4000)->Arg (16000)->Complexity (benchmark::oN)
+    ->Unit (benchmark::kMillisecond)->UseRealTime();
+BENCHMARK (BM_ReadBRepLocationsPlainOCCT)->Arg (250)->Arg (1000)->Arg (4000)->Arg (16000)->Complexity (benchmark::oN)
+    ->Unit (benchmark::kMillisecond)->UseRealTime();
 BENCHMARK (BM_ReadBRepOurs)->Unit (benchmark::kMillisecond)->UseRealTime();
 BENCHMARK (BM_ReadBRepPlainOCCT)->Unit (benchmark::kMillisecond)->UseRealTime();
 BENCHMARK (BM_ReadSTLOurs)->Unit (benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,7 @@
 #include <movri/core/ModelData_BRepReader.hxx>
 
 #include "ModelData_BRepEdgeCheck.hxx"
+#include "ModelData_BRepLocationCheck.hxx"
 #include "ModelData_BRepPCurveCheck.hxx"
 
 #include <movri/core/Base_Exception.hxx>
@@ -32,8 +33,10 @@
 #include <Poly_Triangulation.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopAbs_ShapeEnum.hxx>
 #include <TopLoc_Datum3D.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_MapOfOrientedShape.hxx>
@@ -119,6 +122,16 @@ private:
     std::vector<ModelData_Assembly>                                         myAssemblies;
 };
 
+//! The number of the line of theText that theOffset is on, as text.
+std::string lineNumber (const std::string& theText, std::size_t theOffset)
+{
+    const std::size_t anOffset = std::min (theOffset, theText.size());
+    return std::to_string (1 + std::count (theText.begin(), theText.begin() + static_cast<std::ptrdiff_t> (anOffset), '\n'));
+}
+
+//! What a reader says when memory runs out.
+constexpr const char* THE_NO_MEMORY = "memory ran out while reading it";
+
 //! A facet that streams use nothing of: a locale that adds it to the global
 //! one reads the same, but has a reference count of its own, which each read
 //! of a number changes. Two threads reading numbers with the one global
@@ -156,6 +169,9 @@ public:
         myPassed = theEnd;
         myCondition.notify_all();
     }
+
+    //! How far OCCT's reader has read (on its own thread).
+    std::size_t Offset() const { return static_cast<std::size_t> (gptr() - eback()); }
 
     //! The check is over: OCCT's reader gets the rest of the text if it is sound, no more otherwise.
     void Finish (bool theIsSound)
@@ -407,8 +423,11 @@ private:
 //! geometry, polygon and triangulation sections (which it follows record by
 //! record as OCCT writes them), a record it cannot follow or a count of
 //! entries, poles, knots, nodes or triangles larger than the rest of the file
-//! can hold (each needs one number at least). The shapes section is left to
-//! OCCT's reader, whose stream throws on a failed read.
+//! can hold (each needs one number at least). It builds the locations as
+//! OCCT's reader will (see ModelData_BRepLocationCheck), and follows the
+//! shapes section shape by shape, refusing a reference to a shape, a location
+//! or an orientation that OCCT's reader would take by chance, and a shape that
+//! cannot hold another; OCCT's stream throws on a read that fails there.
 //!
 //! The pass goes through the text once, token by token, and hands OCCT's
 //! reader (through a CheckedText) each stretch of text it has passed whole
@@ -469,14 +488,24 @@ private:
             && (theChar == ' ' || theChar == '\t' || theChar == '\r' || theChar == '\n' || theChar == '\f' || theChar == '\v');
     }
 
-    //! A token as messages show it: a long one is cut short.
+    //! A token as messages show it: a long one is cut short, control
+    //! characters (a NUL would end the message) are written as "\x00".
     static std::string quoted (std::string_view theToken)
     {
-        if (theToken.size() <= THE_LONGEST_QUOTE) {
-            return "\"" + std::string (theToken) + "\"";
+        const bool isLong = theToken.size() > THE_LONGEST_QUOTE;
+        std::string aQuote = "\"";
+        for (const char aChar : isLong ? theToken.substr (0, THE_LONGEST_QUOTE / 2) : theToken) {
+            const unsigned char aByte = static_cast<unsigned char> (aChar);
+            if (aByte < ' ' || aByte == THE_DELETE) {
+                static constexpr char THE_DIGITS[] = "0123456789ABCDEF";
+                aQuote += "\\x";
+                aQuote += THE_DIGITS[aByte >> 4];
+                aQuote += THE_DIGITS[aByte & 0xF];
+            } else {
+                aQuote += aChar;
+            }
         }
-        return "\"" + std::string (theToken.substr (0, THE_LONGEST_QUOTE / 2)) + "...\" (" + std::to_string (theToken.size())
-             + " characters)";
+        return isLong ? aQuote + "...\" (" + std::to_string (theToken.size()) + " characters)" : aQuote + "\"";
     }
 
     //! A number in short form, as "1e+308".
@@ -562,18 +591,15 @@ private:
         int anExponent = 0;
         int aNbDigits = 0;
         for (; aPos != theEnd && *aPos >= '0' && *aPos <= '9' && aNbDigits < THE_SMALL_DIGITS; ++aPos, ++aNbDigits) {
-            anExponent = anExponent * 10 + (*aPos - '0');
+            // Past the bound the exponent is large whatever follows (and would overflow).
+            anExponent = anExponent > THE_SMALL_EXPONENT ? anExponent : anExponent * 10 + (*aPos - '0');
         }
         return aPos == theEnd && aNbDigits > 0 && (isNegative || anExponent <= THE_SMALL_EXPONENT);
     }
 
     std::size_t offsetOf (std::string_view theToken) const { return static_cast<std::size_t> (theToken.data() - myText.data()); }
 
-    std::string lineOf (std::size_t theOffset) const
-    {
-        const std::size_t anOffset = std::min (theOffset, myText.size());
-        return std::to_string (1 + std::count (myText.begin(), myText.begin() + static_cast<std::ptrdiff_t> (anOffset), '\n'));
-    }
+    std::string lineOf (std::size_t theOffset) const { return lineNumber (myText, theOffset); }
 
     //! Whether theNumbers tokens at least follow. The tokens ahead are
     //! counted as far as a question needs, each once.
@@ -658,6 +684,18 @@ private:
         return aValue;
     }
 
+    //! A real as OCCT reads one: what does not read as a number is 0.
+    double real()
+    {
+        std::string_view aText = next();
+        if (aText.size() > 1 && aText[0] == '+' && aText[1] != '-') {
+            aText.remove_prefix (1);
+        }
+        double aValue = 0.;
+        const std::from_chars_result aResult = std::from_chars (aText.data(), aText.data() + aText.size(), aValue);
+        return aResult.ec == std::errc() ? aValue : 0.;
+    }
+
     //! An integer that counts something: not negative.
     long long nonNegative (const char* theWhat)
     {
@@ -711,8 +749,9 @@ private:
             if (aHeader == "Locations") {
                 myPos = aToken;                        // read again as the first section
                 ++myNbAhead;
-            } else if (aHeader.size() >= 2 && aHeader[0] == 'V' && aHeader[1] == '3') {
-                myHasNormals = true;
+            } else if (aHeader.size() >= 2 && aHeader[0] == 'V' && (aHeader[1] == '2' || aHeader[1] == '3')) {
+                myHasUVPoints = aHeader[1] == '2';
+                myHasNormals = aHeader[1] == '3';
             }
         }
         while (hasAtLeast (1.)) {
@@ -723,7 +762,7 @@ private:
             if (aSection == "Locations") {
                 const long long aCount = count();
                 for (long long i = 1; i <= aCount; ++i) {
-                    location (i);
+                    location (i, aToken);
                     passed();
                 }
             } else if (aSection == "Curve2ds") {
@@ -764,12 +803,13 @@ private:
                     passed();
                 }
             } else if (aSection == "Triangulations") {
-                for (long long i = count(); i > 0; --i) {
+                myNbTriangulations = count();
+                for (long long i = myNbTriangulations; i > 0; --i) {
                     triangulation();
                     passed();
                 }
             } else if (aSection == "TShapes") {
-                count();
+                shapes (count());
                 return;
             } else if (!hasAtLeast (1.)) {
                 endOfFile();                           // cut in the middle of a section name
@@ -779,42 +819,299 @@ private:
         }
     }
 
-    //! Location theIndex: a transformation, or a product of powers of the locations before it.
-    //! OCCT raises a product of several factors to a power one factor at a
-    //! time, recursively: a large power of one overflows the stack.
-    void location (long long theIndex)
+    //! Location theIndex: a transformation, or a product of powers of the
+    //! locations before it, built as OCCT's reader builds it (see
+    //! ModelData_BRepLocationCheck).
+    void location (long long theIndex, std::size_t theSectionStart)
     {
         const std::size_t aToken = here();
         const long long aType = integer();
+        std::optional<ModelData_BRepLocationCheck::Fault> aFault;
         if (aType == 1) {
-            skip (12.);
-            myIsSingleFactor.push_back (true);
+            double aValues[12];
+            for (double& aValue : aValues) {
+                aValue = real();
+            }
+            aFault = myLocations.AddTransformation (aValues, aToken);
         } else if (aType == 2) {
-            int aNbFactors = 0;
-            bool isSingle = true;
+            myLocations.StartProduct (aToken);
             for (;;) {
                 const std::size_t aReference = here();
                 const long long anOther = integer();
                 if (anOther == 0) {
                     break;
                 }
-                if (anOther < 0 || anOther >= theIndex) {
+                if (anOther < 0 || anOther > myLocations.NbLocations()) {
                     throw Refusal { "the location " + std::to_string (anOther), aReference,
                                     " is not one defined before location " + std::to_string (theIndex) };
                 }
                 const std::size_t aPowerToken = here();
                 const long long aPower = integer();
-                const bool isOtherSingle = myIsSingleFactor[static_cast<std::size_t> (anOther - 1)];
-                if (!isOtherSingle && (aPower > 1 || aPower < -1)) {
-                    throw Refusal { "the power " + std::to_string (aPower), aPowerToken,
-                                    " applies to location " + std::to_string (anOther)
-                                        + ", a product of locations, which only powers -1, 0 and 1 can apply to" };
+                aFault = myLocations.Multiply (static_cast<int> (anOther), static_cast<int> (aPower), aPowerToken,
+                                               myPos - theSectionStart);
+                if (aFault) {
+                    break;
                 }
-                isSingle = isSingle && isOtherSingle && ++aNbFactors == 1;
             }
-            myIsSingleFactor.push_back (isSingle);
+            if (!aFault) {
+                aFault = myLocations.EndProduct();
+            }
         } else {
             unknown ("location", aType, aToken);
+        }
+        if (aFault) {
+            throw Refusal { aFault->Before, aFault->Token, aFault->After };
+        }
+    }
+
+    //! The shapes section: each shape's type, its geometry as OCCT's reader
+    //! reads it, its flags and its sub-shapes, which refer to shapes before
+    //! it; then the shape the file holds. OCCT's reader takes a sub-shape of
+    //! a location it has not read or of an unknown orientation letter as
+    //! unplaced or as it comes, and reads a stretch out of step as shapes
+    //! that do not exist or cannot hold each other.
+    void shapes (long long theNbShapes)
+    {
+        for (long long i = 1; i <= theNbShapes; ++i) {
+            const std::size_t aToken = here();
+            const TopAbs_ShapeEnum aType = shapeType();
+            shapeGeometry (aType);
+            const std::size_t aFlags = here();
+            const std::string_view aFlagsToken = next();
+            if (aFlagsToken.size() != THE_NB_FLAGS || aFlagsToken.find_first_not_of ("01") != std::string_view::npos) {
+                throw Refusal { "the flags " + quoted (aFlagsToken), aFlags, " are not the " + std::to_string (THE_NB_FLAGS)
+                                                                                + " 0s and 1s a shape has there" };
+            }
+            while (const std::optional<TopAbs_ShapeEnum> aSubShape = shapeReference (theNbShapes)) {
+                if (!canHold (aType, *aSubShape)) {
+                    throw Refusal { "the " + std::string (typeName (aType)), aToken,
+                                    " holds a " + std::string (typeName (*aSubShape)) + ", which it cannot hold" };
+                }
+            }
+            myShapeTypes.push_back (aType);
+            passed();
+        }
+        if (theNbShapes > 0) {
+            shapeReference (theNbShapes);
+            passed();
+        }
+    }
+
+    static constexpr const char* THE_SHAPE_CODES[] = { "Co", "CS", "So", "Sh", "Fa", "Wi", "Ed", "Ve" };
+    static_assert (TopAbs_COMPOUND == 0 && TopAbs_VERTEX == 7, "the codes stand in the order of TopAbs_ShapeEnum");
+
+    static const char* typeName (TopAbs_ShapeEnum theType)
+    {
+        static constexpr const char* THE_NAMES[] = { "compound", "compound solid", "solid", "shell", "face", "wire", "edge", "vertex" };
+        return THE_NAMES[theType];
+    }
+
+    //! Whether a shape of theType can hold one of theSubType (as TopoDS_Builder::Add allows).
+    static bool canHold (TopAbs_ShapeEnum theType, TopAbs_ShapeEnum theSubType)
+    {
+        switch (theType) {
+            case TopAbs_COMPOUND:  return true;
+            case TopAbs_COMPSOLID: return theSubType == TopAbs_SOLID;
+            case TopAbs_SOLID:     return theSubType == TopAbs_SHELL || theSubType == TopAbs_EDGE || theSubType == TopAbs_VERTEX;
+            case TopAbs_SHELL:     return theSubType == TopAbs_FACE;
+            case TopAbs_FACE:      return theSubType == TopAbs_WIRE || theSubType == TopAbs_VERTEX;
+            case TopAbs_WIRE:      return theSubType == TopAbs_EDGE;
+            case TopAbs_EDGE:      return theSubType == TopAbs_VERTEX;
+            default:               return false;
+        }
+    }
+
+    TopAbs_ShapeEnum shapeType()
+    {
+        const std::size_t aToken = here();
+        const std::string_view aCode = next();
+        for (int aType = TopAbs_COMPOUND; aType <= TopAbs_VERTEX; ++aType) {
+            if (aCode == THE_SHAPE_CODES[aType]) {
+                return static_cast<TopAbs_ShapeEnum> (aType);
+            }
+        }
+        throw Refusal { "the shape type " + quoted (aCode), aToken, " is not one a B-rep file holds" };
+    }
+
+    //! A reference to a shape: the type of the shape it refers to, or none at the end of a list.
+    std::optional<TopAbs_ShapeEnum> shapeReference (long long theNbShapes)
+    {
+        const std::size_t aToken = here();
+        const std::string_view aReference = next();
+        if (aReference[0] == '*') {
+            return std::nullopt;
+        }
+        if (std::string_view ("+-ie").find (aReference[0]) == std::string_view::npos) {
+            throw Refusal { "the orientation " + quoted (aReference.substr (0, 1)), aToken, " is not one of +, -, i and e" };
+        }
+        // Shapes are numbered from the last one written; OCCT's reader has read those numbered above theNbShapes - read.
+        const std::string_view aNumber = aReference.substr (1);
+        long long anIndex = 0;
+        const std::from_chars_result aResult = std::from_chars (aNumber.data(), aNumber.data() + aNumber.size(), anIndex);
+        const long long aNbRead = static_cast<long long> (myShapeTypes.size());
+        if (aNumber.empty() || aNumber.size() > THE_LONGEST_REFERENCE || aNumber[0] == '-' || aResult.ptr != aNumber.data() + aNumber.size()
+            || anIndex > theNbShapes || anIndex <= theNbShapes - aNbRead) {
+            throw Refusal { "the shape " + quoted (aReference), aToken, " is not one defined before it" };
+        }
+        const std::size_t aLocationToken = here();
+        const long long aLocation = integer();
+        checkLocation (aLocation, aLocationToken);
+        return myShapeTypes[static_cast<std::size_t> (theNbShapes - anIndex)];
+    }
+
+    //! A location reference: none (0) or a location of the locations section.
+    void checkLocation (long long theLocation, std::size_t theToken) const
+    {
+        if (theLocation < 0 || theLocation > myLocations.NbLocations()) {
+            throw Refusal { "the location " + std::to_string (theLocation), theToken,
+                            " is not one of the file's " + std::to_string (myLocations.NbLocations()) + " locations" };
+        }
+    }
+
+    //! A location reference of a shape's geometry.
+    void locationReference()
+    {
+        const std::size_t aToken = here();
+        checkLocation (integer(), aToken);
+    }
+
+    //! Skips theNumber integers.
+    void integers (int theNumber)
+    {
+        for (int i = 0; i < theNumber; ++i) {
+            integer();
+        }
+    }
+
+    //! A continuity as OCCT writes it ("C0" to "C3", "CN", "G1", "G2"); theToken
+    //! is where it starts, which may be in the middle of a token.
+    void regularity (std::string_view theRegularity, std::size_t theToken) const
+    {
+        static constexpr std::string_view THE_REGULARITIES[] = { "C0", "G1", "C1", "G2", "C2", "C3", "CN" };
+        if (std::find (std::begin (THE_REGULARITIES), std::end (THE_REGULARITIES), theRegularity) == std::end (THE_REGULARITIES)) {
+            throw Refusal { "the continuity " + quoted (theRegularity), theToken, " is not one a B-rep file holds" };
+        }
+    }
+
+    void shapeGeometry (TopAbs_ShapeEnum theType)
+    {
+        if (theType == TopAbs_VERTEX) {
+            skip (4.);                                 // tolerance, point
+            for (;;) {
+                skip (1.);                             // parameter
+                const std::size_t aToken = here();
+                const long long aKind = integer();
+                switch (aKind) {
+                    case 0:  return;
+                    case 1:  integers (1); break;      // on a curve
+                    case 2:  integers (2); break;      // on a curve on a surface
+                    case 3:  skip (1.); integers (1); break; // on a surface
+                    default: unknown ("point representation", aKind, aToken);
+                }
+                locationReference();
+            }
+        }
+        if (theType == TopAbs_EDGE) {
+            skip (1.);                                 // tolerance
+            integers (3);                              // same parameter, same range, degenerated
+            for (;;) {
+                const std::size_t aToken = here();
+                const long long aKind = integer();
+                switch (aKind) {
+                    case 0:                            // end
+                        return;
+                    case 1:                            // curve, location, range
+                        integers (1);
+                        locationReference();
+                        skip (2.);
+                        break;
+                    case 2:                            // curve on a surface, surface, location, range, ends
+                    case 3: {                          // curves on a closed surface, continuity, surface, ...
+                        integers (1);
+                        if (aKind == 3) {
+                            // OCCT writes the second curve and the continuity as one token.
+                            const std::size_t aSecond = here();
+                            const std::string_view aText = next();
+                            const std::size_t aDigits = std::min (aText.find_first_not_of ("+-0123456789"), aText.size());
+                            if (aDigits == 0) {
+                                throw Refusal { quoted (aText), aSecond, " is not an integer, which the TShapes section has there" };
+                            }
+                            if (aDigits == aText.size()) {
+                                const std::size_t aContinuity = here();
+                                regularity (next(), aContinuity);
+                            } else {
+                                regularity (aText.substr (aDigits), aSecond);
+                            }
+                        }
+                        integers (1);
+                        locationReference();
+                        skip (myHasUVPoints ? 6. : 2.);
+                        break;
+                    }
+                    case 4: {                          // continuity between two surfaces
+                        const std::size_t aContinuity = here();
+                        regularity (next(), aContinuity);
+                        integers (1);
+                        locationReference();
+                        integers (1);
+                        locationReference();
+                        break;
+                    }
+                    case 5:                            // 3D polygon, location
+                        integers (1);
+                        locationReference();
+                        break;
+                    case 6:                            // polygon on a triangulation, triangulation, location
+                    case 7:                            // two polygons on a closed triangulation, ...
+                        integers (aKind == 7 ? 3 : 2);
+                        locationReference();
+                        break;
+                    default:
+                        unknown ("edge representation", aKind, aToken);
+                }
+            }
+        }
+        if (theType == TopAbs_FACE) {
+            integers (1);                              // natural restriction
+            skip (1.);                                 // tolerance
+            integers (1);                              // surface
+            locationReference();
+            // OCCT's reader takes the rest of the line, and then the next line
+            // whole: "2" and the triangulation, or nothing.
+            const std::size_t aLineEnd = lineEnd (myPos);
+            skipLine();
+            const std::size_t aNextEnd = aLineEnd < myText.size() ? lineEnd (aLineEnd + 1) : myText.size();
+            if (hasAtLeast (1.) && here() < aNextEnd) {
+                const std::size_t aToken = here();
+                const std::string_view aMark = next();
+                const std::size_t anIndexToken = here();
+                if (aMark != "2" || anIndexToken >= aNextEnd) {
+                    throw Refusal { quoted (aMark), aToken, " stands where a face's triangulation or an empty line belongs" };
+                }
+                const long long anIndex = integer();
+                if (anIndex < 0 || anIndex > myNbTriangulations) {
+                    throw Refusal { "the triangulation " + std::to_string (anIndex), anIndexToken,
+                                    " is not one of the file's " + std::to_string (myNbTriangulations) + " triangulations" };
+                }
+                skipLine();
+            }
+        }
+    }
+
+    //! The offset of the end of the line that theOffset is on.
+    std::size_t lineEnd (std::size_t theOffset) const
+    {
+        const std::size_t anEnd = myText.find ('\n', theOffset);
+        return anEnd == std::string::npos ? myText.size() : anEnd;
+    }
+
+    //! Reads on past the end of the line the last token read is on, as OCCT's
+    //! reader reads the rest of a line (anything but numbers out of range).
+    void skipLine()
+    {
+        const std::size_t anEnd = lineEnd (myPos);
+        while (hasAtLeast (1.) && here() < anEnd) {
+            next();
         }
     }
 
@@ -962,6 +1259,12 @@ private:
 
     //! Basis curves and surfaces nest no deeper than this.
     static constexpr int THE_MAX_DEPTH = 64;
+    //! The control character that closes the ASCII table.
+    static constexpr unsigned char THE_DELETE = 0x7F;
+    //! A shape has this many flags, one character each.
+    static constexpr std::size_t THE_NB_FLAGS = 7;
+    //! OCCT's reader reads a shape reference into a buffer of 255 characters.
+    static constexpr std::size_t THE_LONGEST_REFERENCE = 253;
     //! Messages quote tokens up to this length whole.
     static constexpr std::size_t THE_LONGEST_QUOTE = 32;
     //! Decimals with at most this many digits before the point (and in the exponent) are taken unconverted...
@@ -983,8 +1286,11 @@ private:
     std::size_t                   myPassed = 0;        //!< offset up to which OCCT's reader has the text
     std::size_t                   myRecordEnd = 0;     //!< offset where the last record or section name ends
     std::string_view              mySection = "header";
-    std::vector<bool>             myIsSingleFactor;   //!< per location: one transformation to a power
-    bool                          myHasNormals = false;
+    ModelData_BRepLocationCheck   myLocations;         //!< the locations section as OCCT's reader builds it
+    bool                          myHasUVPoints = false; //!< edges give the ends of their curves on faces (version 2 only)
+    bool                          myHasNormals = false;  //!< triangulations may have normals (version 3)
+    long long                     myNbTriangulations = 0;
+    std::vector<TopAbs_ShapeEnum> myShapeTypes;        //!< of the shapes read, in the order OCCT's reader numbers them
 };
 
 //! Whether theSurfaceLocation.Predivided (theEdgeLocation) is theLocation, as
@@ -1159,6 +1465,135 @@ std::string fileStem (const std::string& thePath)
     return aName;
 }
 
+//! The shape of the B-rep file at thePath, checked; failures are told after thePrefix.
+TopoDS_Shape readShape (const std::string& thePath, const std::string& thePrefix)
+{
+    std::error_code aStatusError;
+    // The path's bytes as they are: the file system's names need not be UTF-8.
+    if (!std::filesystem::is_regular_file (std::filesystem::path (thePath), aStatusError)) {
+        throw Base_Exception (thePrefix + ": no such file");
+    }
+    std::ifstream aFile (thePath, std::ios::in | std::ios::binary);
+    if (!aFile) {
+        throw Base_Exception (thePrefix + ": the file cannot be opened");
+    }
+    std::string aText;
+    std::error_code aSizeError;
+    const std::uintmax_t aSize = std::filesystem::file_size (std::filesystem::path (thePath), aSizeError);
+    if (!aSizeError && aSize < aText.max_size()) {
+        aText.resize (static_cast<std::size_t> (aSize));
+        aFile.read (aText.data(), static_cast<std::streamsize> (aText.size()));
+        aText.resize (static_cast<std::size_t> (aFile.gcount()));
+    }
+    if (!aFile.bad()) {
+        aFile.clear();                                 // the rest, if the file has grown
+        aText.append (std::istreambuf_iterator<char> (aFile), std::istreambuf_iterator<char>());
+    }
+    if (aFile.bad()) {
+        throw Base_Exception (thePrefix + ": the file cannot be read");
+    }
+    if (aText.empty()) {
+        throw Base_Exception (thePrefix + ": the file is empty");
+    }
+
+    // The check runs alongside OCCT's reader, which only gets the text the check
+    // has passed; a small file is checked first, which takes less than a thread.
+    CheckedText aChecked (aText);
+    const bool isSmall = aText.size() <= THE_SMALL_FILE;
+    // Two threads read and follow the text; asking how many cores there are takes long.
+    static const unsigned THE_NB_CORES = std::thread::hardware_concurrency();
+    unsigned aNbMakingThreads = isSmall ? 0 : std::min (THE_MAX_MAKING_THREADS, THE_NB_CORES > 3 ? THE_NB_CORES - 2 : 1);
+    const auto aCheckText = [&] {
+        std::string aProblem;
+        try {
+            aProblem = BRepTextCheck (aText, aChecked, aNbMakingThreads).Problem();
+        } catch (...) {
+            aChecked.Finish (false);
+            throw;
+        }
+        aChecked.Finish (aProblem.empty());
+        return aProblem;
+    };
+    std::future<std::string> aCheck;
+    if (!isSmall) {
+        try {
+            aCheck = std::async (std::launch::async, aCheckText);
+        } catch (const std::system_error&) {
+            aNbMakingThreads = 0;                      // no thread to be had: checked first after all
+        }
+    }
+    if (!aCheck.valid()) {
+        aCheck = std::async (std::launch::deferred, aCheckText);
+        aCheck.wait();                                 // runs the check here
+    }
+
+    // OCCT's reader loops for ever on a stream that has failed (a truncated
+    // file, an integer too long for its type): this one throws instead.
+    std::istream aStream (&aChecked);
+    aStream.imbue (ownLocale());
+    aStream.exceptions (std::ios::failbit | std::ios::badbit);
+    TopoDS_Shape aShape;
+    std::string aReadProblem;
+    // As BRepTools::Read reads, keeping the shapes by their records for the messages.
+    const BRep_Builder aBuilder;
+    BRepTools_ShapeSet aShapeSet (aBuilder);
+    try {
+        aShapeSet.Read (aStream);
+        aShapeSet.Read (aShape, aStream);
+    } catch (const std::ios_base::failure&) {
+        aReadProblem = "the file is truncated or malformed at line " + lineNumber (aText, aChecked.Offset());
+    } catch (const Standard_OutOfMemory&) {
+        aReadProblem = THE_NO_MEMORY;
+    } catch (const Standard_Failure&) {
+        // OCCT's own words name its classes, not the file.
+        aReadProblem = "its shapes cannot be built from what it holds up to line " + lineNumber (aText, aChecked.Offset());
+    } catch (const std::bad_alloc&) {
+        aReadProblem = THE_NO_MEMORY;
+    }
+    // What the check refuses comes first: OCCT's reader stopped where the check did.
+    std::string aProblem;
+    try {
+        aProblem = aCheck.get();
+    } catch (const std::bad_alloc&) {
+        aProblem = THE_NO_MEMORY;
+    } catch (const Standard_OutOfMemory&) {
+        aProblem = THE_NO_MEMORY;
+    }
+    if (aProblem.empty()) {
+        aProblem = aReadProblem;
+    }
+    if (!aProblem.empty()) {
+        throw Base_Exception (thePrefix + ": " + aProblem);
+    }
+    if (aShape.IsNull()) {
+        throw Base_Exception (thePrefix + ": no B-rep shape in the file");
+    }
+    TopTools_IndexedMapOfShape aFaces;
+    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+    std::string aShapeProblem;
+    for (const TopoDS_Face& aFace : ownFaces (aFaces)) {
+        aShapeProblem = faceProblem (aFace);
+        if (!aShapeProblem.empty()) {
+            break;
+        }
+    }
+    if (aShapeProblem.empty()) {
+        aShapeProblem = ModelData_BRepPCurveCheck::Problem (aShape, aFaces);
+    }
+    if (aShapeProblem.empty()) {
+        std::string anEdgeProblem;
+        const TopoDS_Edge anEdge = ModelData_BRepEdgeCheck::Problem (aShape, aFaces, anEdgeProblem);
+        if (!anEdge.IsNull()) {
+            aShapeProblem = "the edge at line " + shapeRecordLine (aText, aShapeSet.Index (anEdge.Located (TopLoc_Location()))) + " "
+                          + anEdgeProblem;
+        }
+    }
+    if (!aShapeProblem.empty()) {
+        throw Base_Exception (thePrefix + ": " + aShapeProblem);
+    }
+    return aShape;
+}
+
 }
 
 ModelData_Model ModelData_BRepReader::Convert (const TopoDS_Shape& theShape, const Base_UTF16String& theName)
@@ -1193,114 +1628,13 @@ ModelData_Model ModelData_BRepReader::Read (const char* thePath)
 ModelData_Model ModelData_BRepReader::Read (const std::string& thePath)
 {
     const std::string aPrefix = "ModelData_BRepReader: cannot read \"" + thePath + "\"";
-    std::error_code aStatusError;
-    // The path's bytes as they are: the file system's names need not be UTF-8.
-    if (!std::filesystem::is_regular_file (std::filesystem::path (thePath), aStatusError)) {
-        throw Base_Exception (aPrefix + ": no such file");
-    }
-    std::ifstream aFile (thePath, std::ios::in | std::ios::binary);
-    if (!aFile) {
-        throw Base_Exception (aPrefix + ": the file cannot be opened");
-    }
-    std::string aText;
-    std::error_code aSizeError;
-    const std::uintmax_t aSize = std::filesystem::file_size (std::filesystem::path (thePath), aSizeError);
-    if (!aSizeError && aSize < aText.max_size()) {
-        aText.resize (static_cast<std::size_t> (aSize));
-        aFile.read (aText.data(), static_cast<std::streamsize> (aText.size()));
-        aText.resize (static_cast<std::size_t> (aFile.gcount()));
-    }
-    if (!aFile.bad()) {
-        aFile.clear();                                 // the rest, if the file has grown
-        aText.append (std::istreambuf_iterator<char> (aFile), std::istreambuf_iterator<char>());
-    }
-    if (aFile.bad()) {
-        throw Base_Exception (aPrefix + ": the file cannot be read");
-    }
-
-    // The check runs alongside OCCT's reader, which only gets the text the check
-    // has passed; a small file is checked first, which takes less than a thread.
-    CheckedText aChecked (aText);
-    const bool isSmall = aText.size() <= THE_SMALL_FILE;
-    // Two threads read and follow the text; asking how many cores there are takes long.
-    static const unsigned THE_NB_CORES = std::thread::hardware_concurrency();
-    const unsigned aNbMakingThreads = isSmall ? 0 : std::min (THE_MAX_MAKING_THREADS, THE_NB_CORES > 3 ? THE_NB_CORES - 2 : 1);
-    std::future<std::string> aCheck = std::async (isSmall ? std::launch::deferred : std::launch::async, [&] {
-        std::string aProblem;
-        try {
-            aProblem = BRepTextCheck (aText, aChecked, aNbMakingThreads).Problem();
-        } catch (...) {
-            aChecked.Finish (false);
-            throw;
-        }
-        aChecked.Finish (aProblem.empty());
-        return aProblem;
-    });
-    if (isSmall) {
-        aCheck.wait();                                 // runs the check here
-    }
-
-    // OCCT's reader loops for ever on a stream that has failed (a truncated
-    // file, an integer too long for its type): this one throws instead.
-    std::istream aStream (&aChecked);
-    aStream.imbue (ownLocale());
-    aStream.exceptions (std::ios::failbit | std::ios::badbit);
-    TopoDS_Shape aShape;
-    std::string aReadProblem;
-    // As BRepTools::Read reads, keeping the shapes by their records for the messages.
-    const BRep_Builder aBuilder;
-    BRepTools_ShapeSet aShapeSet (aBuilder);
     try {
-        aShapeSet.Read (aStream);
-        aShapeSet.Read (aShape, aStream);
-    } catch (const std::ios_base::failure&) {
-        aReadProblem = "the file is truncated or malformed";
-    } catch (const Standard_Failure& theFailure) {
-        // Out of step in the shapes section, which refers to entries by number.
-        aReadProblem = std::string ("its shapes cannot be built (") + theFailure.GetMessageString() + ")";
+        return Convert (readShape (thePath, aPrefix), Base_UTF16String (fileStem (thePath)));
     } catch (const std::bad_alloc&) {
-        aReadProblem = "not enough memory for what the file announces";
+        throw Base_Exception (aPrefix + ": " + THE_NO_MEMORY);
+    } catch (const Standard_OutOfMemory&) {
+        throw Base_Exception (aPrefix + ": " + THE_NO_MEMORY);
     }
-    // What the check refuses comes first: OCCT's reader stopped where the check did.
-    std::string aProblem;
-    try {
-        aProblem = aCheck.get();
-    } catch (const std::bad_alloc&) {
-        aProblem = "not enough memory for what the file announces";
-    }
-    if (aProblem.empty()) {
-        aProblem = aReadProblem;
-    }
-    if (!aProblem.empty()) {
-        throw Base_Exception (aPrefix + ": " + aProblem);
-    }
-    if (aShape.IsNull()) {
-        throw Base_Exception (aPrefix + ": no B-rep shape in the file");
-    }
-    TopTools_IndexedMapOfShape aFaces;
-    TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
-    std::string aShapeProblem;
-    for (const TopoDS_Face& aFace : ownFaces (aFaces)) {
-        aShapeProblem = faceProblem (aFace);
-        if (!aShapeProblem.empty()) {
-            break;
-        }
-    }
-    if (aShapeProblem.empty()) {
-        aShapeProblem = ModelData_BRepPCurveCheck::Problem (aShape, aFaces);
-    }
-    if (aShapeProblem.empty()) {
-        std::string anEdgeProblem;
-        const TopoDS_Edge anEdge = ModelData_BRepEdgeCheck::Problem (aShape, aFaces, anEdgeProblem);
-        if (!anEdge.IsNull()) {
-            aShapeProblem = "the edge at line " + shapeRecordLine (aText, aShapeSet.Index (anEdge.Located (TopLoc_Location()))) + " "
-                          + anEdgeProblem;
-        }
-    }
-    if (!aShapeProblem.empty()) {
-        throw Base_Exception (aPrefix + ": " + aShapeProblem);
-    }
-    return Convert (aShape, Base_UTF16String (fileStem (thePath)));
 }
 
 }

@@ -235,8 +235,11 @@ void readAscii (const std::string& theData, const std::string& thePath, const st
             ++aBegin;
         }
         const std::from_chars_result aResult = std::from_chars (aBegin, anEnd, aValue);
-        if (aResult.ec != std::errc() || aResult.ptr != anEnd) {
+        if (aResult.ec == std::errc::invalid_argument || aResult.ptr != anEnd) {
             fail (quotedToken (aToken) + " is not a number");
+        }
+        if (aResult.ec == std::errc::result_out_of_range) {
+            fail ("the number " + quotedToken (aToken) + " is out of range");
         }
         if (!std::isfinite (aValue)) {
             fail ("the number " + quotedToken (aToken) + " is not finite");

@@ -1,3 +1,4 @@
+#include <common/AddressSpaceLimit.hxx>
 #include <common/DemoModel.hxx>
 #include <core/TestLoggerSink.hxx>
 
@@ -30,6 +31,7 @@
 #include <BRepTools.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Shell.hxx>
+#include <TopTools_FormatVersion.hxx>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +264,20 @@ std::string EdgeWith (const std::string& theOld, const std::string& theNew)
     return aPos == std::string::npos ? aText : aText.replace (aPos, theOld.size(), theNew);
 }
 
+//! theText with the first theOld replaced by theNew.
+std::string Replaced (std::string theText, const std::string& theOld, const std::string& theNew)
+{
+    const std::size_t aPos = theText.find (theOld);
+    EXPECT_NE (aPos, std::string::npos) << theOld;
+    return aPos == std::string::npos ? theText : theText.replace (aPos, theOld.size(), theNew);
+}
+
+//! Location records: translations by (1, 0, 0) and (0, 1, 0), a scaling by 2, a matrix of no volume.
+const std::string THE_T = "1\n1 0 0 1\n0 1 0 0\n0 0 1 0\n";
+const std::string THE_U = "1\n1 0 0 0\n0 1 0 1\n0 0 1 0\n";
+const std::string THE_S = "1\n2 0 0 0\n0 2 0 0\n0 0 2 0\n";
+const std::string THE_FLAT = "1\n0 0 0 0\n0 0 0 0\n0 0 0 0\n";
+
 //! A file of geometry only: one 2D curve and one curve record where given,
 //! theNbSurfaces surface records, and no shapes.
 std::string GeometryOnly (const std::string& theCurve2d, const std::string& theCurve, const std::string& theSurfaces,
@@ -388,6 +404,18 @@ std::string WithCurvesOnFacesOf (const TopoDS_Shape& theShape, const TopoDS_Shap
     return aText.replace (anOwn.first, anOwn.second - anOwn.first, aDonorText.substr (anOther.first, anOther.second - anOther.first));
 }
 
+//! A meshed cylinder, as BRepTools::Write gives it, whose first face lost the
+//! line naming its triangulation: OCCT's reader took the line after it (the
+//! face's flags) in its place, and read on out of step.
+std::string FaceWithoutItsTriangulationLine()
+{
+    std::string aText = MeshedCylinderWithPolygonNode ("2");
+    const std::size_t aFace = aText.find ("\nFa\n");
+    const std::size_t aLine = aText.find ('\n', aText.find ('\n', aFace + 1) + 1) + 1;
+    EXPECT_EQ (aText.compare (aLine, 2, "2 "), 0) << "the face's triangulation line";
+    return aText.erase (aLine, aText.find ('\n', aLine) + 1 - aLine);
+}
+
 }
 
 TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
@@ -395,6 +423,37 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("edge.brep", THE_EDGE_BREP)));
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("cylinder.brep", MeshedCylinderWithPolygonNode ("2"))));
     ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("crossed.brep", CrossedCylindersWithPCurvePole (0, "3"))));
+    ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("corners.brep", EdgeWith ("\nTriangulations 0",
+                                                                                  "\nTriangulations 1\n3 1 0\n0\n0 0 0 1 0 0 0 1 0\n1 2 3"))));
+    ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("oriented.brep", EdgeWith ("+3 0 -2 0", "i3 0 e2 0"))));
+    // Each version OCCT writes, its shapes section followed as OCCT's reader follows it: meshed, closed, placed.
+    {
+        TopoDS_Shape aCylinder = BRepPrimAPI_MakeCylinder (1., 2.).Shape();
+        BRepMesh_IncrementalMesh (aCylinder, 0.5);
+        gp_Trsf aMove;
+        aMove.SetTranslation (gp_Vec (5., 0., 0.));
+        BRep_Builder aBuilder;
+        TopoDS_Compound aCompound;
+        aBuilder.MakeCompound (aCompound);
+        aBuilder.Add (aCompound, aCylinder);
+        aBuilder.Add (aCompound, aCylinder.Moved (TopLoc_Location (aMove)));
+        for (const TopTools_FormatVersion aVersion : { TopTools_FormatVersion_VERSION_1, TopTools_FormatVersion_VERSION_2,
+                                                       TopTools_FormatVersion_VERSION_3 }) {
+            std::ostringstream aStream;
+            BRepTools::Write (aCompound, aStream, true, aVersion == TopTools_FormatVersion_VERSION_3, aVersion, Message_ProgressRange());
+            ASSERT_NO_THROW (ModelData_BRepReader::Read (Write ("version.brep", aStream.str()))) << "version " << aVersion;
+        }
+    }
+    // Just within its surface's range, a pole so far out still leaves the curve
+    // on the face far from its edge, which is told as such: not as a range.
+    for (const auto& aPole : { std::make_pair (0, "6289"), std::make_pair (0, "-6283"), std::make_pair (1, "52559"), std::make_pair (1, "-52559") }) {
+        try {
+            ModelData_BRepReader::Read (Write ("within.brep", CrossedCylindersWithPCurvePole (aPole.first, aPole.second)));
+        } catch (const Base_Exception& theError) {
+            EXPECT_NE (std::string (theError.What()).find ("from its own curve"), std::string::npos)
+                << aPole.first << " " << aPole.second << ": " << theError.What();
+        }
+    }
     const std::size_t aSize = THE_EDGE_BREP.size();
     const char* const THE_TRUNCATED = "the file is truncated or malformed";
     const char* const THE_LARGER    = "is larger than the rest of the file can hold";
@@ -441,7 +500,6 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         { "unknown section",         EdgeWith ("Polygon3D 0", "Polygon4D 0"),  "the section \"Polygon4D\" at line 9 is not one a B-rep file holds" },
         { "negative count",          EdgeWith ("Curves 1", "Curves -1"),       "the count -1 at line 6 is negative" },
         { "location ahead",          EdgeWith ("Locations 0", "Locations 1\n2 1 1 0"), "the location 1 at line 5 is not one defined before location 1" },
-        { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "its shapes cannot be built (" },
         { "polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999"), "an edge's polygon refers to node 99999 of a triangulation of" },
         { "located polygon node past the nodes", MeshedCylinderWithPolygonNode ("99999", 5.), "an edge's polygon refers to node 99999 of a triangulation of" },
         { "edge without its curve on a face", CylinderWithoutACurveOnItsSide(), "an edge of a face has no curve on the face's surface" },
@@ -449,10 +507,43 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
         // (along the cylinder's period) or drew nothing of it (along its axis).
         { "curve on a surface at u 1e20", CrossedCylindersWithPCurvePole (0, "1e20"), "an edge's curve on face 1 reaches u = 1e+20, far outside the -6283.19 to 6289.47 its surface allows" },
         { "curve on a surface at v -1e30", CrossedCylindersWithPCurvePole (1, "-1e30"), "reaches v = -1e+30, far outside the -52560 to 52560 its surface allows" },
+        // Just beyond the range, above and below, in u and in v (see the sound ones just within, above).
+        { "curve on a surface at u 6290", CrossedCylindersWithPCurvePole (0, "6290"), "reaches u = 6290, far outside the -6283.19 to 6289.47 its surface allows" },
+        { "curve on a surface at u -6284", CrossedCylindersWithPCurvePole (0, "-6284"), "reaches u = -6284, far outside the -6283.19 to 6289.47" },
+        { "curve on a surface at v 52561", CrossedCylindersWithPCurvePole (1, "52561"), "reaches v = 52561, far outside the -52560 to 52560" },
+        { "curve on a surface at v -52561", CrossedCylindersWithPCurvePole (1, "-52561"), "reaches v = -52561, far outside the -52560 to 52560" },
         // OCCT raises a product of locations to a power recursively, one factor at a time.
-        { "power of a product",      EdgeWith ("Locations 0", "Locations 3\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n2 1 1 1 1 0\n2 2 -999999 0"),
-                                     "the power -999999 at line 8 applies to location 2, a product of locations" },
+        { "power of a product",      EdgeWith ("Locations 0", "Locations 4\n1\n1 0 0 0 0 1 0 0 0 0 1 0\n1\n1 0 0 0 0 1 0 1 0 0 1 0\n2 1 1 2 1 0\n2 3 -999999 0"),
+                                     "the power -999999 at line 10 applies to location 3, a product of locations" },
         { "word for a number",       EdgeWith ("7 0 0", "7 zero 0"),           "\"zero\" at line 7 is not an integer" },
+        { "triangle corner 0",       EdgeWith ("\nTriangulations 0", "\nTriangulations 1\n3 1 0\n0\n0 0 0 1 0 0 0 1 0\n1 0 3"),
+                                     "the triangle corner 0 at line 16 is not one of the 3 nodes" },
+        // Sub-shapes of a location OCCT's reader has not read, or of an orientation it does not know, it took as unplaced or as they came.
+        { "sub-shape location past the count", EdgeWith ("+3 0 -2 0", "+3 0 -2 1"), "the location 1 at line 35 is not one of the file's 0 locations" },
+        { "negative sub-shape location", EdgeWith ("+3 0 -2 0", "+3 -1 -2 0"), "the location -1 at line 35 is not one of the file's 0 locations" },
+        { "sub-shape location 2147483647", EdgeWith ("+3 0 -2 0", "+3 2147483647 -2 0"), "the location 2147483647 at line 35 is not one of" },
+        { "sub-shape location past the locations", Replaced (EdgeWith ("Locations 0\n", "Locations 1\n" + THE_T), "+3 0 -2 0", "+3 2 -2 0"),
+                                     "the location 2 at line 39 is not one of the file's 1 locations" },
+        { "root location past the count", EdgeWith ("+1 0 \n", "+1 1 \n"),   "the location 1 at line 37 is not one of the file's 0 locations" },
+        { "curve location past the count", EdgeWith ("1  1 0 0 1", "1  1 1 0 1"), "the location 1 at line 31 is not one of the file's 0 locations" },
+        { "orientation letter",      EdgeWith ("+3 0 -2 0", "x3 0 -2 0"),      "the orientation \"x\" at line 35 is not one of +, -, i and e" },
+        // Shapes OCCT's reader cannot build: it told its own classes ("NCollection_IndexedMap::FindKey", "TopoDS_Builder::Add").
+        { "shape index past the shapes", EdgeWith ("+3 0 -2 0 *", "+9 0 -2 0 *"), "the shape \"+9\" at line 35 is not one defined before it" },
+        { "shape referring to itself", EdgeWith ("0101101\n*\nEd", "0101101\n+2 0 *\nEd"), "the shape \"+2\" at line 28 is not one defined before it" },
+        { "wire holding vertices",   EdgeWith ("Ed\n 1e-07 1 1 0\n1  1 0 0 1\n0\n", "Wi\n"), "the wire at line 29 holds a vertex, which it cannot hold" },
+        { "vertex holding a vertex", EdgeWith ("0101101\n*\nEd", "0101101\n+3 0 *\nEd"), "the vertex at line 22 holds a vertex, which it cannot hold" },
+        { "unknown shape type",      EdgeWith ("Ed\n", "Xx\n"),                "the shape type \"Xx\" at line 29 is not one a B-rep file holds" },
+        { "short flags",             EdgeWith ("1101000", "1"),                "the flags \"1\" at line 34 are not the 7 0s and 1s a shape has there" },
+        { "unknown edge representation", EdgeWith ("1  1 0 0 1", "9  1 0 0 1"), "the edge representation type 9 at line 31 is not one a B-rep file holds" },
+        { "unknown point representation", EdgeWith ("1 1 1\n0 0", "1 1 1\n0 5 0 0"), "the point representation type 5 at line 25 is not one a B-rep file holds" },
+        { "face without its triangulation line", FaceWithoutItsTriangulationLine(), "stands where a face's triangulation or an empty line belongs" },
+        { "face triangulation past the count", Replaced (MeshedCylinderWithPolygonNode ("2"), "\n2  1\n", "\n2  99\n"),
+                                     "the triangulation 99 at line" },
+        { "unknown continuity",      Replaced (MeshedCylinderWithPolygonNode ("2"), "CN", "CX"), "the continuity \"CX\" at line" },
+        // A NUL byte ended the message where it was quoted.
+        { "NUL in a shape reference", EdgeWith ("+3 0 -2 0", std::string ("+3\0 0 -2 0", 10)), "the shape \"+3\\x00\" at line 35 is not one defined before it" },
+        { "NUL in a count",          EdgeWith ("Curves 1", std::string ("Curves 1\0" "2", 10)), "\"1\\x002\" at line 6 is not an integer" },
+        { "empty file",              "",                                       "the file is empty" },
         { "cut in a section name",   THE_EDGE_BREP.substr (0, THE_EDGE_BREP.find ("Polygon3D") + 5), "truncated or malformed: it ends at line 9" },
         // Finite but huge coordinates: meshing a pole at 1e308 ran for minutes; messages write numbers short.
         { "pole at 1e308",           EdgeWith ("1 1 1 \n", "1e308 1 1 \n"),  "the number 1e+308 at line 7 is larger in magnitude than 2e+100" },
@@ -486,19 +577,14 @@ TEST_F (ReaderTest, BRepBadFilesFailWithAClearErrorInsteadOfHangingOrCrashing)
             EXPECT_NE (aMessage.find ("ModelData_BRepReader: cannot read \"" + aPath + "\": "), std::string::npos) << aCase.Name << ": " << aMessage;
             EXPECT_NE (aMessage.find (aCase.Expected), std::string::npos) << aCase.Name << ": " << aMessage;
             EXPECT_LT (aMessage.size(), aPath.size() + 160) << aCase.Name << ": " << aMessage;
+            for (const char* anInternal : { "NCollection_", "TopoDS_", "Standard_", "gp_" }) {
+                EXPECT_EQ (aMessage.find (anInternal), std::string::npos) << aCase.Name << ": " << aMessage;
+            }
         }
     }
 }
 
 namespace {
-
-//! theText with the first theOld replaced by theNew.
-std::string Replaced (std::string theText, const std::string& theOld, const std::string& theNew)
-{
-    const std::size_t aPos = theText.find (theOld);
-    EXPECT_NE (aPos, std::string::npos) << theOld;
-    return aPos == std::string::npos ? theText : theText.replace (aPos, theOld.size(), theNew);
-}
 
 //! Whitespace-separated words of theText.
 std::size_t WordsIn (const std::string& theText)
@@ -511,6 +597,191 @@ std::size_t WordsIn (const std::string& theText)
     return aCount;
 }
 
+}
+
+namespace {
+
+//! theLocations (records one a line after the first two) as the edge file's
+//! locations section, its shape placed at location theRoot; with theNbPadding
+//! line curves more, so that a file is large enough to be checked on several threads.
+std::string EdgeAt (const std::vector<std::string>& theLocations, int theRoot, int theNbPadding)
+{
+    std::string aSection = "Locations " + std::to_string (theLocations.size()) + "\n";
+    for (const std::string& aRecord : theLocations) {
+        aSection += aRecord + (aRecord.back() == '\n' ? "" : "\n");
+    }
+    std::string aText = EdgeWith ("Locations 0\n", aSection);
+    std::string aPadding;
+    for (int i = 0; i < theNbPadding; ++i) {
+        aPadding += "1 0 0 0 1 0 0\n";
+    }
+    aText.replace (aText.find ("Curves 1\n"), 9, "Curves " + std::to_string (1 + theNbPadding) + "\n");
+    aText.insert (aText.find ("Polygon3D"), aPadding);
+    aText.replace (aText.rfind ("+1 0 "), 5, "+1 " + std::to_string (theRoot) + " ");
+    return aText;
+}
+
+//! Location records from the third on: each the one before times itself, from the product of the first two.
+std::vector<std::string> Doubling (int theNbLocations)
+{
+    std::vector<std::string> aLocations = { THE_T, THE_U, "2 1 1 2 1 0" };
+    for (int i = 4; i <= theNbLocations; ++i) {
+        aLocations.push_back ("2 " + std::to_string (i - 1) + " 1 " + std::to_string (i - 1) + " 1 0");
+    }
+    return aLocations;
+}
+
+//! The two locations, then a product of theNbFactors alternating between them.
+std::vector<std::string> Alternating (int theNbFactors)
+{
+    std::string aProduct = "2";
+    for (int i = 0; i < theNbFactors; ++i) {
+        aProduct += i % 2 == 0 ? " 1 1" : " 2 1";
+    }
+    return { THE_T, THE_U, aProduct + " 0" };
+}
+
+//! The two locations, their product, then theNbLocations more, each the one before times that product.
+std::vector<std::string> TimesABase (int theNbLocations)
+{
+    std::vector<std::string> aLocations = { THE_T, THE_U, "2 1 1 2 1 0" };
+    for (int i = 4; i < 4 + theNbLocations; ++i) {
+        aLocations.push_back ("2 " + std::to_string (i - 1) + " 1 3 1 0");
+    }
+    return aLocations;
+}
+
+}
+
+// OCCT's reader builds a location as a chain of transformations to powers,
+// copying the chain for each factor of a product and recursing along it, and
+// numbers only locations that differ from the identity and from each other.
+// The check builds the locations ahead of it the same way: a file it reads is
+// placed as the file says; what OCCT's reader would build by chance, or not in
+// time and memory that grow with the text, is refused naming the line; in a
+// small file and in a large one checked on several threads alike.
+TEST_F (ReaderTest, BRepLocationsAreBuiltAsOCCTsReaderBuildsThem)
+{
+    const char* const THE_PRODUCT = "a product of locations, which only powers -1, 0 and 1 can apply to";
+    const struct Case
+    {
+        const char*              Name;
+        std::vector<std::string> Locations;
+        int                      Root;       //!< the location of the file's shape
+        std::string              Expected;   //!< refused with this text; read if empty
+        gp_XYZ                   Corner = gp_XYZ(); //!< where the edge's corner at (1, 1, 1) is then
+    } aCases[] = {
+        { "transformation",                 { THE_T },                                 1, "", gp_XYZ (2, 1, 1) },
+        { "unplaced",                       { THE_T },                                 0, "", gp_XYZ (1, 1, 1) },
+        { "power 2 of a transformation",    { THE_T, "2 1 2 0" },                      2, "", gp_XYZ (3, 1, 1) },
+        { "power -2 of a transformation",   { THE_T, "2 1 -2 0" },                     2, "", gp_XYZ (-1, 1, 1) },
+        { "largest power",                  { THE_T, "2 1 2147483647 0", "2 2 -1 0" }, 3, "", gp_XYZ (-2147483646., 1, 1) },
+        { "power past an integer",          { THE_T, "2 1 2147483647 0", "2 2 2 0" },  3,
+                                            "the power 2 at line 10 raises location 2 (a power 2147483647 itself) beyond what an integer holds" },
+        // Powers of one transformation where two chains meet add up.
+        { "largest power met",              { THE_T, "2 1 2147483647 0", "2 2 1 1 -1 0" }, 3, "", gp_XYZ (2147483647., 1, 1) },
+        { "power met past an integer",      { THE_T, "2 1 2147483647 0", "2 2 1 1 1 0" }, 3,
+                                            "the factor at line 10 makes a power of a transformation beyond what an integer holds" },
+        { "product",                        { THE_T, THE_U, "2 1 1 2 1 0" },           3, "", gp_XYZ (2, 2, 1) },
+        { "product to -1",                  { THE_T, THE_U, "2 1 1 2 1 0", "2 3 -1 0" }, 4, "", gp_XYZ (0, 0, 1) },
+        { "product to 0, then more",        { THE_T, THE_U, "2 1 1 2 1 0", "2 3 0 2 2 0" }, 4, "", gp_XYZ (1, 3, 1) },
+        { "product to 2",                   { THE_T, THE_U, "2 1 1 2 1 0", "2 3 2 0" }, 4,
+                                            "the power 2 at line 14 applies to location 3, " + std::string (THE_PRODUCT) },
+        { "product to -2",                  { THE_T, THE_U, "2 1 1 2 1 0", "2 3 -2 0" }, 4,
+                                            "the power -2 at line 14 applies to location 3, " + std::string (THE_PRODUCT) },
+        // A transformation times itself is one transformation to the power 2, which any power applies to.
+        { "power of a transformation squared", { THE_T, "2 1 1 1 1 0", "2 2 -999999 0" }, 3, "", gp_XYZ (-1999997., 1, 1) },
+        { "product that comes to nothing",  { THE_T, "2 1 1 1 -1 0" },                 1,
+                                            "the location at line 9 comes to no transformation, which a B-rep file does not list" },
+        { "empty product",                  { THE_T, "2 0" },                          1, "the location at line 9 comes to no transformation" },
+        { "product repeating a location",   { THE_T, "2 1 1 0" },                      1,
+                                            "the location at line 9 repeats location 1, which a B-rep file lists once" },
+        { "two equal products",             { THE_T, THE_U, "2 1 1 2 1 0", "2 1 1 2 1 0" }, 1, "the location at line 14 repeats location 3" },
+        { "matrix of no volume",            { THE_FLAT },                              1, "the location at line 5 cannot be made from its numbers" },
+        { "scaling by 2^300",               { THE_S, "2 1 300 0" },                    2, "", gp_XYZ (1, 1, 1) * std::pow (2., 300) },
+        { "scaling by 2^400",               { THE_S, "2 1 400 0" },                    2, "the location at line 9 scales or moves shapes beyond 2e+100" },
+        { "location type 0",                { THE_T, "0 1 0" },                        1, "the location type 0 at line 9 is not one a B-rep file holds" },
+        { "location type 3",                { THE_T, "3 1 0" },                        1, "the location type 3 at line 9 is not one a B-rep file holds" },
+        { "location ahead",                 { THE_T, "2 2 1 0" },                      1, "the location 2 at line 9 is not one defined before location 2" },
+        // Chains OCCT's reader follows by recursion, and copies, one transformation at a time.
+        { "chain of 1024",                  Doubling (12),                            12, "", gp_XYZ (513, 513, 1) },
+        { "chain of 2048",                  Doubling (13),                            13,
+                                            "the location at line 23 is a product of more than 1024 transformations" },
+        { "19 locations each the one before times itself", Doubling (19),           19, "the location at line 23 is a product of more than" },
+        { "product of 300 factors",         Alternating (300),                         3, "", gp_XYZ (151, 151, 1) },
+        // Each factor copies the chain so far: the time and memory grow with the square of the factors.
+        { "product of 50000 factors",       Alternating (50000),                       3, "the location at line 13 takes the locations past the" },
+        { "each the one before times a base", TimesABase (5000),                       3, "bytes up to there may take to build" },
+    };
+    // A failed assertion ends one case, not the table.
+    const auto aCheck = [this] (const Case& aCase, int aNbPadding) {
+        const std::string aPath = Write ("located.brep", EdgeAt (aCase.Locations, aCase.Root, aNbPadding));
+        if (aNbPadding > 0) {
+            ASSERT_GT (std::filesystem::file_size (aPath), 65536u) << "a file the check follows on threads of its own";
+        }
+        try {
+            const ModelData_Model aModel = ModelData_BRepReader::Read (aPath);
+            ASSERT_TRUE (aCase.Expected.empty()) << "no exception";
+            const ModelData_Part aPart = ModelData_Part::Cast (aModel.Root (0));
+            ASSERT_FALSE (aPart.IsNull());
+            Bnd_Box aBox;
+            BRepBndLib::Add (aPart.BRepRepresentation().Get()[0].ToOCC(), aBox);
+            const gp_XYZ aCorner = aBox.CornerMax().XYZ();
+            EXPECT_LT ((aCorner - aCase.Corner).Modulus(), 1e-6 * std::max (1., aCase.Corner.Modulus()))
+                << aCorner.X() << " " << aCorner.Y() << " " << aCorner.Z();
+        } catch (const Base_Exception& theError) {
+            EXPECT_FALSE (aCase.Expected.empty()) << theError.What();
+            EXPECT_NE (std::string (theError.What()).find (aCase.Expected), std::string::npos) << theError.What();
+        }
+    };
+    for (const Case& aCase : aCases) {
+        for (const int aNbPadding : { 0, 6000 }) {
+            SCOPED_TRACE (std::string (aCase.Name) + (aNbPadding > 0 ? ", large file" : ""));
+            aCheck (aCase, aNbPadding);
+        }
+    }
+}
+
+// A number beyond the bound OCCT takes for infinite (2e+100) is refused in
+// every form it may be written in, those the check takes without converting
+// them among them; one just within reads. A refused number is written short.
+TEST_F (ReaderTest, BRepNumbersBeyondTheBoundAreRefusedInEveryForm)
+{
+    const std::string aZeros (100, '0');
+    const struct Case
+    {
+        std::string Number;
+        std::string Refused;   //!< as the message writes it; empty when the number is within
+    } aCases[] = {
+        { "5e100", "5e+100" },            { "1.9e100", "" },
+        { "3e+100", "3e+100" },           { "2e+100", "" },
+        { "3E100", "3e+100" },            { "2E100", "" },
+        { "-3e100", "-3e+100" },          { "-2e100", "" },
+        { "+3e100", "3e+100" },           { "+2e100", "" },
+        { "3" + aZeros, "3e+100" },       { "1" + std::string (100, '9'), "" },
+        { "3" + aZeros + ".5", "3e+100" }, { "1" + aZeros + ".5", "" },
+        { "0.3e101", "3e+100" },          { "0.2e101", "" },
+        { ".3e101", "3e+100" },           { ".2e101", "" },
+        { "0000000000000000000003e100", "3e+100" }, { "0000000000000000000002e100", "" },
+        { "3e0000000000000100", "3e+100" }, { "1e0000000000000100", "" },
+        { "0x1p400", "2.58225e+120" },    { "0x1p300", "" },
+        // An exponent that overflows an int, to 50 and to -50.
+        { "3e4294967346", "\"3e4294967346\"" }, { "3e-4294967346", "" },
+        // The largest the check takes without converting, and just past it.
+        { "999999999999999e80", "" },     { "9999999999999999e85", "1e+101" },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Number.size() > 40 ? aCase.Number.substr (0, 40) + "..." : aCase.Number);
+        const std::string aPath = Write ("number.brep", EdgeWith ("1 1 1 \n", aCase.Number + " 1 1 \n"));
+        try {
+            ModelData_BRepReader::Read (aPath);
+            EXPECT_TRUE (aCase.Refused.empty()) << "no exception";
+        } catch (const Base_Exception& theError) {
+            const std::string aRefusal = "the number " + aCase.Refused + " at line 7 is larger in magnitude than 2e+100";
+            EXPECT_FALSE (aCase.Refused.empty()) << theError.What();
+            EXPECT_NE (std::string (theError.What()).find (aRefusal), std::string::npos) << theError.What();
+        }
+    }
 }
 
 // Every count the first pass checks, with the numbers one of its entries needs:
@@ -663,6 +934,16 @@ TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
         { "two surfaces",
           GeometryOnly ("", "", aSection (aPlane, { { anEarlier, aZeroNormal }, { aMiddle, aZeroNormal } }), aNbRecords),
           "the surface" + aLine (aSurfacesLine, anEarlier) + "cannot be made" },
+        // Faults in records next to each other, made in one batch: the first in the text is named.
+        { "two surfaces in one stretch",
+          GeometryOnly ("", "", aSection (aPlane, { { aMiddle, aZeroNormal }, { aMiddle + 1, aZeroNormal } }), aNbRecords),
+          "the surface" + aLine (aSurfacesLine, aMiddle) + "cannot be made" },
+        { "a surface before a number that is not finite in one stretch",
+          GeometryOnly ("", "", aSection (aPlane, { { aMiddle, aZeroNormal }, { aMiddle + 1, "1 0 0 0 0 0 1 1 0 0 0 1 nan" } }), aNbRecords),
+          "the surface" + aLine (aSurfacesLine, aMiddle) + "cannot be made" },
+        { "a number that is not finite before a surface in one stretch",
+          GeometryOnly ("", "", aSection (aPlane, { { aMiddle, "1 0 0 0 0 0 1 1 0 0 0 1 nan" }, { aMiddle + 1, aZeroNormal } }), aNbRecords),
+          "the number \"nan\"" + aLine (aSurfacesLine, aMiddle) + "is not finite" },
         { "before a record that cannot be followed",
           GeometryOnly ("", "", aSection (aPlane, { { aMiddle, aZeroNormal }, { aLater, "77 0 0 0 0 0 1 1 0 0 0 1 0" } }), aNbRecords),
           "the surface" + aLine (aSurfacesLine, aMiddle) + "cannot be made" },
@@ -741,6 +1022,53 @@ TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
         EXPECT_NEAR (0., aWrittenBox.CornerMin().Distance (aReadBox.CornerMin()), 1e-9);
         EXPECT_NEAR (0., aWrittenBox.CornerMax().Distance (aReadBox.CornerMax()), 1e-9);
     }
+}
+
+namespace {
+
+//! 0 when reading thePath with theSpare bytes of address space left fails
+//! saying that memory ran out, else a code that says what happened.
+int ReadWithoutRoom (const std::string& thePath, rlim_t theSpare)
+{
+    if (!movri_test::LimitAddressSpace (theSpare)) {
+        return 4;
+    }
+    try {
+        ModelData_BRepReader::Read (thePath);
+        return 2;
+    } catch (const Base_Exception& theError) {
+        const std::string aMessage = theError.What();
+        return aMessage.find ("\"" + thePath + "\": memory ran out while reading it") != std::string::npos ? 0 : 3;
+    } catch (...) {
+        return 5;
+    }
+}
+
+}
+
+// A file whose triangulation OCCT's reader cannot allocate fails naming the
+// file and saying that memory ran out, not with OCCT's allocator's words
+// ("Standard_MMgrRaw::Allocate(): malloc failed") nor with an exception of
+// another kind. The allocation is made to fail in a child process whose
+// address space is limited.
+TEST_F (ReaderTest, BRepFileThatMemoryCannotHoldSaysSo)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators reserve more address space than this test leaves";
+#endif
+    // Two million nodes: 12 MB of text, 48 MB of points.
+    constexpr int THE_NB_NODES = 2000000;
+    constexpr rlim_t THE_SPARE_BYTES = 40u << 20;
+    std::string aNodes;
+    aNodes.reserve (6u * THE_NB_NODES + 64u);
+    for (int i = 0; i < THE_NB_NODES; ++i) {
+        aNodes += "0 0 0\n";
+    }
+    const std::string aPath = Write ("nodes.brep", EdgeWith ("\nTriangulations 0", "\nTriangulations 1\n" + std::to_string (THE_NB_NODES)
+                                                                                     + " 0 0 0\n" + aNodes));
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    // Exit codes: 2 read, 3 another message, 4 no limit set, 5 another exception.
+    EXPECT_EXIT (std::_Exit (ReadWithoutRoom (aPath, THE_SPARE_BYTES)), ::testing::ExitedWithCode (0), "");
 }
 
 TEST_F (ReaderTest, PathsThatAreNotUTF8KeepTheirBytes)
@@ -1047,6 +1375,31 @@ TEST_F (ReaderTest, STLLargeBinaryFileGivesTheSetOfOnePassInOrder)
     const float aNaN = std::numeric_limits<float>::quiet_NaN();
     std::memcpy (&aBinary[aBinary.size() - 2 - 4], &aNaN, sizeof (aNaN));
     ExpectFailure<ModelData_STLReader> (Write ("grid_nan.stl", aBinary), "NaN in the last triangle", "not a finite number");
+}
+
+// A number too large or too small for a double is out of range, not "not a number".
+TEST_F (ReaderTest, STLNumbersOutOfRangeAreToldSo)
+{
+    const struct Case
+    {
+        const char* Number;
+        std::string Expected;
+    } aCases[] = {
+        { "1e400",  "the number \"1e400\" is out of range at line 4" },
+        { "-1e400", "the number \"-1e400\" is out of range at line 4" },
+        { "1e-400", "the number \"1e-400\" is out of range at line 4" },
+        { "1e4x",   "\"1e4x\" is not a number at line 4" },
+    };
+    for (const Case& aCase : aCases) {
+        const std::string aPath = Write ("range.stl", std::string ("solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 ") + aCase.Number
+                                                          + " 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid s\n");
+        try {
+            ModelData_STLReader::Read (aPath);
+            ADD_FAILURE() << aCase.Number << ": no exception";
+        } catch (const Base_Exception& theError) {
+            EXPECT_NE (std::string (theError.What()).find (aCase.Expected), std::string::npos) << aCase.Number << ": " << theError.What();
+        }
+    }
 }
 
 TEST_F (ReaderTest, STLRealFileWhenInstalled)

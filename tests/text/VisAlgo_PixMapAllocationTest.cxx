@@ -3,6 +3,8 @@
 // pixels. The allocation is made to fail by limiting the address space of a
 // child process.
 
+#include <common/AddressSpaceLimit.hxx>
+
 #include <movri/VisAlgo_PixMap.hxx>
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_PixMap.hxx>
@@ -28,25 +30,10 @@ constexpr std::size_t THE_SIDE = 4096;
 //! Address space left to the child beyond what it uses: less than one image.
 constexpr rlim_t THE_SPARE_BYTES = 4u << 20;
 
-//! Limits the address space to what the process uses now plus the spare bytes.
-bool LimitAddressSpace()
-{
-    std::ifstream aStatus ("/proc/self/status");
-    std::string aLine;
-    while (std::getline (aStatus, aLine)) {
-        if (aLine.compare (0, 7, "VmSize:") == 0) {
-            const rlim_t aUsed = std::strtoull (aLine.c_str() + 7, nullptr, 10) * 1024u;
-            const rlimit aLimit = { aUsed + THE_SPARE_BYTES, aUsed + THE_SPARE_BYTES };
-            return setrlimit (RLIMIT_AS, &aLimit) == 0;
-        }
-    }
-    return false;
-}
-
 //! 0 when the conversion reports the allocation failure, else a code that says what happened.
 int ConvertWithoutRoom (const ModelData_PixMap& thePixMap)
 {
-    if (!LimitAddressSpace()) {
+    if (!movri_test::LimitAddressSpace (THE_SPARE_BYTES)) {
         return 4;
     }
     try {
