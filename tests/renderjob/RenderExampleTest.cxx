@@ -20,6 +20,7 @@
 #include <movri/core/ModelData_ShapeFactory.hxx>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
@@ -326,6 +327,7 @@ TEST (RenderMeshing, BodiesToMeshAreThoseWithoutAFineMeshAndShareNothingToMeshSi
 TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
 {
     const std::string aGood = WriteBRep ("good.brep", LShapedPair());
+    const std::string aFarPoint = WriteBRep ("point.brep", BRepBuilderAPI_MakeVertex (gp_Pnt (1000., 0., 0.)).Vertex());
     const std::string anEmptyMesh = Write ("empty.stl", "solid e\nendsolid e\n");
     const std::string aHugeMesh = Write ("huge.stl", "solid h\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"
                                                      "vertex 3e38 0 0\nvertex 0 3e38 0\nendloop\nendfacet\nendsolid h\n");
@@ -353,6 +355,7 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
     const Case aCases[] = {
         { "--size 64x48 " + aGood, 0, "" },
         { "--size 64x48 --demo drawing", 0, "" },
+        { "--size 64x48 " + aFarPoint, 0, "" },
         { anEmptyMesh, 1, "nothing to draw in " + anEmptyMesh },
         { anEmptyBRep, 1, "nothing to draw in " + anEmptyBRep },
         { aHugeMesh, 1, "nothing to draw in " + aHugeMesh },
@@ -588,6 +591,35 @@ TEST (RenderPicture, BlankIsEveryRowOneColour)
 
 // ---- framing -------------------------------------------------------------------
 
+namespace {
+
+//! The magenta background of the framing pictures.
+const ModelData_Color THE_KEY_COLOR (1.f, 0.f, 1.f, 1.f);
+
+//! The pixel box of what a picture on the key background shows; -1 when it shows nothing.
+struct DrawnBox
+{
+    int XMin = -1, XMax = -1, YMin = -1, YMax = -1;
+
+    explicit DrawnBox (const ModelData_PixMap& thePicture)
+    {
+        for (std::size_t y = 0; y < thePicture.Height(); ++y) {
+            for (std::size_t x = 0; x < thePicture.Width(); ++x) {
+                const Rgb aPixel = PixelAt (thePicture, x, y);
+                if (std::abs (aPixel[0] - 255) + aPixel[1] + std::abs (aPixel[2] - 255) <= 24) {
+                    continue;
+                }
+                XMin = XMin < 0 ? int (x) : std::min (XMin, int (x));
+                YMin = YMin < 0 ? int (y) : std::min (YMin, int (y));
+                XMax = std::max (XMax, int (x));
+                YMax = std::max (YMax, int (y));
+            }
+        }
+    }
+};
+
+}
+
 // An L-shaped pair of boxes seen from a corner does not fill its bounding box:
 // framed from geometry its silhouette is centred and fills the image along the
 // tighter side, without a render before the picture.
@@ -596,29 +628,17 @@ TEST (RenderFraming, LShapedPairIsCentredAndFillsTheImage)
     struct Case { ModelPrs_CameraPositionType View; unsigned int Width, Height; };
     const Case aCases[] = { { ModelPrs_CMT_Default, 320, 200 }, { ModelPrs_CMT_Default, 200, 320 },
                             { ModelPrs_CMT_Top, 300, 300 }, { ModelPrs_CMT_Front, 320, 240 } };
-    const ModelData_Color aKey (1.f, 0.f, 1.f, 1.f);
     for (const Case& aCase : aCases) {
         ExampleScene aScene (ModelOf (LShapedPair()), ModelPrs_DM_Shaded, aCase.Width, aCase.Height);
-        aScene.ViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (aKey, aKey));
+        aScene.ViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (THE_KEY_COLOR, THE_KEY_COLOR));
         RenderCamera aCamera;
         ASSERT_TRUE (FrameFromGeometry (aScene.Scene, aCase.View, aCase.Width, aCase.Height, aCamera));
         aScene.ViewPort.SetCameraView (aCamera.Eye, aCamera.Target, aCamera.Up);
         const ModelData_PixMap aPicture = aScene.ViewPort.GrabToPixMap();
         ASSERT_FALSE (aPicture.IsNull());
 
-        int aXMin = -1, aXMax = -1, aYMin = -1, aYMax = -1;
-        for (std::size_t y = 0; y < aPicture.Height(); ++y) {
-            for (std::size_t x = 0; x < aPicture.Width(); ++x) {
-                const Rgb aPixel = PixelAt (aPicture, x, y);
-                if (std::abs (aPixel[0] - 255) + aPixel[1] + std::abs (aPixel[2] - 255) <= 24) {
-                    continue;
-                }
-                aXMin = aXMin < 0 ? int (x) : std::min (aXMin, int (x));
-                aYMin = aYMin < 0 ? int (y) : std::min (aYMin, int (y));
-                aXMax = std::max (aXMax, int (x));
-                aYMax = std::max (aYMax, int (y));
-            }
-        }
+        const DrawnBox aDrawn (aPicture);
+        const int aXMin = aDrawn.XMin, aXMax = aDrawn.XMax, aYMin = aDrawn.YMin, aYMax = aDrawn.YMax;
         const std::string aWhat = "view " + std::to_string (aCase.View) + " " + std::to_string (aCase.Width) + "x"
                                 + std::to_string (aCase.Height);
         ASSERT_GE (aXMin, 0) << aWhat;
@@ -626,6 +646,29 @@ TEST (RenderFraming, LShapedPairIsCentredAndFillsTheImage)
         EXPECT_NEAR (0.5 * (aYMin + aYMax + 1), 0.5 * aCase.Height, 1.5) << aWhat;
         const double aFill = std::max ((aXMax - aXMin + 1) / double (aCase.Width), (aYMax - aYMin + 1) / double (aCase.Height));
         EXPECT_NEAR (aFill, THE_FRAMING_FILL, 0.015) << aWhat;
+    }
+}
+
+// A lone vertex has no extent to fill the image with: it is centred, near
+// the origin or far from it, and drawn.
+TEST (RenderFraming, ALonePointIsCentredWhereverItLies)
+{
+    const unsigned int aSide = 48;
+    for (const gp_Pnt& aPoint : { gp_Pnt (5., 5., 5.), gp_Pnt (1000., 0., 0.), gp_Pnt (-3e5, 2e6, 7e4) }) {
+        for (const ModelPrs_CameraPositionType aView : { ModelPrs_CMT_Default, ModelPrs_CMT_Top }) {
+            const std::string aWhat = "point " + std::to_string (aPoint.X()) + " " + std::to_string (aPoint.Y()) + " "
+                                    + std::to_string (aPoint.Z()) + " view " + std::to_string (aView);
+            ExampleScene aScene (ModelOf (BRepBuilderAPI_MakeVertex (aPoint).Vertex()), ModelPrs_DM_ShadedWithBoundaries, aSide, aSide);
+            aScene.ViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (THE_KEY_COLOR, THE_KEY_COLOR));
+            RenderCamera aCamera;
+            ASSERT_TRUE (FrameFromGeometry (aScene.Scene, aView, aSide, aSide, aCamera)) << aWhat;
+            aScene.ViewPort.SetCameraView (aCamera.Eye, aCamera.Target, aCamera.Up);
+            const DrawnBox aDrawn (aScene.ViewPort.GrabToPixMap());
+            ASSERT_GE (aDrawn.XMin, 0) << aWhat;
+            EXPECT_NEAR (0.5 * (aDrawn.XMin + aDrawn.XMax + 1), 0.5 * aSide, 1.5) << aWhat;
+            EXPECT_NEAR (0.5 * (aDrawn.YMin + aDrawn.YMax + 1), 0.5 * aSide, 1.5) << aWhat;
+            EXPECT_LT (aDrawn.XMax - aDrawn.XMin, 16) << aWhat << ": a point marker";
+        }
     }
 }
 
