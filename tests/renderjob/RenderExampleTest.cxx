@@ -32,6 +32,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -41,10 +43,18 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+// Xlib defines Status, None, Bool and friends: keep it last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#undef Status
 
 using namespace movri;
 
@@ -155,7 +165,7 @@ struct ExampleScene
 
 TEST (RenderArguments, AreCheckedWhole)
 {
-    struct Case { std::vector<const char*> Args; RenderArguments Result; unsigned int Width, Height; };
+    struct Case { std::vector<const char*> Args; RenderArguments Result; unsigned int Width, Height; std::string Message = ""; };
     const Case aCases[] = {
         { { "--size", "640x480" }, RenderArguments::Run, 640, 480 },
         { { "--size", "65536x1" }, RenderArguments::Run, 65536, 1 },
@@ -180,6 +190,19 @@ TEST (RenderArguments, AreCheckedWhole)
         { { "--size", "8x9", "--demo", "drawing" }, RenderArguments::Run, 8, 9 },
         { { "--demo", "plan" }, RenderArguments::Bad, 0, 0 },
         { { "--demo", "drawing", "a.stl" }, RenderArguments::Bad, 0, 0 },
+        // Digits beyond what any implementation renders are not malformed.
+        { { "--size", "99999999999x2" }, RenderArguments::Bad, 0, 0, "\"99999999999x2\" is beyond the limit of 65536 pixels per side" },
+        { { "--size", "2x1234567" }, RenderArguments::Bad, 0, 0, "is beyond the limit" },
+        { { "--size", "2x12345678x" }, RenderArguments::Bad, 0, 0, "wants WxH in whole pixels" },
+        // The image format is known from the extension before any work.
+        { { "--out", "picture.xyz" }, RenderArguments::Bad, 0, 0, "--out wants an image file ending in .png, .jpg, .jpeg, .bmp" },
+        { { "--out", "picture" }, RenderArguments::Bad, 0, 0, "got \"picture\"" },
+        { { "--out", "dir.png/picture" }, RenderArguments::Bad, 0, 0, "got \"dir.png/picture\"" },
+        { { "--out", "Picture.JPG" }, RenderArguments::Run, 1280, 960 },
+        // After "--" every argument is the model file.
+        { { "--size", "8x9", "--", "-model.stl" }, RenderArguments::Run, 8, 9 },
+        { { "--", "-a.stl", "-b.stl" }, RenderArguments::Bad, 0, 0, "more than one model file given" },
+        { { "-model.stl" }, RenderArguments::Bad, 0, 0, "unknown or incomplete option \"-model.stl\"" },
     };
     for (const Case& aCase : aCases) {
         std::vector<const char*> anArgv = { "render" };
@@ -197,7 +220,14 @@ TEST (RenderArguments, AreCheckedWhole)
             EXPECT_EQ (anOptions.Height, aCase.Height) << aText;
         }
         EXPECT_EQ (anErrors.str().empty(), aCase.Result != RenderArguments::Bad) << aText;
+        EXPECT_NE (anErrors.str().find (aCase.Message), std::string::npos) << aText << ": " << anErrors.str();
     }
+
+    const char* aDashed[] = { "render", "--", "--help" };
+    RenderOptions anOptions;
+    std::ostringstream anOutput, anErrors;
+    ASSERT_EQ (ParseRenderArguments (3, aDashed, anOptions, anOutput, anErrors), RenderArguments::Run);
+    EXPECT_EQ (anOptions.Model, "--help");
 }
 
 TEST (RenderArguments, DrawingDemoIsSeenFromTheTopUnlessAViewIsGiven)
@@ -350,6 +380,7 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
     aBuilder.MakeCompound (anEmptyCompound);
     const std::string anEmptyBRep = WriteBRep ("empty.brep", anEmptyCompound);
     const std::string anImage = Path ("out.png");
+    const std::string aDashed = WriteBRep ("-dashed.brep", LShapedPair());
 
     struct Case { std::string Args; int Status; std::string Message; };
     const Case aCases[] = {
@@ -363,7 +394,11 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
         { "--mode shaded " + aDenormal, 1, "nothing to draw in " + aDenormal },
         { aFlat, 1, "nothing to draw in " + aFlat },
         { Path ("missing.stl"), 1, "no such file" },
-        { "--size 4294967297x2 " + aGood, 2, "--size wants WxH" },
+        { "--size 4294967297x2 " + aGood, 2, "--size \"4294967297x2\" is beyond the limit" },
+        // Too small to show the model is not empty: the picture is written.
+        { "--size 1x1 " + aGood, 0, "" },
+        { "--size 3x2 " + aGood, 0, "" },
+        { "--size 64x48 -- " + aDashed, 0, "" },
         { "--size 60000x60000 " + aGood, 2, "larger than the OpenGL implementation renders (at most" },
         { "--frobnicate " + aGood, 2, "unknown or incomplete option" },
     };
@@ -397,8 +432,17 @@ TEST_F (RenderExample, BadModelPathsGetTheSameClearMessageFromTheViewerAndTheRen
     std::filesystem::create_directory (Path ("folder"));
     const std::string aStep = Write ("part.step", "ISO-10303-21;\n");
     const std::string anEmptyMesh = Write ("empty.stl", "solid e\nendsolid e\n");
+    ASSERT_EQ (::mkfifo (Path ("pipe.stl").c_str(), 0600), 0);
+    std::filesystem::create_symlink ("/dev/null", Path ("device.brep"));
+    std::filesystem::create_symlink (Path ("loop2.stl"), Path ("loop1.stl"));
+    std::filesystem::create_symlink (Path ("loop1.stl"), Path ("loop2.stl"));
     struct Case { std::string Model; std::string Message; };
     const Case aCases[] = {
+        { Path ("pipe.stl"), Path ("pipe.stl") + " is a named pipe, not a model file" },
+        { Path ("device.brep"), Path ("device.brep") + " is a link to a device, not a model file" },
+        { Path ("loop1.stl"), Path ("loop1.stl") + " is a link that leads round in a loop, not a model file" },
+        { Write ("nothing.stl", ""), Path ("nothing.stl") + " is empty" },
+        { Write ("nothing.brep", ""), Path ("nothing.brep") + " is empty" },
         { Path ("folder.brep"), Path ("folder.brep") + " is a directory, not a model file" },
         { Path ("folder"), Path ("folder") + " is a directory, not a model file" },
         { aStep, "unsupported file type \".step\" of " + aStep },
@@ -422,6 +466,12 @@ TEST_F (RenderExample, OutputFolderSizeAndDisplayAreToldInOneLineBeforeAnyWork)
     std::string anOutput;
     EXPECT_EQ (Run ("--out " + aNowhere + " " + Path ("missing.stl"), anOutput), RenderExit_Failed);
     EXPECT_EQ (anOutput, "render: cannot write " + aNowhere + ": the folder " + Path ("no/such/folder") + " does not exist\n");
+
+    // So is the image format: before the model is read, with the usage.
+    EXPECT_EQ (Run ("--out " + Path ("out.xyz") + " " + Path ("missing.stl"), anOutput), RenderExit_BadArgument);
+    EXPECT_EQ (anOutput.find ("render: --out wants an image file ending in .png, .jpg, .jpeg, .bmp"), 0u) << anOutput;
+    EXPECT_NE (anOutput.find ("\nusage: render"), std::string::npos) << anOutput;
+    EXPECT_EQ (anOutput.find ("no such file"), std::string::npos) << anOutput;
 
     // An empty side names the limit of this OpenGL implementation.
     ModelPrs_Scene aScene;
@@ -502,6 +552,160 @@ TEST_F (RenderExample, TheViewerShowsAnStlMesh)
     ASSERT_EQ (RunCommand (std::string (MOVRI_VIEWER_EXE) + " --frames 3 --screenshot " + aShot + " " + aCube, anOutput), 0) << anOutput;
     // The fitted cube covers a good part of the 800 x 600 window (the view cube alone is some 100 x 100).
     EXPECT_GT (GreyPixels (aShot), 40000) << anOutput;
+}
+
+TEST_F (RenderExample, TheViewersArgumentsAreCheckedBeforeAnyWork)
+{
+    const std::string aCube = Write ("cube.stl", CubeStl());
+    const std::string aDashed = Write ("-cube.stl", CubeStl());
+    const std::string aNowhere = Path ("no/such/folder/shot.png");
+    struct Case { std::string Args; int Status; std::string Message; };
+    const Case aCases[] = {
+        { "--help", 0, "usage: movri_viewer" },
+        { "--glx -h " + aCube, 0, "usage: movri_viewer" },
+        { "--frobnicate " + aCube, 2, "movri_viewer: unknown or incomplete option \"--frobnicate\"\nusage: movri_viewer" },
+        { aCube + " --frames", 2, "unknown or incomplete option \"--frames\"" },
+        { "--frames abc " + aCube, 2, "movri_viewer: --frames wants a whole number from 1, got \"abc\"\nusage: movri_viewer" },
+        { "--frames 0 " + aCube, 2, "got \"0\"" },
+        { "--frames -3 " + aCube, 2, "got \"-3\"" },
+        { aCube + " " + aCube, 2, "more than one model file given" },
+        { "--screenshot " + Path ("shot.xyz") + " " + aCube, 2, "--screenshot wants an image file ending in .png" },
+        { "--frames 1 --screenshot " + aNowhere + " " + aCube, 1,
+          "movri_viewer: cannot write " + aNowhere + ": the folder " + Path ("no/such/folder") + " does not exist" },
+        { "--frames 1 -- " + aDashed, 0, "" },
+    };
+    for (const Case& aCase : aCases) {
+        std::string anOutput;
+        EXPECT_EQ (RunCommand (std::string (MOVRI_VIEWER_EXE) + " " + aCase.Args, anOutput), aCase.Status) << aCase.Args << "\n" << anOutput;
+        EXPECT_NE (anOutput.find (aCase.Message), std::string::npos) << aCase.Args << "\n" << anOutput;
+    }
+}
+
+namespace {
+
+//! Waits for theCondition, polling an outside process or the X server, for
+//! at most theBound (a bound against hanging, not a measure of speed).
+template <typename Condition>
+bool WaitFor (const Condition& theCondition, std::chrono::seconds theBound)
+{
+    const auto anEnd = std::chrono::steady_clock::now() + theBound;
+    while (!theCondition()) {
+        if (std::chrono::steady_clock::now() > anEnd) {
+            return false;
+        }
+        std::this_thread::sleep_for (std::chrono::milliseconds (20));
+    }
+    return true;
+}
+
+//! How long a viewer may take to show its first frame, and to end after a key.
+constexpr std::chrono::seconds THE_VIEWER_BOUND (60);
+
+//! The viewer's window, found by the process that made it (_NET_WM_PID), once
+//! it is shown; 0 before.
+::Window ViewerWindow (Display* theDisplay, pid_t theProcess)
+{
+    const Atom aPidAtom = XInternAtom (theDisplay, "_NET_WM_PID", True);
+    ::Window aRoot = 0, aParent = 0, *aChildren = nullptr;
+    unsigned int aCount = 0;
+    if (aPidAtom == 0 || !XQueryTree (theDisplay, DefaultRootWindow (theDisplay), &aRoot, &aParent, &aChildren, &aCount)) {
+        return 0;
+    }
+    ::Window aFound = 0;
+    for (unsigned int i = 0; i < aCount && aFound == 0; ++i) {
+        Atom aType = 0;
+        int aFormat = 0;
+        unsigned long anItems = 0, aRest = 0;
+        unsigned char* aData = nullptr;
+        if (XGetWindowProperty (theDisplay, aChildren[i], aPidAtom, 0, 1, False, XA_CARDINAL, &aType, &aFormat, &anItems, &aRest, &aData) == Success
+            && aData != nullptr && anItems == 1 && *reinterpret_cast<unsigned long*> (aData) == static_cast<unsigned long> (theProcess)) {
+            XWindowAttributes anAttributes;
+            if (XGetWindowAttributes (theDisplay, aChildren[i], &anAttributes) && anAttributes.map_state == IsViewable) {
+                aFound = aChildren[i];
+            }
+        }
+        if (aData != nullptr) {
+            XFree (aData);
+        }
+    }
+    XFree (aChildren);
+    return aFound;
+}
+
+//! True once something other than black shows in the middle of the window.
+bool HasDrawn (Display* theDisplay, ::Window theWindow)
+{
+    XWindowAttributes anAttributes;
+    if (!XGetWindowAttributes (theDisplay, theWindow, &anAttributes)) {
+        return false;
+    }
+    XImage* anImage = XGetImage (theDisplay, theWindow, anAttributes.width / 2, anAttributes.height / 2, 1, 1, AllPlanes, ZPixmap);
+    if (anImage == nullptr) {
+        return false;
+    }
+    const bool isDrawn = XGetPixel (anImage, 0, 0) != 0;
+    XDestroyImage (anImage);
+    return isDrawn;
+}
+
+//! Sends a press and a release of theKey to the window, as a keyboard would.
+void SendKey (Display* theDisplay, ::Window theWindow, KeySym theKey)
+{
+    for (const int aType : { KeyPress, KeyRelease }) {
+        XEvent anEvent {};
+        anEvent.xkey.type = aType;
+        anEvent.xkey.display = theDisplay;
+        anEvent.xkey.window = theWindow;
+        anEvent.xkey.root = DefaultRootWindow (theDisplay);
+        anEvent.xkey.time = CurrentTime;
+        anEvent.xkey.x = anEvent.xkey.y = 1;
+        anEvent.xkey.same_screen = True;
+        anEvent.xkey.keycode = XKeysymToKeycode (theDisplay, theKey);
+        XSendEvent (theDisplay, theWindow, True, aType == KeyPress ? KeyPressMask : KeyReleaseMask, &anEvent);
+    }
+    XFlush (theDisplay);
+}
+
+}
+
+// Once the viewer has drawn and waits for events, q or Escape ends it at
+// once, without another event after the key.
+TEST_F (RenderExample, TheViewerEndsOnQOrEscapeAtOnce)
+{
+    const std::string aCube = Write ("cube.stl", CubeStl());
+    const std::string aLog = Path ("viewer.log");
+    Display* aDisplay = XOpenDisplay (nullptr);
+    ASSERT_NE (aDisplay, nullptr) << "needs an X server";
+    for (const KeySym aKey : { KeySym (XK_q), KeySym (XK_Escape) }) {
+        const std::string aName = XKeysymToString (aKey);
+        const pid_t aViewer = ::fork();
+        ASSERT_GE (aViewer, 0);
+        if (aViewer == 0) {
+            std::freopen (aLog.c_str(), "w", stdout);
+            std::freopen (aLog.c_str(), "a", stderr);
+            ::execl (MOVRI_VIEWER_EXE, MOVRI_VIEWER_EXE, aCube.c_str(), static_cast<char*> (nullptr));
+            std::_Exit (127);
+        }
+        ::Window aWindow = 0;
+        const bool isShown = WaitFor ([&]() {
+            aWindow = aWindow != 0 ? aWindow : ViewerWindow (aDisplay, aViewer);
+            return aWindow != 0 && HasDrawn (aDisplay, aWindow);
+        }, THE_VIEWER_BOUND);
+        int aStatus = 0;
+        if (isShown) {
+            SendKey (aDisplay, aWindow, aKey);
+            if (WaitFor ([&]() { return ::waitpid (aViewer, &aStatus, WNOHANG) == aViewer; }, THE_VIEWER_BOUND)) {
+                EXPECT_TRUE (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) << aName << ": status " << aStatus;
+                continue;
+            }
+        }
+        ::kill (aViewer, SIGKILL);
+        ::waitpid (aViewer, &aStatus, 0);
+        std::ifstream aStream (aLog);
+        ADD_FAILURE() << aName << ": " << (isShown ? "the viewer went on after the key" : "the viewer did not draw") << "\n"
+                      << std::string ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
+    }
+    XCloseDisplay (aDisplay);
 }
 
 // The bodies are meshed while the view opens: one solid placed twice is
