@@ -313,10 +313,18 @@ public:
     void Write (int theLevel, const Base_UTF16String& theText, const Base_LoggerLocationInfo& theLocation) override
     {
         static const std::string THE_OPERATION = "Scene events processing";
+        // How the library and OCCT tell memory that ran out in what they caught.
+        static const char* const THE_OUT_OF_MEMORY[] = { "[std::bad_alloc]", "out of memory", "malloc failed" };
         if (theLevel >= 4) {
             try {
-                if (theText.ToUTF8().compare (0, THE_OPERATION.size(), THE_OPERATION) == 0) {
+                const std::string aText = theText.ToUTF8();
+                if (aText.compare (0, THE_OPERATION.size(), THE_OPERATION) == 0) {
                     HasFailed = true;
+                }
+                for (const char* aSign : THE_OUT_OF_MEMORY) {
+                    if (aText.find (aSign) != std::string::npos) {
+                        HasRunOutOfMemory = true;
+                    }
                 }
             } catch (...) {
                 HasFailed = true;  // a record that cannot even be read is no good sign either
@@ -328,6 +336,7 @@ public:
     }
 
     std::atomic<bool> HasFailed { false };
+    std::atomic<bool> HasRunOutOfMemory { false };
 
 private:
     std::shared_ptr<Base_LoggerSink> myNext;
@@ -347,6 +356,11 @@ RenderFailureWatch::~RenderFailureWatch()
 bool RenderFailureWatch::HasFailed() const
 {
     return mySink->HasFailed.load();
+}
+
+bool RenderFailureWatch::HasRunOutOfMemory() const
+{
+    return mySink->HasRunOutOfMemory.load();
 }
 
 namespace {
@@ -737,6 +751,11 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             return aDone (RenderExit_Failed);
         }
         aProgress.Step ("building presentations 100 %");
+        if (aWatch.HasRunOutOfMemory()) {
+            // What is shown would lack what could not be built.
+            theErrors << THE_NAME << ": memory ran out for " << aSource << "\n";
+            return aDone (RenderExit_Failed);
+        }
         if (aWatch.HasFailed() || !IsDrawableBox (VisibleSceneBox (aScene))) {
             theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
             return aDone (RenderExit_Failed);

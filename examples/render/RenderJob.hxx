@@ -64,6 +64,9 @@ public:
     RenderFailureWatch& operator= (const RenderFailureWatch&) = delete;
 
     bool HasFailed() const;
+    //! Whether a failure record (level 4) told that memory ran out, in what
+    //! the library or OCCT caught (a presentation that could not be built).
+    bool HasRunOutOfMemory() const;
 
 private:
     class Sink;

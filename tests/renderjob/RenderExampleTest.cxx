@@ -278,10 +278,26 @@ TEST (RenderFailureWatch, NotesSceneEventFailuresOnly)
         EXPECT_FALSE (aWatch.HasFailed());
         MOVRI_LOG (4, "Scene events processing failure [Bnd_Box is void]");
         EXPECT_TRUE (aWatch.HasFailed());
+        EXPECT_FALSE (aWatch.HasRunOutOfMemory());
     }
     EXPECT_EQ (Base_Logger::GlobalInstance().Sink(), aHostSink) << "the host's sink is back";
     Base_Logger::GlobalInstance().SetSink (nullptr);
     EXPECT_EQ (aHostSink->Count, 3);
+}
+
+// Memory that ran out where the library or OCCT caught it (a presentation
+// that could not be built), however it is told, fails the job as such.
+TEST (RenderFailureWatch, NotesMemoryThatRanOut)
+{
+    for (const char* aRecord : { "PresentationBuilder exception [std::bad_alloc]", "ModelPrs_Scene::Update: out of memory",
+                                 "Display failure [Standard_MMgrRaw::Allocate(): malloc failed]" }) {
+        const RenderFailureWatch aWatch;
+        MOVRI_LOG (3, aRecord);
+        EXPECT_FALSE (aWatch.HasRunOutOfMemory()) << "a warning: " << aRecord;
+        MOVRI_LOG (4, aRecord);
+        EXPECT_TRUE (aWatch.HasRunOutOfMemory()) << aRecord;
+        EXPECT_FALSE (aWatch.HasFailed()) << aRecord;
+    }
 }
 
 // While the view opens its records are kept quiet; those of the thread that
@@ -456,6 +472,39 @@ TEST_F (RenderExample, BadModelPathsGetTheSameClearMessageFromTheViewerAndTheRen
         const std::string aMessage = LastMessage (aRendered, "render");
         EXPECT_NE (aMessage.find (aCase.Message), std::string::npos) << aRendered;
         EXPECT_EQ (LastMessage (aViewed, "movri_viewer"), aMessage) << aViewed;
+    }
+}
+
+//! Address space that either program is given, in KiB for the shell's
+//! ulimit: more than a render through Mesa reserves, less than the file below.
+constexpr unsigned long long THE_ADDRESS_SPACE_KIB = 8ull << 20;
+//! A file far larger than that address space (sparse: it takes no disk room).
+constexpr std::uintmax_t THE_HUGE_FILE_BYTES = 64ull << 30;
+
+// Memory that runs out, here for a file larger than the address space, ends
+// both programs with one line that says so for the file, and exit status 1.
+TEST_F (RenderExample, MemoryThatRunsOutIsToldInOneLineForTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than this test leaves";
+#endif
+    const std::string aHuge = Write ("huge.stl", "");
+    std::filesystem::resize_file (aHuge, THE_HUGE_FILE_BYTES);
+    const std::string aLimit = "ulimit -v " + std::to_string (THE_ADDRESS_SPACE_KIB) + " && ";
+    struct Case { std::string Program, Command; };
+    const Case aCases[] = { { "render", std::string (MOVRI_RENDER_EXE) + " --out " + Path ("out.png") },
+                            { "movri_viewer", std::string (MOVRI_VIEWER_EXE) + " --frames 1" } };
+    for (const Case& aCase : aCases) {
+        std::string anOutput;
+        EXPECT_EQ (RunCommand (aLimit + aCase.Command + " " + aHuge, anOutput), 1) << anOutput;
+        // One line besides the progress lines.
+        std::istringstream aLines (anOutput);
+        int aMessages = 0;
+        for (std::string aLine; std::getline (aLines, aLine);) {
+            aMessages += aLine.find (aCase.Program + ": [") == 0 ? 0 : 1;
+        }
+        EXPECT_EQ (aMessages, 1) << anOutput;
+        EXPECT_EQ (LastMessage (anOutput, aCase.Program), "memory ran out for " + aHuge) << anOutput;
     }
 }
 
