@@ -43,6 +43,8 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -727,14 +729,17 @@ TEST_F (RenderExample, TheViewerEndsOnQOrEscapeAtOnce)
     ASSERT_NE (aDisplay, nullptr) << "needs an X server";
     for (const KeySym aKey : { KeySym (XK_q), KeySym (XK_Escape) }) {
         const std::string aName = XKeysymToString (aKey);
-        const pid_t aViewer = ::fork();
-        ASSERT_GE (aViewer, 0);
-        if (aViewer == 0) {
-            std::freopen (aLog.c_str(), "w", stdout);
-            std::freopen (aLog.c_str(), "a", stderr);
-            ::execl (MOVRI_VIEWER_EXE, MOVRI_VIEWER_EXE, aCube.c_str(), static_cast<char*> (nullptr));
-            std::_Exit (127);
-        }
+        // What the viewer prints goes to its log, told when it fails.
+        posix_spawn_file_actions_t anActions;
+        posix_spawn_file_actions_init (&anActions);
+        posix_spawn_file_actions_addopen (&anActions, STDOUT_FILENO, aLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2 (&anActions, STDOUT_FILENO, STDERR_FILENO);
+        std::string aProgram = MOVRI_VIEWER_EXE, aModel = aCube;
+        char* anArgv[] = { &aProgram[0], &aModel[0], nullptr };
+        pid_t aViewer = 0;
+        const int aSpawned = ::posix_spawn (&aViewer, aProgram.c_str(), &anActions, nullptr, anArgv, environ);
+        posix_spawn_file_actions_destroy (&anActions);
+        ASSERT_EQ (aSpawned, 0);
         ::Window aWindow = 0;
         const bool isShown = WaitFor ([&]() {
             aWindow = aWindow != 0 ? aWindow : ViewerWindow (aDisplay, aViewer);
