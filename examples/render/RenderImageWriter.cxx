@@ -161,7 +161,8 @@ bool WritePng (const ModelData_PixMap& thePixMap, const std::string& thePath, st
 
 //! The image formats written: PNG here, the others through OCCT's image
 //! writer (FreeImage).
-const char* const THE_IMAGE_EXTENSIONS[] = { ".png", ".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".tiff", ".ppm", ".pgm",
+const char* const THE_PNG_EXTENSION = ".png";
+const char* const THE_IMAGE_EXTENSIONS[] = { THE_PNG_EXTENSION, ".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".tiff", ".ppm", ".pgm",
                                              ".tga", ".webp", ".exr", ".jp2", ".j2k" };
 
 //! The extension of the file name in thePath, lower case with its dot; empty without one.
@@ -179,7 +180,7 @@ std::string LowerExtension (const std::string& thePath)
 
 bool IsPng (const std::string& thePath)
 {
-    return LowerExtension (thePath) == THE_IMAGE_EXTENSIONS[0];
+    return LowerExtension (thePath) == THE_PNG_EXTENSION;
 }
 
 bool WriteWithOCCT (const ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError)
@@ -222,8 +223,10 @@ std::string ImageFormatError (const std::string& theOption, const std::string& t
         return std::string();
     }
     std::string aMessage = theOption + " wants an image file ending in";
+    const char* aSeparator = " ";
     for (const char* anImageExt : THE_IMAGE_EXTENSIONS) {
-        aMessage += std::string (anImageExt == THE_IMAGE_EXTENSIONS[0] ? " " : ", ") + anImageExt;
+        aMessage += aSeparator + std::string (anImageExt);
+        aSeparator = ", ";
     }
     return aMessage + " (any case), got \"" + thePath + "\"";
 }

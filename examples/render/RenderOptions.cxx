@@ -86,7 +86,7 @@ void PrintRenderUsage (std::ostream& theStream)
                  "  --help, -h    this text\n"
                  "  --            the next argument is the model file, even one starting with \"-\"\n"
                  "Exit status: 0 when the image was written, 1 when the model cannot be read, has\n"
-                 "nothing to draw or rendering fails, 2 for bad arguments.\n";
+                 "nothing to draw, memory runs out or rendering fails, 2 for bad arguments.\n";
 }
 
 std::string ModelArgumentError (const std::string& thePath, bool theIsFirst)
