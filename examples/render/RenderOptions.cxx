@@ -29,14 +29,9 @@ bool ParseColor (const std::string& theText, ModelData_Color& theColor)
 //! knows the OpenGL implementation's limit (see RenderSizeError).
 constexpr std::size_t THE_SIDE_DIGITS = 6;
 
-bool IsDigits (const std::string& theText)
-{
-    return !theText.empty() && std::all_of (theText.begin(), theText.end(), [] (char c) { return c >= '0' && c <= '9'; });
-}
-
 ImageSizeText ParseSide (const std::string& theText, unsigned int& theSide)
 {
-    if (!IsDigits (theText)) {
+    if (!IsDecimalDigits (theText)) {
         return ImageSizeText::Malformed;
     }
     if (theText.size() > THE_SIDE_DIGITS) {
@@ -46,6 +41,11 @@ ImageSizeText ParseSide (const std::string& theText, unsigned int& theSide)
     return ImageSizeText::Good;
 }
 
+}
+
+bool IsDecimalDigits (const std::string& theText)
+{
+    return !theText.empty() && std::all_of (theText.begin(), theText.end(), [] (char c) { return c >= '0' && c <= '9'; });
 }
 
 ImageSizeText ParseImageSize (const std::string& theText, unsigned int& theWidth, unsigned int& theHeight)

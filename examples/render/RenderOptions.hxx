@@ -45,6 +45,9 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
 
 void PrintRenderUsage (std::ostream& theStream);
 
+//! True for a text of one or more decimal digits and nothing else (no sign, no space).
+bool IsDecimalDigits (const std::string& theText);
+
 //! What a "WxH" text holds.
 enum class ImageSizeText
 {

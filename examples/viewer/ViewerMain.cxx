@@ -48,7 +48,6 @@
 #include <movri/core/ModelData_Axis3Placement.hxx>
 #include <movri/core/ModelData_Plane.hxx>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,8 +108,7 @@ void PrintViewerUsage (std::ostream& theStream)
 //! A --frames value: 1 or more, in digits.
 bool ParseFrames (const std::string& theText, long& theFrames)
 {
-    if (theText.empty() || theText.size() > THE_FRAMES_DIGITS
-        || !std::all_of (theText.begin(), theText.end(), [] (char c) { return c >= '0' && c <= '9'; })) {
+    if (!IsDecimalDigits (theText) || theText.size() > THE_FRAMES_DIGITS) {
         return false;
     }
     theFrames = std::atol (theText.c_str());
