@@ -415,6 +415,11 @@ ModelData_Model ReadRenderModel (const std::string& thePath)
     throw Base_Exception ("unsupported file type \"" + anExt + "\" of " + thePath + " (expected .brep, .rle or .stl)");
 }
 
+std::string MemoryRanOutMessage (const std::string& theSource)
+{
+    return "memory ran out for " + theSource;
+}
+
 std::string CurrentFailureMessage (const std::string& theSource)
 {
     try {
@@ -422,9 +427,9 @@ std::string CurrentFailureMessage (const std::string& theSource)
     } catch (const Base_Exception& anException) {
         return anException.What();
     } catch (const std::bad_alloc&) {
-        return "memory ran out for " + theSource;
+        return MemoryRanOutMessage (theSource);
     } catch (const Standard_OutOfMemory&) {
-        return "memory ran out for " + theSource;
+        return MemoryRanOutMessage (theSource);
     } catch (const Standard_Failure& aFailure) {
         return "the work on " + theSource + " failed: " + aFailure.GetMessageString() + " (" + aFailure.DynamicType()->Name() + ")";
     } catch (const std::exception& anException) {
@@ -753,7 +758,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         aProgress.Step ("building presentations 100 %");
         if (aWatch.HasRunOutOfMemory()) {
             // What is shown would lack what could not be built.
-            theErrors << THE_NAME << ": memory ran out for " << aSource << "\n";
+            theErrors << THE_NAME << ": " << MemoryRanOutMessage (aSource) << "\n";
             return aDone (RenderExit_Failed);
         }
         if (aWatch.HasFailed() || !IsDrawableBox (VisibleSceneBox (aScene))) {

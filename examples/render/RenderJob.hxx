@@ -118,6 +118,9 @@ bool AreMeshableSideBySide (const std::vector<RenderBodyToMesh>& theBodies);
 //! reads its files here too).
 movri::ModelData_Model ReadRenderModel (const std::string& thePath);
 
+//! The message for memory that ran out while theSource was read, built or drawn.
+std::string MemoryRanOutMessage (const std::string& theSource);
+
 //! The one-line message for the exception being handled (call it in a catch
 //! block): a Base_Exception's own text; for memory that ran out, in the
 //! library or in OCCT, that it ran out for theSource (the file or the demo);

@@ -340,8 +340,17 @@ int main (int theArgc, char** theArgv)
         if (!aViewPort.AttachToScene (aScene) || !aViewPort.Initialize()) {
             throw Base_Exception ("the view port could not be initialised");
         }
-        aScene.Update();
-        aScene.Wait();
+        bool hasRunOutOfMemory = false;
+        {
+            const RenderFailureWatch aWatch;
+            aScene.Update();
+            aScene.Wait();
+            hasRunOutOfMemory = aWatch.HasRunOutOfMemory();
+        }
+        if (hasRunOutOfMemory) {
+            // What would be shown lacks what could not be built.
+            throw Base_Exception (MemoryRanOutMessage (aSource));
+        }
         if (!IsDrawableBox (VisibleSceneBox (aScene))) {
             throw Base_Exception ("nothing to draw in " + aSource);
         }

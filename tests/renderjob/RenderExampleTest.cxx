@@ -7,6 +7,7 @@
 #include "RenderOptions.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_OCCOpenGlPrimitiveArray.hxx>
 #include <movri/ModelPrs_OCCRendererBackend.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_Scene.hxx>
@@ -508,6 +509,27 @@ TEST_F (RenderExample, MemoryThatRunsOutIsToldInOneLineForTheFile)
         EXPECT_EQ (aMessages, 1) << anOutput;
         EXPECT_EQ (LastMessage (anOutput, aCase.Program), "memory ran out for " + aHuge) << anOutput;
     }
+}
+
+// Memory that runs out while the presentations are built, where the library
+// catches it and shows the rest, fails the job as such: the picture would
+// lack what could not be built.
+TEST_F (RenderExample, MemoryThatRunsOutInThePresentationsFailsTheJob)
+{
+    ::setenv ("MOVRI_VANTIL_NEW_RENDERER", "true", 1);
+    RenderOptions anOptions;
+    anOptions.Model = WriteBRep ("good.brep", LShapedPair());
+    anOptions.Out = Path ("job.png");
+    anOptions.Width = 64;
+    anOptions.Height = 48;
+    std::ostringstream anErrors;
+    internal::ModelPrs_OCCOpenGlPrimitiveArray::SetFailingAllocations (true);
+    const int aStatus = RunRender (anOptions, anErrors);
+    internal::ModelPrs_OCCOpenGlPrimitiveArray::SetFailingAllocations (false);
+    ::unsetenv ("MOVRI_VANTIL_NEW_RENDERER");
+    EXPECT_EQ (aStatus, RenderExit_Failed);
+    EXPECT_EQ (anErrors.str(), "render: memory ran out for " + anOptions.Model + "\n");
+    EXPECT_FALSE (std::filesystem::exists (anOptions.Out));
 }
 
 TEST_F (RenderExample, OutputFolderSizeAndDisplayAreToldInOneLineBeforeAnyWork)
