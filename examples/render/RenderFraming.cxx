@@ -41,6 +41,11 @@ namespace {
 constexpr double THE_CAMERA_FOVY = 45.;
 //! Points taken along an edge without faces.
 constexpr int THE_EDGE_SAMPLES = 64;
+//! Least visible height, in model units, around content without an extent
+//! across the view (a lone vertex, a line seen end on); it is drawn at a size
+//! of its own, so any height shows it. Far from the origin the height grows
+//! with the distance, which single-precision projection still resolves there.
+constexpr double THE_POINT_VIEW_HEIGHT = 1.;
 
 //! Screen axes of a standard orientation, as OCCT's SetProj sets them with Z up.
 struct ViewAxes
@@ -273,24 +278,27 @@ bool FrameFromGeometry (const ModelPrs_Scene&       theScene,
                                  << " left out of the framing: OCCT cannot evaluate " << (aVisitor.NbLeftOut() == 1 ? "its" : "their")
                                  << " geometry");
     }
-    if (anExtent.IsEmpty() || !(anExtent.Size (0) > 0. || anExtent.Size (1) > 0.)) {
+    if (anExtent.IsEmpty()) {
         return false;
     }
+    const gp_XYZ aCentre = anAxes.Right * anExtent.Centre (0) + anAxes.Up * anExtent.Centre (1)
+                         + anAxes.Direction * anExtent.Centre (2);
 
     // The visible height that holds the silhouette at the wanted fill on both sides.
     const double anAspect = double (theWidth) / double (theHeight);
-    const double aHeight = std::max (anExtent.Size (1), anExtent.Size (0) / anAspect) / THE_FRAMING_FILL;
+    double aHeight = std::max (anExtent.Size (1), anExtent.Size (0) / anAspect) / THE_FRAMING_FILL;
+    if (!(aHeight > 0.)) {
+        aHeight = std::max (THE_POINT_VIEW_HEIGHT, aCentre.Modulus());
+    }
     // An orthographic camera's scale is the extent along the image's tighter side.
     const double aScale = anAspect >= 1. ? aHeight : aHeight * anAspect;
     const double aDistance = aScale / (2. * std::tan (THE_CAMERA_FOVY * M_PI / 360.));
-    const gp_XYZ aTarget = anAxes.Right * anExtent.Centre (0) + anAxes.Up * anExtent.Centre (1)
-                         + anAxes.Direction * anExtent.Centre (2);
-    const gp_XYZ anEye = aTarget - anAxes.Direction * aDistance;
-    if (!(aDistance > 0.) || !std::isfinite (aDistance) || !std::isfinite (anEye.Modulus()) || !std::isfinite (aTarget.Modulus())) {
+    const gp_XYZ anEye = aCentre - anAxes.Direction * aDistance;
+    if (!(aDistance > 0.) || !std::isfinite (aDistance) || !std::isfinite (anEye.Modulus()) || !std::isfinite (aCentre.Modulus())) {
         return false;
     }
     theCamera.Eye = ModelData_Point (anEye.X(), anEye.Y(), anEye.Z());
-    theCamera.Target = ModelData_Point (aTarget.X(), aTarget.Y(), aTarget.Z());
+    theCamera.Target = ModelData_Point (aCentre.X(), aCentre.Y(), aCentre.Z());
     theCamera.Up = ModelData_Direction (anAxes.Up.X(), anAxes.Up.Y(), anAxes.Up.Z());
     return true;
 }

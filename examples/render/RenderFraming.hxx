@@ -22,7 +22,8 @@ constexpr double THE_FRAMING_FILL = 0.94;
 
 //! Frames what the scene shows in an orthographic view of the standard
 //! orientation: the silhouette is centred and fills THE_FRAMING_FILL of the
-//! image along its tighter side.
+//! image along its tighter side. Content without an extent across the view
+//! (a lone point) is centred.
 //!
 //! The silhouette is measured from geometry, in the view's projection: the
 //! mesh vertices of B-rep faces (as the presentations left them), points along
@@ -31,7 +32,7 @@ constexpr double THE_FRAMING_FILL = 0.94;
 //! Faces and edges whose geometry OCCT cannot evaluate are left out, told in
 //! one line of the library's log (level 3).
 //! Call it after ModelPrs_Scene::Update and Wait. Renders nothing. False, with
-//! the camera untouched, when there is nothing with an extent to frame.
+//! the camera untouched, when there is nothing to frame.
 bool FrameFromGeometry (const movri::ModelPrs_Scene&       theScene,
                         movri::ModelPrs_CameraPositionType theView,
                         unsigned int                       theWidth,

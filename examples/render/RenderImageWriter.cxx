@@ -159,14 +159,28 @@ bool WritePng (const ModelData_PixMap& thePixMap, const std::string& thePath, st
     return true;
 }
 
+//! The image formats written: PNG here, the others through OCCT's image
+//! writer (FreeImage).
+const char* const THE_PNG_EXTENSION = ".png";
+const char* const THE_IMAGE_EXTENSIONS[] = { THE_PNG_EXTENSION, ".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".tiff", ".ppm", ".pgm",
+                                             ".tga", ".webp", ".exr", ".jp2", ".j2k" };
+
+//! The extension of the file name in thePath, lower case with its dot; empty without one.
+std::string LowerExtension (const std::string& thePath)
+{
+    const std::size_t aDot = thePath.find_last_of ('.');
+    const std::size_t aSlash = thePath.find_last_of ('/');
+    if (aDot == std::string::npos || (aSlash != std::string::npos && aDot < aSlash)) {
+        return std::string();
+    }
+    std::string anExt = thePath.substr (aDot);
+    std::transform (anExt.begin(), anExt.end(), anExt.begin(), [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
+    return anExt;
+}
+
 bool IsPng (const std::string& thePath)
 {
-    if (thePath.size() < 4) {
-        return false;
-    }
-    std::string anExt = thePath.substr (thePath.size() - 4);
-    std::transform (anExt.begin(), anExt.end(), anExt.begin(), [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
-    return anExt == ".png";
+    return LowerExtension (thePath) == THE_PNG_EXTENSION;
 }
 
 bool WriteWithOCCT (const ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError)
@@ -200,4 +214,19 @@ bool WriteRenderImage (const ModelData_PixMap& thePixMap, const std::string& the
         return false;
     }
     return IsPng (thePath) ? WritePng (thePixMap, thePath, theError) : WriteWithOCCT (thePixMap, thePath, theError);
+}
+
+std::string ImageFormatError (const std::string& theOption, const std::string& thePath)
+{
+    const std::string anExt = LowerExtension (thePath);
+    if (std::find (std::begin (THE_IMAGE_EXTENSIONS), std::end (THE_IMAGE_EXTENSIONS), anExt) != std::end (THE_IMAGE_EXTENSIONS)) {
+        return std::string();
+    }
+    std::string aMessage = theOption + " wants an image file ending in";
+    const char* aSeparator = " ";
+    for (const char* anImageExt : THE_IMAGE_EXTENSIONS) {
+        aMessage += aSeparator + std::string (anImageExt);
+        aSeparator = ", ";
+    }
+    return aMessage + " (any case), got \"" + thePath + "\"";
 }

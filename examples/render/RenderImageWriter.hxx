@@ -15,4 +15,9 @@ class ModelData_PixMap;
 //! pixmap is empty or the file cannot be written; a partly written file is removed.
 bool WriteRenderImage (const movri::ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError);
 
+//! Empty when thePath ends in an extension (any case) of an image format the
+//! writers here and OCCT's write, else the message for the option theOption
+//! (such as "--out"), naming the extensions. Checked before any work.
+std::string ImageFormatError (const std::string& theOption, const std::string& thePath);
+
 #endif

@@ -40,6 +40,7 @@
 #include <movri/core/ModelData_IndexedTriangleSet.hxx>
 
 #include <OSD_Parallel.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -55,6 +56,7 @@
 #include <iomanip>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <ostream>
 #include <thread>
 #include <unordered_set>
@@ -311,10 +313,18 @@ public:
     void Write (int theLevel, const Base_UTF16String& theText, const Base_LoggerLocationInfo& theLocation) override
     {
         static const std::string THE_OPERATION = "Scene events processing";
+        // How the library and OCCT tell memory that ran out in what they caught.
+        static const char* const THE_OUT_OF_MEMORY[] = { "[std::bad_alloc]", "out of memory", "malloc failed" };
         if (theLevel >= 4) {
             try {
-                if (theText.ToUTF8().compare (0, THE_OPERATION.size(), THE_OPERATION) == 0) {
+                const std::string aText = theText.ToUTF8();
+                if (aText.compare (0, THE_OPERATION.size(), THE_OPERATION) == 0) {
                     HasFailed = true;
+                }
+                for (const char* aSign : THE_OUT_OF_MEMORY) {
+                    if (aText.find (aSign) != std::string::npos) {
+                        HasRunOutOfMemory = true;
+                    }
                 }
             } catch (...) {
                 HasFailed = true;  // a record that cannot even be read is no good sign either
@@ -326,6 +336,7 @@ public:
     }
 
     std::atomic<bool> HasFailed { false };
+    std::atomic<bool> HasRunOutOfMemory { false };
 
 private:
     std::shared_ptr<Base_LoggerSink> myNext;
@@ -347,14 +358,51 @@ bool RenderFailureWatch::HasFailed() const
     return mySink->HasFailed.load();
 }
 
+bool RenderFailureWatch::HasRunOutOfMemory() const
+{
+    return mySink->HasRunOutOfMemory.load();
+}
+
+namespace {
+
+//! Empty when thePath is a file with content, is missing or cannot be looked
+//! at (the readers tell those); else what the path is instead.
+std::string ModelFileKindError (const std::string& thePath)
+{
+    namespace fs = std::filesystem;
+    const fs::path aPath = fs::u8path (thePath);
+    std::error_code anError;
+    const fs::file_status aStatus = fs::status (aPath, anError);
+    if (anError == std::errc::too_many_symbolic_link_levels) {
+        return thePath + " is a link that leads round in a loop, not a model file";
+    }
+    const char* aKind = nullptr;
+    switch (aStatus.type()) {
+        case fs::file_type::directory: aKind = "a directory"; break;
+        case fs::file_type::fifo:      aKind = "a named pipe"; break;
+        case fs::file_type::socket:    aKind = "a socket"; break;
+        case fs::file_type::character:
+        case fs::file_type::block:     aKind = "a device"; break;
+        case fs::file_type::regular:
+            return fs::file_size (aPath, anError) == 0 && !anError ? thePath + " is empty" : std::string();
+        default:
+            // Missing or unreadable: the reader names it.
+            return std::string();
+    }
+    const bool isLink = fs::is_symlink (fs::symlink_status (aPath, anError));
+    return thePath + " is " + (isLink ? "a link to " : "") + aKind + ", not a model file (expected .brep, .rle or .stl)";
+}
+
+}
+
 ModelData_Model ReadRenderModel (const std::string& thePath)
 {
     if (thePath.empty()) {
         return MakeDemoAssembly();
     }
-    std::error_code anError;
-    if (std::filesystem::is_directory (std::filesystem::u8path (thePath), anError)) {
-        throw Base_Exception (thePath + " is a directory, not a model file (expected .brep, .rle or .stl)");
+    const std::string aKindError = ModelFileKindError (thePath);
+    if (!aKindError.empty()) {
+        throw Base_Exception (aKindError);
     }
     const std::size_t aDot = thePath.find_last_of ('.');
     const std::string anExt = aDot == std::string::npos ? std::string() : Lower (thePath.substr (aDot));
@@ -365,6 +413,30 @@ ModelData_Model ReadRenderModel (const std::string& thePath)
         return ModelData_BRepReader::Read (thePath);
     }
     throw Base_Exception ("unsupported file type \"" + anExt + "\" of " + thePath + " (expected .brep, .rle or .stl)");
+}
+
+std::string MemoryRanOutMessage (const std::string& theSource)
+{
+    return "memory ran out for " + theSource;
+}
+
+std::string CurrentFailureMessage (const std::string& theSource)
+{
+    try {
+        throw;
+    } catch (const Base_Exception& anException) {
+        return anException.What();
+    } catch (const std::bad_alloc&) {
+        return MemoryRanOutMessage (theSource);
+    } catch (const Standard_OutOfMemory&) {
+        return MemoryRanOutMessage (theSource);
+    } catch (const Standard_Failure& aFailure) {
+        return "the work on " + theSource + " failed: " + aFailure.GetMessageString() + " (" + aFailure.DynamicType()->Name() + ")";
+    } catch (const std::exception& anException) {
+        return "the work on " + theSource + " failed: " + anException.what();
+    } catch (...) {
+        return "the work on " + theSource + " failed";
+    }
 }
 
 std::string RenderSizeError (unsigned int theWidth, unsigned int theHeight)
@@ -446,6 +518,11 @@ bool IsBlankPicture (const ModelData_PixMap& thePicture)
         }
     }
     return true;
+}
+
+bool ShowsFramingMargin (unsigned int theWidth)
+{
+    return theWidth * (1. - THE_FRAMING_FILL) / 2. >= 1.;
 }
 
 ModelData_Box VisibleSceneBox (const ModelPrs_Scene& theScene)
@@ -679,6 +756,11 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             return aDone (RenderExit_Failed);
         }
         aProgress.Step ("building presentations 100 %");
+        if (aWatch.HasRunOutOfMemory()) {
+            // What is shown would lack what could not be built.
+            theErrors << THE_NAME << ": " << MemoryRanOutMessage (aSource) << "\n";
+            return aDone (RenderExit_Failed);
+        }
         if (aWatch.HasFailed() || !IsDrawableBox (VisibleSceneBox (aScene))) {
             theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
             return aDone (RenderExit_Failed);
@@ -701,7 +783,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             theErrors << THE_NAME << ": rendering failed\n";
             return aDone (RenderExit_Failed);
         }
-        if (IsBlankPicture (aPicture)) {
+        if (ShowsFramingMargin (theOptions.Width) && IsBlankPicture (aPicture)) {
             // Content too small, flat or far to show, as the box cannot tell.
             theErrors << THE_NAME << ": nothing to draw in " << aSource << "\n";
             return aDone (RenderExit_Failed);
@@ -714,8 +796,8 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         }
         aProgress.Step ("wrote " + theOptions.Out);
         return aDone (RenderExit_Written);
-    } catch (const Base_Exception& anException) {
-        theErrors << THE_NAME << ": " << anException.What() << "\n";
+    } catch (...) {
+        theErrors << THE_NAME << ": " << CurrentFailureMessage (aSource) << "\n";
         return aDone (RenderExit_Failed);
     }
 }

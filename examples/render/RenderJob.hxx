@@ -64,6 +64,9 @@ public:
     RenderFailureWatch& operator= (const RenderFailureWatch&) = delete;
 
     bool HasFailed() const;
+    //! Whether a failure record (level 4) told that memory ran out, in what
+    //! the library or OCCT caught (a presentation that could not be built).
+    bool HasRunOutOfMemory() const;
 
 private:
     class Sink;
@@ -109,9 +112,21 @@ std::vector<RenderBodyToMesh> RenderBodiesToMesh (const movri::ModelPrs_SceneNod
 bool AreMeshableSideBySide (const std::vector<RenderBodyToMesh>& theBodies);
 
 //! Reads a .brep/.rle or .stl file, or builds the demo assembly for an empty path.
-//! Throws Base_Exception for files that cannot be read, a directory or another
-//! file type (the viewer example reads its files here too).
+//! Throws Base_Exception for files that cannot be read, for an empty file, for
+//! what is not a file (a directory, a named pipe, a socket or a device, also
+//! through a link; a link loop) and for another file type (the viewer example
+//! reads its files here too).
 movri::ModelData_Model ReadRenderModel (const std::string& thePath);
+
+//! The message for memory that ran out while theSource was read, built or drawn.
+std::string MemoryRanOutMessage (const std::string& theSource);
+
+//! The one-line message for the exception being handled (call it in a catch
+//! block): a Base_Exception's own text; for memory that ran out, in the
+//! library or in OCCT, that it ran out for theSource (the file or the demo);
+//! that the work on theSource failed, with another exception's text where it
+//! has one. Both example programs tell their failures with it.
+std::string CurrentFailureMessage (const std::string& theSource);
 
 //! The message for a side of 0, naming the limit that holds (the OpenGL
 //! implementation's once a context exists); empty for other sizes, whose
@@ -140,6 +155,12 @@ bool IsDrawableBox (const movri::ModelData_Box& theBox);
 //! from top to bottom, and framed content leaves a margin on either side, so
 //! nothing was drawn.
 bool IsBlankPicture (const movri::ModelData_PixMap& thePicture);
+
+//! True for a picture wide enough that framed content (see FrameFromGeometry)
+//! leaves a background pixel on either side of every row: only then does a
+//! blank picture say that nothing was drawn. A narrower picture may be filled
+//! by the model; it is written as it is.
+bool ShowsFramingMargin (unsigned int theWidth);
 
 //! The box of what the scene shows (after Update and Wait).
 movri::ModelData_Box VisibleSceneBox (const movri::ModelPrs_Scene& theScene);

@@ -1,5 +1,7 @@
 #include "RenderOptions.hxx"
 
+#include "RenderImageWriter.hxx"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -23,39 +25,52 @@ bool ParseColor (const std::string& theText, ModelData_Color& theColor)
     return true;
 }
 
-//! A side of at most six decimal digits; whether it fits is told once the
-//! view knows the OpenGL implementation's limit (see RenderSizeError).
-bool ParseSide (const std::string& theText, unsigned int& theSide)
+//! Decimal digits a side may have; whether it fits is told once the view
+//! knows the OpenGL implementation's limit (see RenderSizeError).
+constexpr std::size_t THE_SIDE_DIGITS = 6;
+
+ImageSizeText ParseSide (const std::string& theText, unsigned int& theSide)
 {
-    if (theText.empty() || theText.size() > 6
-        || !std::all_of (theText.begin(), theText.end(), [] (char c) { return c >= '0' && c <= '9'; })) {
-        return false;
+    if (!IsDecimalDigits (theText)) {
+        return ImageSizeText::Malformed;
     }
-    const unsigned long aValue = std::strtoul (theText.c_str(), nullptr, 10);
-    theSide = static_cast<unsigned int> (aValue);
-    return true;
+    if (theText.size() > THE_SIDE_DIGITS) {
+        return ImageSizeText::TooLarge;
+    }
+    theSide = static_cast<unsigned int> (std::strtoul (theText.c_str(), nullptr, 10));
+    return ImageSizeText::Good;
 }
 
 }
 
-bool ParseImageSize (const std::string& theText, unsigned int& theWidth, unsigned int& theHeight)
+bool IsDecimalDigits (const std::string& theText)
+{
+    return !theText.empty() && std::all_of (theText.begin(), theText.end(), [] (char c) { return c >= '0' && c <= '9'; });
+}
+
+ImageSizeText ParseImageSize (const std::string& theText, unsigned int& theWidth, unsigned int& theHeight)
 {
     const std::size_t anX = theText.find ('x');
+    if (anX == std::string::npos) {
+        return ImageSizeText::Malformed;
+    }
     unsigned int aWidth = 0, aHeight = 0;
-    if (anX == std::string::npos || !ParseSide (theText.substr (0, anX), aWidth)
-        || !ParseSide (theText.substr (anX + 1), aHeight)) {
-        return false;
+    const ImageSizeText aSides[2] = { ParseSide (theText.substr (0, anX), aWidth), ParseSide (theText.substr (anX + 1), aHeight) };
+    for (const ImageSizeText aSide : { ImageSizeText::Malformed, ImageSizeText::TooLarge }) {
+        if (aSides[0] == aSide || aSides[1] == aSide) {
+            return aSide;
+        }
     }
     theWidth = aWidth;
     theHeight = aHeight;
-    return true;
+    return ImageSizeText::Good;
 }
 
 void PrintRenderUsage (std::ostream& theStream)
 {
     theStream << "usage: render [--size WxH] [--view iso|front|back|top|bottom|left|right]\n"
                  "              [--mode shaded|edges|wireframe] [--background RRGGBB[,RRGGBB]]\n"
-                 "              [--out out.png] [--demo assembly|drawing] [model.brep|model.rle|model.stl]\n"
+                 "              [--out out.png] [--demo assembly|drawing] [--] [model.brep|model.rle|model.stl]\n"
                  "Renders the model file (or, without one, a built-in demo) to an image file.\n"
                  "  --size        image size in pixels (default 1280x960; each side 1 to the\n"
                  "                OpenGL implementation's limit)\n"
@@ -63,13 +78,23 @@ void PrintRenderUsage (std::ostream& theStream)
                  "  --mode        display mode (default edges: shaded with the boundary edges of\n"
                  "                B-rep faces and the feature edges of meshes)\n"
                  "  --background  one colour, or top and bottom colours of a gradient\n"
-                 "  --out         the image file, PNG, JPEG or BMP by extension (default render.png)\n"
+                 "  --out         the image file (default render.png), by its extension PNG, JPEG,\n"
+                 "                BMP, GIF, TIFF, PPM, PGM, TGA, WebP, EXR or JPEG 2000\n"
                  "  --demo        without a model file: the demo assembly (default) or a drawing\n"
                  "                sheet with curves, a hatched section, dimensions and a text,\n"
                  "                seen from the top unless --view is given\n"
                  "  --help, -h    this text\n"
+                 "  --            the next argument is the model file, even one starting with \"-\"\n"
                  "Exit status: 0 when the image was written, 1 when the model cannot be read, has\n"
-                 "nothing to draw or rendering fails, 2 for bad arguments.\n";
+                 "nothing to draw, memory runs out or rendering fails, 2 for bad arguments.\n";
+}
+
+std::string ModelArgumentError (const std::string& thePath, bool theIsFirst)
+{
+    if (thePath.empty()) {
+        return "the model file name is empty";
+    }
+    return theIsFirst ? std::string() : "more than one model file given";
 }
 
 RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderOptions& theOptions,
@@ -83,16 +108,38 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
         { "shaded", ModelPrs_DM_Shaded }, { "edges", ModelPrs_DM_ShadedWithBoundaries },
         { "wireframe", ModelPrs_DM_Wireframe } };
     RenderOptions anOptions;
-    bool isHelp = false, isViewGiven = false, isDemoGiven = false;
+    bool isHelp = false, isViewGiven = false, isDemoGiven = false, isModelOnly = false;
+    auto AddModel = [&anOptions, &theErrors] (const std::string& thePath) {
+        const std::string anError = ModelArgumentError (thePath, anOptions.Model.empty());
+        if (!anError.empty()) {
+            theErrors << THE_NAME << ": " << anError << "\n";
+            return false;
+        }
+        anOptions.Model = thePath;
+        return true;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string anArg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (anArg == "--help" || anArg == "-h") {
-            isHelp = true;
-        } else if (anArg == "--size" && hasValue) {
-            if (!ParseImageSize (argv[++i], anOptions.Width, anOptions.Height)) {
-                theErrors << THE_NAME << ": --size wants WxH in whole pixels, got \"" << argv[i] << "\"\n";
+        if (isModelOnly) {
+            if (!AddModel (anArg)) {
                 return RenderArguments::Bad;
+            }
+        } else if (anArg == "--help" || anArg == "-h") {
+            isHelp = true;
+        } else if (anArg == "--") {
+            isModelOnly = true;
+        } else if (anArg == "--size" && hasValue) {
+            switch (ParseImageSize (argv[++i], anOptions.Width, anOptions.Height)) {
+                case ImageSizeText::Good:
+                    break;
+                case ImageSizeText::Malformed:
+                    theErrors << THE_NAME << ": --size wants WxH in whole pixels, got \"" << argv[i] << "\"\n";
+                    return RenderArguments::Bad;
+                case ImageSizeText::TooLarge:
+                    theErrors << THE_NAME << ": --size \"" << argv[i] << "\" is beyond the limit of " << THE_MAX_IMAGE_SIDE
+                              << " pixels per side\n";
+                    return RenderArguments::Bad;
             }
         } else if (anArg == "--view" && hasValue) {
             const auto anIt = THE_VIEWS.find (argv[++i]);
@@ -132,13 +179,7 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
         } else if (!anArg.empty() && anArg[0] == '-') {
             theErrors << THE_NAME << ": unknown or incomplete option \"" << anArg << "\"\n";
             return RenderArguments::Bad;
-        } else if (anArg.empty()) {
-            theErrors << THE_NAME << ": the model file name is empty\n";
-            return RenderArguments::Bad;
-        } else if (anOptions.Model.empty()) {
-            anOptions.Model = anArg;
-        } else {
-            theErrors << THE_NAME << ": more than one model file given\n";
+        } else if (!AddModel (anArg)) {
             return RenderArguments::Bad;
         }
     }
@@ -151,6 +192,11 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
     }
     if (anOptions.Out.empty()) {
         theErrors << THE_NAME << ": --out wants a file name\n";
+        return RenderArguments::Bad;
+    }
+    const std::string aFormatError = ImageFormatError ("--out", anOptions.Out);
+    if (!aFormatError.empty()) {
+        theErrors << THE_NAME << ": " << aFormatError << "\n";
         return RenderArguments::Bad;
     }
     if (isHelp) {

@@ -45,8 +45,23 @@ RenderArguments ParseRenderArguments (int argc, const char* const* argv, RenderO
 
 void PrintRenderUsage (std::ostream& theStream);
 
+//! True for a text of one or more decimal digits and nothing else (no sign, no space).
+bool IsDecimalDigits (const std::string& theText);
+
+//! What a "WxH" text holds.
+enum class ImageSizeText
+{
+    Good,       //!< two sides of digits, each within the digits a side may have
+    Malformed,  //!< not two sides of digits only
+    TooLarge    //!< digits, but a side beyond any limit (more than six digits)
+};
+
 //! Parses "WxH" with each side of digits only (at most six); the range is
-//! checked once the OpenGL limit is known.
-bool ParseImageSize (const std::string& theText, unsigned int& theWidth, unsigned int& theHeight);
+//! checked once the OpenGL limit is known. The sides are set when Good.
+ImageSizeText ParseImageSize (const std::string& theText, unsigned int& theWidth, unsigned int& theHeight);
+
+//! Empty when thePath may be the model file argument (theIsFirst: no model
+//! was given before), else the message.
+std::string ModelArgumentError (const std::string& thePath, bool theIsFirst);
 
 #endif

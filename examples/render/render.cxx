@@ -2,13 +2,14 @@
 //
 //   render [--size WxH] [--view iso|front|back|top|bottom|left|right]
 //          [--mode shaded|edges|wireframe] [--background RRGGBB[,RRGGBB]]
-//          [--out out.png] [model.brep|model.rle|model.stl]
+//          [--out out.png] [--demo assembly|drawing] [--] [model.brep|model.rle|model.stl]
 //
 // Without a model file it renders a demo assembly built in code. Needs an X
 // server (run under xvfb-run on a machine without one). Progress goes to
 // stderr; Ctrl-C while the bodies mesh or the presentations build cancels.
 // The exit status is 0 when the image was written, 1 when the model cannot be
-// read or has nothing to draw or rendering fails, and 2 for bad arguments.
+// read or has nothing to draw, memory runs out or rendering fails, and 2 for
+// bad arguments (the image file's extension among them).
 
 #include "RenderJob.hxx"
 #include "RenderOptions.hxx"

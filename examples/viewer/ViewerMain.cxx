@@ -1,4 +1,4 @@
-// movri_viewer [--glx] [--frames N] [--screenshot FILE] [model.brep | model.rle | model.stl]
+// movri_viewer [--glx] [--frames N] [--screenshot FILE] [--] [model.brep | model.rle | model.stl]
 //
 // Shows a B-rep or STL file, or the demo assembly, in an X11 window; files
 // are read and shown as the render example does, with the same messages.
@@ -14,10 +14,14 @@
 // context and copies each frame with DrawFboToCurrentFbo; otherwise the
 // library owns the context and DrawFboToScreen presents the frame.
 // --frames N stops after N frames (for scripted runs), --screenshot writes
-// the last frame to an image file.
+// the last frame to an image file. The exit status is 0 after q, Escape or
+// the frames, 1 when the model cannot be shown or the screenshot not
+// written, 2 for bad arguments.
 
 #include "DemoModel.hxx"
+#include "RenderImageWriter.hxx"
 #include "RenderJob.hxx"
+#include "RenderOptions.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
 #include <movri/ModelPrs_ClippingManager.hxx>
@@ -47,12 +51,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 // X11 and GLX define None, Bool, Status and friends: keep them last.
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glx.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -62,6 +69,94 @@ using namespace movri::internal;
 namespace {
 
 const int THE_WIDTH = 800, THE_HEIGHT = 600;
+
+const char* const THE_NAME = "movri_viewer";
+
+//! Exit statuses of the viewer.
+enum ViewerExitStatus
+{
+    ViewerExit_Done        = 0,
+    ViewerExit_Failed      = 1,  //!< no display, the model cannot be shown, the screenshot not written
+    ViewerExit_BadArgument = 2
+};
+
+//! Digits a --frames value may have.
+constexpr std::size_t THE_FRAMES_DIGITS = 9;
+
+//! What the viewer is asked to do.
+struct ViewerOptions
+{
+    bool        IsGlx = false;
+    long        MaxFrames = -1;  //!< -1: until q or Escape
+    std::string Model;           //!< empty: the demo model
+    std::string Screenshot;
+};
+
+void PrintViewerUsage (std::ostream& theStream)
+{
+    theStream << "usage: movri_viewer [--glx] [--frames N] [--screenshot FILE] [--] [model.brep|model.rle|model.stl]\n"
+                 "Shows the model file (or, without one, the demo model) in a window; q or Escape quits.\n"
+                 "  --glx         render through the viewer's own GLX context\n"
+                 "  --frames N    stop after N frames, N from 1 (for scripted runs)\n"
+                 "  --screenshot  write the last frame to an image file (PNG, JPEG, BMP... by extension)\n"
+                 "  --help, -h    this text\n"
+                 "  --            the next argument is the model file, even one starting with \"-\"\n"
+                 "Exit status: 0 when done, 1 when the model cannot be shown or the screenshot\n"
+                 "not written, 2 for bad arguments.\n";
+}
+
+//! A --frames value: 1 or more, in digits.
+bool ParseFrames (const std::string& theText, long& theFrames)
+{
+    if (!IsDecimalDigits (theText) || theText.size() > THE_FRAMES_DIGITS) {
+        return false;
+    }
+    theFrames = std::atol (theText.c_str());
+    return theFrames >= 1;
+}
+
+enum class ViewerArguments { Run, Help, Bad };
+
+//! Parses the whole command line before anything runs; a bad argument is
+//! told on theErrors.
+ViewerArguments ParseViewerArguments (int theArgc, char** theArgv, ViewerOptions& theOptions, std::ostream& theErrors)
+{
+    bool isHelp = false, isModelOnly = false;
+    for (int i = 1; i < theArgc; ++i) {
+        const std::string anArg = theArgv[i];
+        const bool hasValue = i + 1 < theArgc;
+        if (isModelOnly || anArg.empty() || anArg[0] != '-') {
+            const std::string anError = ModelArgumentError (anArg, theOptions.Model.empty());
+            if (!anError.empty()) {
+                theErrors << THE_NAME << ": " << anError << "\n";
+                return ViewerArguments::Bad;
+            }
+            theOptions.Model = anArg;
+        } else if (anArg == "--") {
+            isModelOnly = true;
+        } else if (anArg == "--help" || anArg == "-h") {
+            isHelp = true;
+        } else if (anArg == "--glx") {
+            theOptions.IsGlx = true;
+        } else if (anArg == "--frames" && hasValue) {
+            if (!ParseFrames (theArgv[++i], theOptions.MaxFrames)) {
+                theErrors << THE_NAME << ": --frames wants a whole number from 1, got \"" << theArgv[i] << "\"\n";
+                return ViewerArguments::Bad;
+            }
+        } else if (anArg == "--screenshot" && hasValue) {
+            theOptions.Screenshot = theArgv[++i];
+            const std::string anError = ImageFormatError ("--screenshot", theOptions.Screenshot);
+            if (!anError.empty()) {
+                theErrors << THE_NAME << ": " << anError << "\n";
+                return ViewerArguments::Bad;
+            }
+        } else {
+            theErrors << THE_NAME << ": unknown or incomplete option \"" << anArg << "\"\n";
+            return ViewerArguments::Bad;
+        }
+    }
+    return isHelp ? ViewerArguments::Help : ViewerArguments::Run;
+}
 
 class Notifyer : public ModelPrs_ViewPortNotifyer
 {
@@ -166,32 +261,39 @@ ModelPrs_MouseButton ButtonOf (unsigned int theButton)
 
 int main (int theArgc, char** theArgv)
 {
-    bool isGlx = false;
-    long aMaxFrames = -1;
-    std::string aPath, aScreenshot;
-    for (int i = 1; i < theArgc; ++i) {
-        if (std::strcmp (theArgv[i], "--glx") == 0) {
-            isGlx = true;
-        } else if (std::strcmp (theArgv[i], "--frames") == 0 && i + 1 < theArgc) {
-            aMaxFrames = std::atol (theArgv[++i]);
-        } else if (std::strcmp (theArgv[i], "--screenshot") == 0 && i + 1 < theArgc) {
-            aScreenshot = theArgv[++i];
-        } else {
-            aPath = theArgv[i];
-        }
+    ViewerOptions anOptions;
+    switch (ParseViewerArguments (theArgc, theArgv, anOptions, std::cerr)) {
+        case ViewerArguments::Help:
+            PrintViewerUsage (std::cout);
+            return ViewerExit_Done;
+        case ViewerArguments::Bad:
+            PrintViewerUsage (std::cerr);
+            return ViewerExit_BadArgument;
+        case ViewerArguments::Run:
+            break;
+    }
+    const bool isGlx = anOptions.IsGlx;
+    const long aMaxFrames = anOptions.MaxFrames;
+    const std::string& aPath = anOptions.Model;
+    const std::string& aScreenshot = anOptions.Screenshot;
+    // Before any work: where the screenshot goes.
+    const std::string aFolderError = aScreenshot.empty() ? std::string() : OutputFolderError (aScreenshot);
+    if (!aFolderError.empty()) {
+        std::fprintf (stderr, "%s: %s\n", THE_NAME, aFolderError.c_str());
+        return ViewerExit_Failed;
     }
 
     Display* aDisplay = XOpenDisplay (nullptr);
     if (aDisplay == nullptr) {
         std::fprintf (stderr, "movri_viewer: cannot open the X display (is an X server running? try xvfb-run -a)\n");
-        return 1;
+        return ViewerExit_Failed;
     }
     int anAttributes[] = { GLX_RGBA, GLX_DOUBLEBUFFER, GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
                            GLX_DEPTH_SIZE, 24, GLX_STENCIL_SIZE, 8, 0 };
     XVisualInfo* aVisual = glXChooseVisual (aDisplay, DefaultScreen (aDisplay), anAttributes);
     if (aVisual == nullptr) {
         std::fprintf (stderr, "movri_viewer: no RGBA double-buffered visual\n");
-        return 1;
+        return ViewerExit_Failed;
     }
     XSetWindowAttributes aWindowAttributes {};
     aWindowAttributes.colormap = XCreateColormap (aDisplay, RootWindow (aDisplay, aVisual->screen), aVisual->visual, AllocNone);
@@ -201,6 +303,10 @@ int main (int theArgc, char** theArgv)
                                             aVisual->depth, InputOutput, aVisual->visual, CWColormap | CWEventMask,
                                             &aWindowAttributes);
     XStoreName (aDisplay, aWindow, "Movri viewer");
+    // The window's process, as window managers (and the tests) find it.
+    const unsigned long aPid = static_cast<unsigned long> (::getpid());
+    XChangeProperty (aDisplay, aWindow, XInternAtom (aDisplay, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                     reinterpret_cast<const unsigned char*> (&aPid), 1);
     GLXContext aContext = isGlx ? glXCreateContext (aDisplay, aVisual, nullptr, True) : nullptr;
     XFree (aVisual);
     XMapWindow (aDisplay, aWindow);
@@ -212,10 +318,11 @@ int main (int theArgc, char** theArgv)
     }
     if (isGlx && (aContext == nullptr || !glXMakeCurrent (aDisplay, aWindow, aContext))) {
         std::fprintf (stderr, "movri_viewer: cannot make a GLX context current\n");
-        return 1;
+        return ViewerExit_Failed;
     }
 
-    int aResult = 0;
+    int aResult = ViewerExit_Done;
+    const std::string aSource = aPath.empty() ? std::string ("the demo model") : aPath;
     try {
         Notifyer aNotifyer;
         SelectionPrinter aPrinter;
@@ -223,7 +330,6 @@ int main (int theArgc, char** theArgv)
         aScene.SelectionManager().Register (aPrinter);
         // B-rep and polygonal (STL) content, shown as the render example shows it.
         ModelPrs_SceneNode aRoot = BuildRenderRoot (LoadModel (aPath), ModelPrs_DM_ShadedWithBoundaries);
-        const std::string aSource = aPath.empty() ? std::string ("the demo model") : aPath;
         if (aRoot.IsNull()) {
             throw Base_Exception ("nothing to draw in " + aSource);
         }
@@ -234,8 +340,17 @@ int main (int theArgc, char** theArgv)
         if (!aViewPort.AttachToScene (aScene) || !aViewPort.Initialize()) {
             throw Base_Exception ("the view port could not be initialised");
         }
-        aScene.Update();
-        aScene.Wait();
+        bool hasRunOutOfMemory = false;
+        {
+            const RenderFailureWatch aWatch;
+            aScene.Update();
+            aScene.Wait();
+            hasRunOutOfMemory = aWatch.HasRunOutOfMemory();
+        }
+        if (hasRunOutOfMemory) {
+            // What would be shown lacks what could not be built.
+            throw Base_Exception (MemoryRanOutMessage (aSource));
+        }
         if (!IsDrawableBox (VisibleSceneBox (aScene))) {
             throw Base_Exception ("nothing to draw in " + aSource);
         }
@@ -344,6 +459,9 @@ int main (int theArgc, char** theArgv)
                         break;
                 }
             }
+            if (!isRunning) {
+                break;
+            }
             if (aNotifyer.myIsUpdateRequested || aViewPort.HasAnimation()) {
                 aNotifyer.myIsUpdateRequested = false;
                 if (isGlx) {
@@ -371,12 +489,12 @@ int main (int theArgc, char** theArgv)
         }
         if (!aScreenshot.empty() && !aViewPort.GrabToImage (Base_UTF16String (aScreenshot))) {
             std::fprintf (stderr, "movri_viewer: cannot write %s\n", aScreenshot.c_str());
-            aResult = 1;
+            aResult = ViewerExit_Failed;
         }
         aScene.SelectionManager().Unregister();
-    } catch (const Base_Exception& anException) {
-        std::fprintf (stderr, "movri_viewer: %s\n", anException.What());
-        aResult = 1;
+    } catch (...) {
+        std::fprintf (stderr, "movri_viewer: %s\n", CurrentFailureMessage (aSource).c_str());
+        aResult = ViewerExit_Failed;
     }
     if (isGlx) {
         glXMakeCurrent (aDisplay, 0, nullptr);

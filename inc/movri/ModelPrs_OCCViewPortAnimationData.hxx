@@ -24,6 +24,11 @@ public:
     //! The animation, or empty when the request would not change the camera.
     virtual std::shared_ptr<ModelPrs_OCCViewPortAnimation> MakeAnimation (const Handle(V3d_View)& theView) const = 0;
 
+    //! Fits theView to what it shows with theMargin, as V3d_View::FitAll
+    //! does, without updating it. What shows no extent (a lone point), where
+    //! OCCT leaves the camera as it is, is brought to the middle, the scale kept.
+    static void FitAll (const Handle(V3d_View)& theView, double theMargin);
+
 protected:
     //! The fit animation from the current camera to the camera theFit makes;
     //! empty when eye, centre and scale all move by less than 1e-7.

@@ -4,6 +4,8 @@
 #include <movri/ModelPrs_OCCViewPortRotateAnimation.hxx>
 
 #include <ElSLib.hxx>
+#include <Graphic3d_CView.hxx>
+#include <Graphic3d_Camera.hxx>
 
 #include <cmath>
 
@@ -36,6 +38,25 @@ double Wrap (double theDelta)
 }
 
 ModelPrs_OCCViewPortAnimationData::~ModelPrs_OCCViewPortAnimationData() = default;
+
+void ModelPrs_OCCViewPortAnimationData::FitAll (const Handle(V3d_View)& theView, double theMargin)
+{
+    const Handle(Graphic3d_Camera)& aCamera = theView->Camera();
+    const gp_Pnt anEye = aCamera->Eye(), aCentre = aCamera->Center();
+    const double aScale = aCamera->Scale();
+    theView->FitAll (theMargin, Standard_False);
+    if (!anEye.IsEqual (aCamera->Eye(), 0.) || !aCentre.IsEqual (aCamera->Center(), 0.) || aScale != aCamera->Scale()) {
+        return;
+    }
+    const Bnd_Box aBox = theView->View()->MinMaxValues();
+    if (aBox.IsVoid()) {
+        return;
+    }
+    const gp_Pnt aMiddle ((aBox.CornerMin().XYZ() + aBox.CornerMax().XYZ()) * 0.5);
+    const gp_Vec aShift (aCentre, aMiddle);
+    aCamera->SetEyeAndCenter (anEye.Translated (aShift), aMiddle);
+    theView->AutoZFit();
+}
 
 std::shared_ptr<ModelPrs_OCCViewPortAnimation> ModelPrs_OCCViewPortAnimationData::MakeFit (
     const Handle(V3d_View)& theView, const gp_XYZ& theEye0, const gp_XYZ& theCentre0, double theScale0,

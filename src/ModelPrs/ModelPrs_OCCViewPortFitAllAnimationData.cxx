@@ -11,7 +11,7 @@ std::shared_ptr<ModelPrs_OCCViewPortAnimation> ModelPrs_OCCViewPortFitAllAnimati
     if (theView.IsNull()) {
         return std::shared_ptr<ModelPrs_OCCViewPortAnimation>();
     }
-    return MakeFitAnimation (theView, [&]() { theView->FitAll (0.01, Standard_False); });
+    return MakeFitAnimation (theView, [&]() { FitAll (theView, 0.01); });
 }
 
 }

@@ -8,6 +8,7 @@
 #include <movri/ModelPrs_OCCHelper.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCView.hxx>
+#include <movri/ModelPrs_OCCViewPortAnimationData.hxx>
 #include <movri/ModelPrs_OCCViewPortInteraction.hxx>
 #include <movri/ModelPrs_OneValueEventImpl.hxx>
 #include <movri/ModelPrs_Renderer.hxx>
@@ -507,7 +508,7 @@ void ModelPrs_OCCViewPortImplBackend::StartFitAll (bool theAnimate)
         myInteraction->QueueFitAll();
         return;
     }
-    myView->FitAll (THE_FIT_MARGIN, Standard_False);
+    ModelPrs_OCCViewPortAnimationData::FitAll (myView, THE_FIT_MARGIN);
 }
 
 void ModelPrs_OCCViewPortImplBackend::StartFitBox (const ModelData_Box& theBox, bool theAnimate)
@@ -533,7 +534,7 @@ void ModelPrs_OCCViewPortImplBackend::StartRotation (ModelPrs_CameraPositionType
         return;
     }
     myView->SetProj (static_cast<V3d_TypeOfOrientation> (theType), Standard_False);
-    myView->FitAll (THE_FIT_MARGIN, Standard_False);
+    ModelPrs_OCCViewPortAnimationData::FitAll (myView, THE_FIT_MARGIN);
 }
 
 void ModelPrs_OCCViewPortImplBackend::StartChangeCamera (const ModelData_Point& theEye, const ModelData_Point& theTarget,

@@ -22,7 +22,7 @@ std::shared_ptr<ModelPrs_OCCViewPortAnimation> ModelPrs_OCCViewPortRotationAnima
     const double aScale0 = aCamera->Scale();
 
     theView->SetProj (static_cast<V3d_TypeOfOrientation> (myType), Standard_False);
-    theView->FitAll (0.01, Standard_False);
+    FitAll (theView, 0.01);
     const gp_XYZ anEye1 = aCamera->Eye().XYZ();
     gp_XYZ anUp1 = aCamera->Up().XYZ();
     if ((anEye1 - anEye0).Modulus() > 1e-5 && (myType == ModelPrs_CMT_Top || myType == ModelPrs_CMT_Bottom)) {

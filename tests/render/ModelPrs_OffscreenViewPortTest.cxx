@@ -14,7 +14,15 @@
 #include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/core/Base_Exception.hxx>
 
+#include <movri/ModelPrs_GeometryFactory.hxx>
+#include <movri/core/ModelAlgo_BRepMesherParameters.hxx>
+#include <movri/core/ModelData_Appearance.hxx>
+#include <movri/core/ModelData_BRepRepresentation.hxx>
+#include <movri/core/ModelData_ShapeFactory.hxx>
+
 #include <Aspect_DisplayConnection.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
 #include <Xw_Window.hxx>
@@ -252,6 +260,41 @@ TEST_F (OffscreenViewPortTest, StandardOrientationsReadBack)
         EXPECT_NEAR (dx / aLen, aCase.Dir[0], 1e-6) << aCase.Type;
         EXPECT_NEAR (dy / aLen, aCase.Dir[1], 1e-6) << aCase.Type;
         EXPECT_NEAR (dz / aLen, aCase.Dir[2], 1e-6) << aCase.Type;
+    }
+}
+
+// A lone point has no extent to fit: fitting brings it to the middle of the
+// picture, wherever it lies, when the camera is turned to a standard view
+// and when all is fitted.
+TEST_F (OffscreenViewPortTest, FittingCentresALonePointWhereverItLies)
+{
+    const unsigned int aSide = 64;
+    myViewPort.Resize (aSide, aSide);
+    Attach();
+    for (const gp_Pnt& aPoint : { gp_Pnt (1000., 0., 0.), gp_Pnt (-2e5, 3e5, 7e4) }) {
+        const ModelData_BRepRepresentation aRep (ModelData_ShapeFactory::Create (BRepBuilderAPI_MakeVertex (aPoint).Vertex()));
+        ModelPrs_SceneNode aNode (Base_PublicObject::initialized{});
+        aNode.SetGeometry (ModelPrs_GeometryFactory::Instance()->Create (aRep, ModelAlgo_BRepMesherParameters()));
+        aNode.SetAppearance (ModelData_Appearance (ModelData_Color (1.f, 0.f, 0.f, 1.f)));
+        myScene.AddRoot (aNode);
+        myScene.Update();
+        myScene.Wait();
+        for (int aWay = 0; aWay < 2; ++aWay) {
+            // Away from the point first, so that neither fit finds it in view.
+            myViewPort.SetCameraView (ModelData_Point (0., 0., 100.), ModelData_Point (0., 0., 0.), ModelData_Direction (0., 1., 0.));
+            if (aWay == 0) {
+                myViewPort.SetCameraPositionType (ModelPrs_CMT_Front);
+            } else {
+                myViewPort.FitAll();
+            }
+            const test::Extent anExtent = test::ForegroundExtent (myViewPort.GrabToPixMap());
+            const std::string aWhat = std::to_string (aPoint.X()) + (aWay == 0 ? " front" : " fit all");
+            ASSERT_GE (anExtent.XMin, 0) << aWhat;
+            EXPECT_NEAR (0.5 * (anExtent.XMin + anExtent.XMax + 1), 0.5 * aSide, 1.5) << aWhat;
+            EXPECT_NEAR (0.5 * (anExtent.YMin + anExtent.YMax + 1), 0.5 * aSide, 1.5) << aWhat;
+            EXPECT_LT (anExtent.XMax - anExtent.XMin, 16) << aWhat << ": a point marker";
+        }
+        myScene.RemoveRoot (aNode);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "../core/TestLoggerSink.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_OCCOpenGlPrimitiveArray.hxx>
 #include <movri/ModelPrs_OCCRendererBackend.hxx>
 #include <movri/ModelPrs_OffscreenViewPort.hxx>
 #include <movri/ModelPrs_Scene.hxx>
@@ -23,6 +24,7 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
@@ -34,6 +36,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -43,10 +47,20 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+// Xlib defines Status, None, Bool and friends: keep it last.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#undef Status
 
 using namespace movri;
 
@@ -157,7 +171,7 @@ struct ExampleScene
 
 TEST (RenderArguments, AreCheckedWhole)
 {
-    struct Case { std::vector<const char*> Args; RenderArguments Result; unsigned int Width, Height; };
+    struct Case { std::vector<const char*> Args; RenderArguments Result; unsigned int Width, Height; std::string Message = ""; };
     const Case aCases[] = {
         { { "--size", "640x480" }, RenderArguments::Run, 640, 480 },
         { { "--size", "65536x1" }, RenderArguments::Run, 65536, 1 },
@@ -182,6 +196,19 @@ TEST (RenderArguments, AreCheckedWhole)
         { { "--size", "8x9", "--demo", "drawing" }, RenderArguments::Run, 8, 9 },
         { { "--demo", "plan" }, RenderArguments::Bad, 0, 0 },
         { { "--demo", "drawing", "a.stl" }, RenderArguments::Bad, 0, 0 },
+        // Digits beyond what any implementation renders are not malformed.
+        { { "--size", "99999999999x2" }, RenderArguments::Bad, 0, 0, "\"99999999999x2\" is beyond the limit of 65536 pixels per side" },
+        { { "--size", "2x1234567" }, RenderArguments::Bad, 0, 0, "is beyond the limit" },
+        { { "--size", "2x12345678x" }, RenderArguments::Bad, 0, 0, "wants WxH in whole pixels" },
+        // The image format is known from the extension before any work.
+        { { "--out", "picture.xyz" }, RenderArguments::Bad, 0, 0, "--out wants an image file ending in .png, .jpg, .jpeg, .bmp" },
+        { { "--out", "picture" }, RenderArguments::Bad, 0, 0, "got \"picture\"" },
+        { { "--out", "dir.png/picture" }, RenderArguments::Bad, 0, 0, "got \"dir.png/picture\"" },
+        { { "--out", "Picture.JPG" }, RenderArguments::Run, 1280, 960 },
+        // After "--" every argument is the model file.
+        { { "--size", "8x9", "--", "-model.stl" }, RenderArguments::Run, 8, 9 },
+        { { "--", "-a.stl", "-b.stl" }, RenderArguments::Bad, 0, 0, "more than one model file given" },
+        { { "-model.stl" }, RenderArguments::Bad, 0, 0, "unknown or incomplete option \"-model.stl\"" },
     };
     for (const Case& aCase : aCases) {
         std::vector<const char*> anArgv = { "render" };
@@ -199,7 +226,14 @@ TEST (RenderArguments, AreCheckedWhole)
             EXPECT_EQ (anOptions.Height, aCase.Height) << aText;
         }
         EXPECT_EQ (anErrors.str().empty(), aCase.Result != RenderArguments::Bad) << aText;
+        EXPECT_NE (anErrors.str().find (aCase.Message), std::string::npos) << aText << ": " << anErrors.str();
     }
+
+    const char* aDashed[] = { "render", "--", "--help" };
+    RenderOptions anOptions;
+    std::ostringstream anOutput, anErrors;
+    ASSERT_EQ (ParseRenderArguments (3, aDashed, anOptions, anOutput, anErrors), RenderArguments::Run);
+    EXPECT_EQ (anOptions.Model, "--help");
 }
 
 TEST (RenderArguments, DrawingDemoIsSeenFromTheTopUnlessAViewIsGiven)
@@ -250,10 +284,26 @@ TEST (RenderFailureWatch, NotesSceneEventFailuresOnly)
         EXPECT_FALSE (aWatch.HasFailed());
         MOVRI_LOG (4, "Scene events processing failure [Bnd_Box is void]");
         EXPECT_TRUE (aWatch.HasFailed());
+        EXPECT_FALSE (aWatch.HasRunOutOfMemory());
     }
     EXPECT_EQ (Base_Logger::GlobalInstance().Sink(), aHostSink) << "the host's sink is back";
     Base_Logger::GlobalInstance().SetSink (nullptr);
     EXPECT_EQ (aHostSink->Count, 3);
+}
+
+// Memory that ran out where the library or OCCT caught it (a presentation
+// that could not be built), however it is told, fails the job as such.
+TEST (RenderFailureWatch, NotesMemoryThatRanOut)
+{
+    for (const char* aRecord : { "PresentationBuilder exception [std::bad_alloc]", "ModelPrs_Scene::Update: out of memory",
+                                 "Display failure [Standard_MMgrRaw::Allocate(): malloc failed]" }) {
+        const RenderFailureWatch aWatch;
+        MOVRI_LOG (3, aRecord);
+        EXPECT_FALSE (aWatch.HasRunOutOfMemory()) << "a warning: " << aRecord;
+        MOVRI_LOG (4, aRecord);
+        EXPECT_TRUE (aWatch.HasRunOutOfMemory()) << aRecord;
+        EXPECT_FALSE (aWatch.HasFailed()) << aRecord;
+    }
 }
 
 // While the view opens its records are kept quiet; those of the thread that
@@ -329,6 +379,7 @@ TEST (RenderMeshing, BodiesToMeshAreThoseWithoutAFineMeshAndShareNothingToMeshSi
 TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
 {
     const std::string aGood = WriteBRep ("good.brep", LShapedPair());
+    const std::string aFarPoint = WriteBRep ("point.brep", BRepBuilderAPI_MakeVertex (gp_Pnt (1000., 0., 0.)).Vertex());
     const std::string anEmptyMesh = Write ("empty.stl", "solid e\nendsolid e\n");
     const std::string aHugeMesh = Write ("huge.stl", "solid h\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n"
                                                      "vertex 3e38 0 0\nvertex 0 3e38 0\nendloop\nendfacet\nendsolid h\n");
@@ -355,11 +406,13 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
     const std::string anUpperMesh = Write ("upper.stl", "SOLID U\nFACET NORMAL 0 0 1\nOUTER LOOP\nVERTEX 0 0 0\n"
                                                         "VERTEX 1 0 0\nVERTEX 0 1 0\nENDLOOP\nENDFACET\nENDSOLID U\n");
     const std::string aNotMesh = Write ("notes.stl", "notes\n" + std::string (100, '-') + "\nsolid s\nendsolid s\n");
+    const std::string aDashed = WriteBRep ("-dashed.brep", LShapedPair());
 
     struct Case { std::string Args; int Status; std::string Message; };
     const Case aCases[] = {
         { "--size 64x48 " + aGood, 0, "" },
         { "--size 64x48 --demo drawing", 0, "" },
+        { "--size 64x48 " + aFarPoint, 0, "" },
         { anEmptyMesh, 1, "nothing to draw in " + anEmptyMesh },
         { anEmptyBRep, 1, "nothing to draw in " + anEmptyBRep },
         { aHugeMesh, 1, "nothing to draw in " + aHugeMesh },
@@ -369,7 +422,11 @@ TEST_F (RenderExample, ExitCodesOfGoodEmptyAndBadInput)
         { "--size 64x48 " + anUpperMesh, 0, "" },
         { aNotMesh, 1, "not an STL file" },
         { Path ("missing.stl"), 1, "no such file" },
-        { "--size 4294967297x2 " + aGood, 2, "--size wants WxH" },
+        { "--size 4294967297x2 " + aGood, 2, "--size \"4294967297x2\" is beyond the limit" },
+        // Too small to show the model is not empty: the picture is written.
+        { "--size 1x1 " + aGood, 0, "" },
+        { "--size 3x2 " + aGood, 0, "" },
+        { "--size 64x48 -- " + aDashed, 0, "" },
         { "--size 60000x60000 " + aGood, 2, "larger than the OpenGL implementation renders (at most" },
         { "--frobnicate " + aGood, 2, "unknown or incomplete option" },
     };
@@ -403,8 +460,17 @@ TEST_F (RenderExample, BadModelPathsGetTheSameClearMessageFromTheViewerAndTheRen
     std::filesystem::create_directory (Path ("folder"));
     const std::string aStep = Write ("part.step", "ISO-10303-21;\n");
     const std::string anEmptyMesh = Write ("empty.stl", "solid e\nendsolid e\n");
+    ASSERT_EQ (::mkfifo (Path ("pipe.stl").c_str(), 0600), 0);
+    std::filesystem::create_symlink ("/dev/null", Path ("device.brep"));
+    std::filesystem::create_symlink (Path ("loop2.stl"), Path ("loop1.stl"));
+    std::filesystem::create_symlink (Path ("loop1.stl"), Path ("loop2.stl"));
     struct Case { std::string Model; std::string Message; };
     const Case aCases[] = {
+        { Path ("pipe.stl"), Path ("pipe.stl") + " is a named pipe, not a model file" },
+        { Path ("device.brep"), Path ("device.brep") + " is a link to a device, not a model file" },
+        { Path ("loop1.stl"), Path ("loop1.stl") + " is a link that leads round in a loop, not a model file" },
+        { Write ("nothing.stl", ""), Path ("nothing.stl") + " is empty" },
+        { Write ("nothing.brep", ""), Path ("nothing.brep") + " is empty" },
         { Path ("folder.brep"), Path ("folder.brep") + " is a directory, not a model file" },
         { Path ("folder"), Path ("folder") + " is a directory, not a model file" },
         { aStep, "unsupported file type \".step\" of " + aStep },
@@ -421,6 +487,60 @@ TEST_F (RenderExample, BadModelPathsGetTheSameClearMessageFromTheViewerAndTheRen
     }
 }
 
+//! Address space that either program is given, in KiB for the shell's
+//! ulimit: more than a render through Mesa reserves, less than the file below.
+constexpr unsigned long long THE_ADDRESS_SPACE_KIB = 8ull << 20;
+//! A file far larger than that address space (sparse: it takes no disk room).
+constexpr std::uintmax_t THE_HUGE_FILE_BYTES = 64ull << 30;
+
+// Memory that runs out, here for a file larger than the address space, ends
+// both programs with one line that says so for the file, and exit status 1.
+TEST_F (RenderExample, MemoryThatRunsOutIsToldInOneLineForTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than this test leaves";
+#endif
+    const std::string aHuge = Write ("huge.stl", "");
+    std::filesystem::resize_file (aHuge, THE_HUGE_FILE_BYTES);
+    const std::string aLimit = "ulimit -v " + std::to_string (THE_ADDRESS_SPACE_KIB) + " && ";
+    struct Case { std::string Program, Command; };
+    const Case aCases[] = { { "render", std::string (MOVRI_RENDER_EXE) + " --out " + Path ("out.png") },
+                            { "movri_viewer", std::string (MOVRI_VIEWER_EXE) + " --frames 1" } };
+    for (const Case& aCase : aCases) {
+        std::string anOutput;
+        EXPECT_EQ (RunCommand (aLimit + aCase.Command + " " + aHuge, anOutput), 1) << anOutput;
+        // One line besides the progress lines.
+        std::istringstream aLines (anOutput);
+        int aMessages = 0;
+        for (std::string aLine; std::getline (aLines, aLine);) {
+            aMessages += aLine.find (aCase.Program + ": [") == 0 ? 0 : 1;
+        }
+        EXPECT_EQ (aMessages, 1) << anOutput;
+        EXPECT_EQ (LastMessage (anOutput, aCase.Program), "memory ran out for " + aHuge) << anOutput;
+    }
+}
+
+// Memory that runs out while the presentations are built, where the library
+// catches it and shows the rest, fails the job as such: the picture would
+// lack what could not be built.
+TEST_F (RenderExample, MemoryThatRunsOutInThePresentationsFailsTheJob)
+{
+    ::setenv ("MOVRI_VANTIL_NEW_RENDERER", "true", 1);
+    RenderOptions anOptions;
+    anOptions.Model = WriteBRep ("good.brep", LShapedPair());
+    anOptions.Out = Path ("job.png");
+    anOptions.Width = 64;
+    anOptions.Height = 48;
+    std::ostringstream anErrors;
+    internal::ModelPrs_OCCOpenGlPrimitiveArray::SetFailingAllocations (true);
+    const int aStatus = RunRender (anOptions, anErrors);
+    internal::ModelPrs_OCCOpenGlPrimitiveArray::SetFailingAllocations (false);
+    ::unsetenv ("MOVRI_VANTIL_NEW_RENDERER");
+    EXPECT_EQ (aStatus, RenderExit_Failed);
+    EXPECT_EQ (anErrors.str(), "render: memory ran out for " + anOptions.Model + "\n");
+    EXPECT_FALSE (std::filesystem::exists (anOptions.Out));
+}
+
 TEST_F (RenderExample, OutputFolderSizeAndDisplayAreToldInOneLineBeforeAnyWork)
 {
     // The output folder is checked before the model is read.
@@ -428,6 +548,12 @@ TEST_F (RenderExample, OutputFolderSizeAndDisplayAreToldInOneLineBeforeAnyWork)
     std::string anOutput;
     EXPECT_EQ (Run ("--out " + aNowhere + " " + Path ("missing.stl"), anOutput), RenderExit_Failed);
     EXPECT_EQ (anOutput, "render: cannot write " + aNowhere + ": the folder " + Path ("no/such/folder") + " does not exist\n");
+
+    // So is the image format: before the model is read, with the usage.
+    EXPECT_EQ (Run ("--out " + Path ("out.xyz") + " " + Path ("missing.stl"), anOutput), RenderExit_BadArgument);
+    EXPECT_EQ (anOutput.find ("render: --out wants an image file ending in .png, .jpg, .jpeg, .bmp"), 0u) << anOutput;
+    EXPECT_NE (anOutput.find ("\nusage: render"), std::string::npos) << anOutput;
+    EXPECT_EQ (anOutput.find ("no such file"), std::string::npos) << anOutput;
 
     // An empty side names the limit of this OpenGL implementation.
     ModelPrs_Scene aScene;
@@ -508,6 +634,163 @@ TEST_F (RenderExample, TheViewerShowsAnStlMesh)
     ASSERT_EQ (RunCommand (std::string (MOVRI_VIEWER_EXE) + " --frames 3 --screenshot " + aShot + " " + aCube, anOutput), 0) << anOutput;
     // The fitted cube covers a good part of the 800 x 600 window (the view cube alone is some 100 x 100).
     EXPECT_GT (GreyPixels (aShot), 40000) << anOutput;
+}
+
+TEST_F (RenderExample, TheViewersArgumentsAreCheckedBeforeAnyWork)
+{
+    const std::string aCube = Write ("cube.stl", CubeStl());
+    const std::string aDashed = Write ("-cube.stl", CubeStl());
+    const std::string aNowhere = Path ("no/such/folder/shot.png");
+    struct Case { std::string Args; int Status; std::string Message; };
+    const Case aCases[] = {
+        { "--help", 0, "usage: movri_viewer" },
+        { "--glx -h " + aCube, 0, "usage: movri_viewer" },
+        { "--frobnicate " + aCube, 2, "movri_viewer: unknown or incomplete option \"--frobnicate\"\nusage: movri_viewer" },
+        { aCube + " --frames", 2, "unknown or incomplete option \"--frames\"" },
+        { "--frames abc " + aCube, 2, "movri_viewer: --frames wants a whole number from 1, got \"abc\"\nusage: movri_viewer" },
+        { "--frames 0 " + aCube, 2, "got \"0\"" },
+        { "--frames -3 " + aCube, 2, "got \"-3\"" },
+        { aCube + " " + aCube, 2, "more than one model file given" },
+        { "--screenshot " + Path ("shot.xyz") + " " + aCube, 2, "--screenshot wants an image file ending in .png" },
+        { "--frames 1 --screenshot " + aNowhere + " " + aCube, 1,
+          "movri_viewer: cannot write " + aNowhere + ": the folder " + Path ("no/such/folder") + " does not exist" },
+        { "--frames 1 -- " + aDashed, 0, "" },
+    };
+    for (const Case& aCase : aCases) {
+        std::string anOutput;
+        EXPECT_EQ (RunCommand (std::string (MOVRI_VIEWER_EXE) + " " + aCase.Args, anOutput), aCase.Status) << aCase.Args << "\n" << anOutput;
+        EXPECT_NE (anOutput.find (aCase.Message), std::string::npos) << aCase.Args << "\n" << anOutput;
+    }
+}
+
+namespace {
+
+//! Waits for theCondition, polling an outside process or the X server, for
+//! at most theBound (a bound against hanging, not a measure of speed).
+template <typename Condition>
+bool WaitFor (const Condition& theCondition, std::chrono::seconds theBound)
+{
+    const auto anEnd = std::chrono::steady_clock::now() + theBound;
+    while (!theCondition()) {
+        if (std::chrono::steady_clock::now() > anEnd) {
+            return false;
+        }
+        std::this_thread::sleep_for (std::chrono::milliseconds (20));
+    }
+    return true;
+}
+
+//! How long a viewer may take to show its first frame, and to end after a key.
+constexpr std::chrono::seconds THE_VIEWER_BOUND (60);
+
+//! The viewer's window, found by the process that made it (_NET_WM_PID), once
+//! it is shown; 0 before.
+::Window ViewerWindow (Display* theDisplay, pid_t theProcess)
+{
+    const Atom aPidAtom = XInternAtom (theDisplay, "_NET_WM_PID", True);
+    ::Window aRoot = 0, aParent = 0, *aChildren = nullptr;
+    unsigned int aCount = 0;
+    if (aPidAtom == 0 || !XQueryTree (theDisplay, DefaultRootWindow (theDisplay), &aRoot, &aParent, &aChildren, &aCount)) {
+        return 0;
+    }
+    ::Window aFound = 0;
+    for (unsigned int i = 0; i < aCount && aFound == 0; ++i) {
+        Atom aType = 0;
+        int aFormat = 0;
+        unsigned long anItems = 0, aRest = 0;
+        unsigned char* aData = nullptr;
+        if (XGetWindowProperty (theDisplay, aChildren[i], aPidAtom, 0, 1, False, XA_CARDINAL, &aType, &aFormat, &anItems, &aRest, &aData) == Success
+            && aData != nullptr && anItems == 1 && *reinterpret_cast<unsigned long*> (aData) == static_cast<unsigned long> (theProcess)) {
+            XWindowAttributes anAttributes;
+            if (XGetWindowAttributes (theDisplay, aChildren[i], &anAttributes) && anAttributes.map_state == IsViewable) {
+                aFound = aChildren[i];
+            }
+        }
+        if (aData != nullptr) {
+            XFree (aData);
+        }
+    }
+    XFree (aChildren);
+    return aFound;
+}
+
+//! True once something other than black shows in the middle of the window.
+bool HasDrawn (Display* theDisplay, ::Window theWindow)
+{
+    XWindowAttributes anAttributes;
+    if (!XGetWindowAttributes (theDisplay, theWindow, &anAttributes)) {
+        return false;
+    }
+    XImage* anImage = XGetImage (theDisplay, theWindow, anAttributes.width / 2, anAttributes.height / 2, 1, 1, AllPlanes, ZPixmap);
+    if (anImage == nullptr) {
+        return false;
+    }
+    const bool isDrawn = XGetPixel (anImage, 0, 0) != 0;
+    XDestroyImage (anImage);
+    return isDrawn;
+}
+
+//! Sends a press and a release of theKey to the window, as a keyboard would.
+void SendKey (Display* theDisplay, ::Window theWindow, KeySym theKey)
+{
+    for (const int aType : { KeyPress, KeyRelease }) {
+        XEvent anEvent {};
+        anEvent.xkey.type = aType;
+        anEvent.xkey.display = theDisplay;
+        anEvent.xkey.window = theWindow;
+        anEvent.xkey.root = DefaultRootWindow (theDisplay);
+        anEvent.xkey.time = CurrentTime;
+        anEvent.xkey.x = anEvent.xkey.y = 1;
+        anEvent.xkey.same_screen = True;
+        anEvent.xkey.keycode = XKeysymToKeycode (theDisplay, theKey);
+        XSendEvent (theDisplay, theWindow, True, aType == KeyPress ? KeyPressMask : KeyReleaseMask, &anEvent);
+    }
+    XFlush (theDisplay);
+}
+
+}
+
+// Once the viewer has drawn and waits for events, q or Escape ends it at
+// once, without another event after the key.
+TEST_F (RenderExample, TheViewerEndsOnQOrEscapeAtOnce)
+{
+    const std::string aCube = Write ("cube.stl", CubeStl());
+    const std::string aLog = Path ("viewer.log");
+    Display* aDisplay = XOpenDisplay (nullptr);
+    ASSERT_NE (aDisplay, nullptr) << "needs an X server";
+    for (const KeySym aKey : { KeySym (XK_q), KeySym (XK_Escape) }) {
+        const std::string aName = XKeysymToString (aKey);
+        // What the viewer prints goes to its log, told when it fails.
+        posix_spawn_file_actions_t anActions;
+        posix_spawn_file_actions_init (&anActions);
+        posix_spawn_file_actions_addopen (&anActions, STDOUT_FILENO, aLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2 (&anActions, STDOUT_FILENO, STDERR_FILENO);
+        std::string aProgram = MOVRI_VIEWER_EXE, aModel = aCube;
+        char* anArgv[] = { &aProgram[0], &aModel[0], nullptr };
+        pid_t aViewer = 0;
+        const int aSpawned = ::posix_spawn (&aViewer, aProgram.c_str(), &anActions, nullptr, anArgv, environ);
+        posix_spawn_file_actions_destroy (&anActions);
+        ASSERT_EQ (aSpawned, 0);
+        ::Window aWindow = 0;
+        const bool isShown = WaitFor ([&]() {
+            aWindow = aWindow != 0 ? aWindow : ViewerWindow (aDisplay, aViewer);
+            return aWindow != 0 && HasDrawn (aDisplay, aWindow);
+        }, THE_VIEWER_BOUND);
+        int aStatus = 0;
+        if (isShown) {
+            SendKey (aDisplay, aWindow, aKey);
+            if (WaitFor ([&]() { return ::waitpid (aViewer, &aStatus, WNOHANG) == aViewer; }, THE_VIEWER_BOUND)) {
+                EXPECT_TRUE (WIFEXITED (aStatus) && WEXITSTATUS (aStatus) == 0) << aName << ": status " << aStatus;
+                continue;
+            }
+        }
+        ::kill (aViewer, SIGKILL);
+        ::waitpid (aViewer, &aStatus, 0);
+        std::ifstream aStream (aLog);
+        ADD_FAILURE() << aName << ": " << (isShown ? "the viewer went on after the key" : "the viewer did not draw") << "\n"
+                      << std::string ((std::istreambuf_iterator<char> (aStream)), std::istreambuf_iterator<char>());
+    }
+    XCloseDisplay (aDisplay);
 }
 
 // The bodies are meshed while the view opens: one solid placed twice is
@@ -597,6 +880,35 @@ TEST (RenderPicture, BlankIsEveryRowOneColour)
 
 // ---- framing -------------------------------------------------------------------
 
+namespace {
+
+//! The magenta background of the framing pictures.
+const ModelData_Color THE_KEY_COLOR (1.f, 0.f, 1.f, 1.f);
+
+//! The pixel box of what a picture on the key background shows; -1 when it shows nothing.
+struct DrawnBox
+{
+    int XMin = -1, XMax = -1, YMin = -1, YMax = -1;
+
+    explicit DrawnBox (const ModelData_PixMap& thePicture)
+    {
+        for (std::size_t y = 0; y < thePicture.Height(); ++y) {
+            for (std::size_t x = 0; x < thePicture.Width(); ++x) {
+                const Rgb aPixel = PixelAt (thePicture, x, y);
+                if (std::abs (aPixel[0] - 255) + aPixel[1] + std::abs (aPixel[2] - 255) <= 24) {
+                    continue;
+                }
+                XMin = XMin < 0 ? int (x) : std::min (XMin, int (x));
+                YMin = YMin < 0 ? int (y) : std::min (YMin, int (y));
+                XMax = std::max (XMax, int (x));
+                YMax = std::max (YMax, int (y));
+            }
+        }
+    }
+};
+
+}
+
 // An L-shaped pair of boxes seen from a corner does not fill its bounding box:
 // framed from geometry its silhouette is centred and fills the image along the
 // tighter side, without a render before the picture.
@@ -605,29 +917,17 @@ TEST (RenderFraming, LShapedPairIsCentredAndFillsTheImage)
     struct Case { ModelPrs_CameraPositionType View; unsigned int Width, Height; };
     const Case aCases[] = { { ModelPrs_CMT_Default, 320, 200 }, { ModelPrs_CMT_Default, 200, 320 },
                             { ModelPrs_CMT_Top, 300, 300 }, { ModelPrs_CMT_Front, 320, 240 } };
-    const ModelData_Color aKey (1.f, 0.f, 1.f, 1.f);
     for (const Case& aCase : aCases) {
         ExampleScene aScene (ModelOf (LShapedPair()), ModelPrs_DM_Shaded, aCase.Width, aCase.Height);
-        aScene.ViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (aKey, aKey));
+        aScene.ViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (THE_KEY_COLOR, THE_KEY_COLOR));
         RenderCamera aCamera;
         ASSERT_TRUE (FrameFromGeometry (aScene.Scene, aCase.View, aCase.Width, aCase.Height, aCamera));
         aScene.ViewPort.SetCameraView (aCamera.Eye, aCamera.Target, aCamera.Up);
         const ModelData_PixMap aPicture = aScene.ViewPort.GrabToPixMap();
         ASSERT_FALSE (aPicture.IsNull());
 
-        int aXMin = -1, aXMax = -1, aYMin = -1, aYMax = -1;
-        for (std::size_t y = 0; y < aPicture.Height(); ++y) {
-            for (std::size_t x = 0; x < aPicture.Width(); ++x) {
-                const Rgb aPixel = PixelAt (aPicture, x, y);
-                if (std::abs (aPixel[0] - 255) + aPixel[1] + std::abs (aPixel[2] - 255) <= 24) {
-                    continue;
-                }
-                aXMin = aXMin < 0 ? int (x) : std::min (aXMin, int (x));
-                aYMin = aYMin < 0 ? int (y) : std::min (aYMin, int (y));
-                aXMax = std::max (aXMax, int (x));
-                aYMax = std::max (aYMax, int (y));
-            }
-        }
+        const DrawnBox aDrawn (aPicture);
+        const int aXMin = aDrawn.XMin, aXMax = aDrawn.XMax, aYMin = aDrawn.YMin, aYMax = aDrawn.YMax;
         const std::string aWhat = "view " + std::to_string (aCase.View) + " " + std::to_string (aCase.Width) + "x"
                                 + std::to_string (aCase.Height);
         ASSERT_GE (aXMin, 0) << aWhat;
@@ -670,6 +970,29 @@ TEST (RenderFraming, AnEdgeOCCTCannotEvaluateIsLeftOutWithALogLine)
     const std::vector<movri_test::LogRecord> aRecords = aSink->Records();
     ASSERT_EQ (aRecords.size(), 1u);
     EXPECT_EQ (aRecords[0].Text, "render: 1 face or edge is left out of the framing: OCCT cannot evaluate its geometry");
+}
+
+// A lone vertex has no extent to fill the image with: it is centred, near
+// the origin or far from it, and drawn.
+TEST (RenderFraming, ALonePointIsCentredWhereverItLies)
+{
+    const unsigned int aSide = 48;
+    for (const gp_Pnt& aPoint : { gp_Pnt (5., 5., 5.), gp_Pnt (1000., 0., 0.), gp_Pnt (-3e5, 2e6, 7e4) }) {
+        for (const ModelPrs_CameraPositionType aView : { ModelPrs_CMT_Default, ModelPrs_CMT_Top }) {
+            const std::string aWhat = "point " + std::to_string (aPoint.X()) + " " + std::to_string (aPoint.Y()) + " "
+                                    + std::to_string (aPoint.Z()) + " view " + std::to_string (aView);
+            ExampleScene aScene (ModelOf (BRepBuilderAPI_MakeVertex (aPoint).Vertex()), ModelPrs_DM_ShadedWithBoundaries, aSide, aSide);
+            aScene.ViewPort.SetBackgroundStyle (ModelPrs_BackgroundStyle (THE_KEY_COLOR, THE_KEY_COLOR));
+            RenderCamera aCamera;
+            ASSERT_TRUE (FrameFromGeometry (aScene.Scene, aView, aSide, aSide, aCamera)) << aWhat;
+            aScene.ViewPort.SetCameraView (aCamera.Eye, aCamera.Target, aCamera.Up);
+            const DrawnBox aDrawn (aScene.ViewPort.GrabToPixMap());
+            ASSERT_GE (aDrawn.XMin, 0) << aWhat;
+            EXPECT_NEAR (0.5 * (aDrawn.XMin + aDrawn.XMax + 1), 0.5 * aSide, 1.5) << aWhat;
+            EXPECT_NEAR (0.5 * (aDrawn.YMin + aDrawn.YMax + 1), 0.5 * aSide, 1.5) << aWhat;
+            EXPECT_LT (aDrawn.XMax - aDrawn.XMin, 16) << aWhat << ": a point marker";
+        }
+    }
 }
 
 TEST (RenderFraming, NothingWithAnExtentIsNotFramed)
