@@ -367,18 +367,32 @@ void X3DAIS_IndexedFaceSet::Compute (const Handle(PrsMgr_PresentationManager)&,
     X3DAIS_Helper::Convert (myAppearance, HasColorValues (*aSet), aSet->Solid(),
                             static_cast<ModelPrs_DisplayMode> (theMode), aFill, aLine);
 
-    if (aShaded && !myTriangles.empty()) {
-        Handle(Graphic3d_Group) aGroup;
-        for (const Handle(Graphic3d_ArrayOfTriangles)& anArray : myTriangles) {
-            if (!anArray->IsValid()) {
-                continue;
+    std::vector<Handle(Graphic3d_ArrayOfTriangles)> aValid;
+    for (const Handle(Graphic3d_ArrayOfTriangles)& anArray : myTriangles) {
+        if (aShaded && anArray->IsValid()) {
+            aValid.push_back (anArray);
+        }
+    }
+    if (!aValid.empty()) {
+        // The arrays' boxes side by side: together they are the box that
+        // adding each array with evaluation gives the group.
+        std::vector<Graphic3d_BndBox4f> aBoxes (aValid.size());
+        tbb::parallel_for (std::size_t (0), aValid.size(), [&aValid, &aBoxes] (std::size_t theArray) {
+            const Graphic3d_Buffer& aBuffer = *aValid[theArray]->Attributes();
+            Standard_Integer anIndex = 0;
+            Standard_Size aStride = 0;
+            const Standard_Byte* aData = aBuffer.AttributeData (Graphic3d_TOA_POS, anIndex, aStride);
+            for (Standard_Integer aVertex = 0; aVertex < aBuffer.NbElements; ++aVertex) {
+                const Graphic3d_Vec3& aP = *reinterpret_cast<const Graphic3d_Vec3*> (aData + aStride * std::size_t (aVertex));
+                aBoxes[theArray].Add (Graphic3d_Vec4 (aP, 1.f));
             }
-            if (aGroup.IsNull()) {
-                aGroup = thePrs->NewGroup();
-                aGroup->SetClosed (aSet->Solid());
-                aGroup->SetPrimitivesAspect (aFill);
-            }
-            aGroup->AddPrimitiveArray (anArray, Standard_True);
+        });
+        Handle(Graphic3d_Group) aGroup = thePrs->NewGroup();
+        aGroup->SetClosed (aSet->Solid());
+        aGroup->SetPrimitivesAspect (aFill);
+        for (std::size_t i = 0; i < aValid.size(); ++i) {
+            aGroup->AddPrimitiveArray (aValid[i], Standard_False);
+            aGroup->ChangeBoundingBox().Combine (aBoxes[i]);
         }
     }
     if (anEdged && !myEdges.IsNull() && myEdges->IsValid()) {
