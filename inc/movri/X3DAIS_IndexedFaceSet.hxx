@@ -74,6 +74,7 @@ private:
     bool                                            myIsPickable;  //!< triangles built since the last ComputeSelection
     std::vector<Handle(Graphic3d_ArrayOfTriangles)> myTriangles;
     Handle(Graphic3d_ArrayOfSegments)               myEdges;
+    int                                             myEdgelessMode;  //!< the mode whose built arrays have no edges to draw, or -1
 };
 
 }

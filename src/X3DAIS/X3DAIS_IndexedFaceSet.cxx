@@ -153,7 +153,7 @@ const Handle(Graphic3d_ArrayOfTriangles) THE_NO_TRIANGLES;
 
 X3DAIS_IndexedFaceSet::X3DAIS_IndexedFaceSet (const Handle(X3DGeometry3D_IndexedFaceSet)& theFaceSet,
                                               const Handle(X3DShape_Appearance)& theAppearance)
-    : X3DAIS_Geometry (theFaceSet, theAppearance), myPrecomputed (false), myIsPickable (false)
+    : X3DAIS_Geometry (theFaceSet, theAppearance), myPrecomputed (false), myIsPickable (false), myEdgelessMode (-1)
 {}
 
 X3DAIS_IndexedFaceSet::~X3DAIS_IndexedFaceSet()
@@ -272,6 +272,7 @@ void X3DAIS_IndexedFaceSet::BuildPrimitiveArrays (int theMode)
     }
     myTriangles.clear();
     myEdges.Nullify();
+    myEdgelessMode = -1;
     const bool aShaded = IsShadedMode (theMode);
     const bool anEdged = IsEdgedMode (theMode);
     const int aNbFaces = aSet->NumberOfFaces();
@@ -340,6 +341,9 @@ void X3DAIS_IndexedFaceSet::BuildPrimitiveArrays (int theMode)
         }
     }
 
+    if (anEdged && myEdges.IsNull()) {
+        myEdgelessMode = theMode;
+    }
     if (aShaded) {
         buildTriangles (*aSet);
     }
@@ -358,7 +362,7 @@ void X3DAIS_IndexedFaceSet::Compute (const Handle(PrsMgr_PresentationManager)&,
     const bool anEdged = IsEdgedMode (theMode);
     if (aShaded && myTriangles.empty()) {
         BuildPrimitiveArrays (theMode);
-    } else if (anEdged && myEdges.IsNull()) {
+    } else if (anEdged && myEdges.IsNull() && myEdgelessMode != theMode) {
         BuildPrimitiveArrays (theMode);
     }
 
@@ -412,6 +416,7 @@ void X3DAIS_IndexedFaceSet::Compute (const Handle(PrsMgr_PresentationManager)&,
     // ComputeSelection makes its own data from the face set.
     myEdges.Nullify();
     myTriangles.clear();
+    myEdgelessMode = -1;
 }
 
 void X3DAIS_IndexedFaceSet::ComputeSelection (const Handle(SelectMgr_Selection)& theSelection,

@@ -26,6 +26,8 @@
 #include <AIS_MultipleConnectedInteractive.hxx>
 #include <Graphic3d_AspectMarker3d.hxx>
 #include <Graphic3d_Group.hxx>
+#include <OpenGl_Group.hxx>
+#include <OpenGl_PrimitiveArray.hxx>
 #include <PrsMgr_Presentation.hxx>
 #include <Select3D_SensitiveEntity.hxx>
 #include <SelectMgr_Selection.hxx>
@@ -70,6 +72,30 @@ Handle(X3DGeometry3D_IndexedFaceSet) Hinge (double theAngle)
     return polytest::MakeFaceSet ({ gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), gp_XYZ (0.5, 1, 0),
                                     gp_XYZ (0.5, -std::cos (theAngle), std::sin (theAngle)) },
                                   { { 0, 1, 2 }, { 1, 0, 3 } });
+}
+
+//! A closed smooth sphere of unit radius: two poles, theRings - 1 rings of theSectors points.
+Handle(X3DGeometry3D_IndexedFaceSet) Sphere (int theRings, int theSectors)
+{
+    std::vector<gp_XYZ> aPoints { gp_XYZ (0, 0, 1), gp_XYZ (0, 0, -1) };
+    for (int i = 1; i < theRings; ++i) {
+        const double aTheta = M_PI * i / theRings;
+        for (int j = 0; j < theSectors; ++j) {
+            const double aPhi = 2 * M_PI * j / theSectors;
+            aPoints.emplace_back (std::sin (aTheta) * std::cos (aPhi), std::sin (aTheta) * std::sin (aPhi), std::cos (aTheta));
+        }
+    }
+    auto anIndex = [&] (int theRing, int theSector) { return 2 + (theRing - 1) * theSectors + theSector % theSectors; };
+    std::vector<std::vector<int>> aFaces;
+    for (int j = 0; j < theSectors; ++j) {
+        aFaces.push_back ({ 0, anIndex (1, j), anIndex (1, j + 1) });
+        aFaces.push_back ({ 1, anIndex (theRings - 1, j + 1), anIndex (theRings - 1, j) });
+        for (int i = 1; i + 1 < theRings; ++i) {
+            aFaces.push_back ({ anIndex (i, j), anIndex (i + 1, j), anIndex (i + 1, j + 1) });
+            aFaces.push_back ({ anIndex (i, j), anIndex (i + 1, j + 1), anIndex (i, j + 1) });
+        }
+    }
+    return polytest::MakeFaceSet (aPoints, aFaces);
 }
 
 Handle(PrsMgr_Presentation) Presentation (const Handle(AIS_InteractiveContext)& theContext,
@@ -195,30 +221,35 @@ TEST (X3DFaceSet, FeatureEdgesJoinCornersByPositionAndWeighEveryFaceOfAnEdge)
 
 TEST (X3DFaceSet, ClosedSmoothSurfaceHasNoFeatureEdges)
 {
-    const int aRings = 40, aSectors = 40;
-    std::vector<gp_XYZ> aPoints { gp_XYZ (0, 0, 1), gp_XYZ (0, 0, -1) };
-    for (int i = 1; i < aRings; ++i) {
-        const double aTheta = M_PI * i / aRings;
-        for (int j = 0; j < aSectors; ++j) {
-            const double aPhi = 2 * M_PI * j / aSectors;
-            aPoints.emplace_back (std::sin (aTheta) * std::cos (aPhi), std::sin (aTheta) * std::sin (aPhi), std::cos (aTheta));
-        }
-    }
-    auto anIndex = [&] (int theRing, int theSector) { return 2 + (theRing - 1) * aSectors + theSector % aSectors; };
-    std::vector<std::vector<int>> aFaces;
-    for (int j = 0; j < aSectors; ++j) {
-        aFaces.push_back ({ 0, anIndex (1, j), anIndex (1, j + 1) });
-        aFaces.push_back ({ 1, anIndex (aRings - 1, j + 1), anIndex (aRings - 1, j) });
-        for (int i = 1; i + 1 < aRings; ++i) {
-            aFaces.push_back ({ anIndex (i, j), anIndex (i + 1, j), anIndex (i + 1, j + 1) });
-            aFaces.push_back ({ anIndex (i, j), anIndex (i + 1, j + 1), anIndex (i, j + 1) });
-        }
-    }
-    Handle(X3DAIS_IndexedFaceSet) anObject = new X3DAIS_IndexedFaceSet (polytest::MakeFaceSet (aPoints, aFaces), nullptr);
+    Handle(X3DAIS_IndexedFaceSet) anObject = new X3DAIS_IndexedFaceSet (Sphere (40, 40), nullptr);
     anObject->BuildPrimitiveArrays (3);
     EXPECT_TRUE (anObject->Edges().IsNull());
     anObject->BuildPrimitiveArrays (0);
     EXPECT_FALSE (anObject->Edges().IsNull());
+}
+
+// A closed smooth surface has no feature edges: a Compute in mode 4 after the
+// precomputation draws the triangles built then instead of building again.
+TEST (X3DFaceSet, PrecomputedMeshWithoutFeatureEdgesIsNotBuiltAgainForItsPresentation)
+{
+    Handle(X3DAIS_IndexedFaceSet) anObject = new X3DAIS_IndexedFaceSet (Sphere (30, 30), nullptr);
+    anObject->SetAttributes (X3DDrawer());
+    anObject->PrecomputePrimitives (ModelPrs_DM_ShadedWithFeatureEdges);
+    ASSERT_TRUE (anObject->Edges().IsNull());
+    ASSERT_FALSE (anObject->Triangles().IsNull());
+    const Handle(Graphic3d_Buffer) aBuilt = anObject->Triangles()->Attributes();
+
+    Handle(AIS_InteractiveContext) aContext = polytest::MakeContext();
+    const Handle(PrsMgr_Presentation) aPrs = Presentation (aContext, anObject, ModelPrs_DM_ShadedWithFeatureEdges);
+    ASSERT_FALSE (aPrs.IsNull());
+    ASSERT_EQ (aPrs->Groups().Size(), 1);
+    const Handle(OpenGl_Group) aGroup = Handle(OpenGl_Group)::DownCast (aPrs->Groups().First());
+    ASSERT_FALSE (aGroup.IsNull());
+    ASSERT_NE (aGroup->FirstNode(), nullptr);
+    const OpenGl_PrimitiveArray* aDrawn = dynamic_cast<const OpenGl_PrimitiveArray*> (aGroup->FirstNode()->elem);
+    ASSERT_NE (aDrawn, nullptr);
+    EXPECT_EQ (aDrawn->Attributes(), aBuilt);
+    aContext->Remove (anObject, false);
 }
 
 TEST (X3DFaceSet, TrianglesAreSizedForFansAndDegenerateFacesStayInside)
