@@ -185,7 +185,12 @@ std::vector<std::uint32_t> NumberPositions (const std::vector<gp_XYZ>& thePoints
     ParallelOver (aCount, [&] (std::size_t i) {
         const gp_XYZ aP = Normalised (thePoints[i]);
         for (std::size_t aSlot = aHash (aP) & aMask;; aSlot = (aSlot + 1) & aMask) {
+            // A point equal to none (not a number) is found as its own slot.
             const std::int32_t anOther = aSlots[aSlot].load (std::memory_order_relaxed);
+            if (anOther < 0 || static_cast<std::size_t> (anOther) == i) {
+                aPositions[i] = static_cast<std::uint32_t> (i);
+                return;
+            }
             if (Same (Normalised (thePoints[static_cast<std::size_t> (anOther)]), aP)) {
                 aPositions[i] = static_cast<std::uint32_t> (anOther);
                 return;

@@ -228,6 +228,20 @@ TEST (X3DFaceSet, ClosedSmoothSurfaceHasNoFeatureEdges)
     EXPECT_FALSE (anObject->Edges().IsNull());
 }
 
+// A corner that is not a number is a position of its own: its faces have no
+// normal to weigh, so their common edge shows no line, and the borders do.
+TEST (X3DFaceSet, CornerThatIsNotANumberIsAPositionOfItsOwn)
+{
+    const double aNaN = std::nan ("");
+    Handle(X3DAIS_IndexedFaceSet) anObject = new X3DAIS_IndexedFaceSet (
+        polytest::MakeFaceSet ({ gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), gp_XYZ (1, 1, 0), gp_XYZ (0, 1, 0), gp_XYZ (aNaN, 0, 0) },
+                               { { 0, 1, 2 }, { 0, 2, 3 }, { 1, 4, 2 } }),
+        nullptr);
+    anObject->BuildPrimitiveArrays (3);
+    ASSERT_FALSE (anObject->Edges().IsNull());
+    EXPECT_EQ (anObject->Edges()->EdgeNumber(), 2 * 5);
+}
+
 // A closed smooth surface has no feature edges: a Compute in mode 4 after the
 // precomputation draws the triangles built then instead of building again.
 TEST (X3DFaceSet, PrecomputedMeshWithoutFeatureEdgesIsNotBuiltAgainForItsPresentation)
