@@ -3,6 +3,7 @@
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_InteractiveObject.hxx>
 #include <AIS_Shape.hxx>
+#include <AIS_Triangulation.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepMesh_Deflection.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -220,6 +221,48 @@ PlainRenderer::PlainRenderer()
     aCaps.swapInterval = 0;
 }
 
+PlainRenderer::PlainView PlainRenderer::OpenView() const
+{
+    PlainView aView;
+    aView.Viewer = new V3d_Viewer (myDriver);
+    aView.Viewer->SetDefaultLights();
+    aView.Viewer->SetLightOn();
+    aView.Context = new AIS_InteractiveContext (aView.Viewer);
+    Handle(Xw_Window) aWindow = new Xw_Window (myDisplay, "plain", 0, 0, THE_WINDOW_SIDE, THE_WINDOW_SIDE);
+    aWindow->SetVirtual (true);
+    aView.View = aView.Viewer->CreateView();
+    aView.View->SetWindow (aWindow);
+    aView.View->SetImmediateUpdate (false);
+    aView.View->SetBgGradientColors (Quantity_Color (0.13, 0.42, 0.67, Quantity_TOC_sRGB),
+                                     Quantity_Color (0.73, 0.82, 0.9, Quantity_TOC_sRGB), Aspect_GradientFillMethod_Vertical, false);
+    return aView;
+}
+
+bool PlainRenderer::DrawAndSave (const PlainView& theView, const std::string& theOut, unsigned int theWidth,
+                                 unsigned int theHeight, PlainTimes& theTimes) const
+{
+    Clock::time_point aStart = Clock::now();
+    theView.View->SetProj (V3d_XposYnegZpos, false);
+    theView.View->FitAll (0.01, false);
+    theTimes.Framing = SecondsSince (aStart);
+
+    aStart = Clock::now();
+    Image_AlienPixMap anImage;
+    V3d_ImageDumpOptions anOptions;
+    anOptions.Width = int (theWidth);
+    anOptions.Height = int (theHeight);
+    anOptions.BufferType = Graphic3d_BT_RGBA;
+    if (!theView.View->ToPixMap (anImage, anOptions)) {
+        return false;
+    }
+    theTimes.Render = SecondsSince (aStart);
+    aStart = Clock::now();
+    const bool isSaved = anImage.Save (theOut.c_str());
+    theTimes.Encode = SecondsSince (aStart);
+    theView.View->Remove();
+    return isSaved;
+}
+
 bool PlainRenderer::Render (const std::string& theModel, const std::string& theOut, unsigned int theWidth,
                             unsigned int theHeight, PlainTimes& theTimes) const
 {
@@ -247,51 +290,45 @@ bool PlainRenderer::Render (const std::string& theModel, const std::string& theO
     theTimes.Mesh = SecondsSince (aStart);
 
     aStart = Clock::now();
-    Handle(V3d_Viewer) aViewer = new V3d_Viewer (myDriver);
-    aViewer->SetDefaultLights();
-    aViewer->SetLightOn();
-    Handle(AIS_InteractiveContext) aContext = new AIS_InteractiveContext (aViewer);
-    Handle(Xw_Window) aWindow = new Xw_Window (myDisplay, "plain", 0, 0, THE_WINDOW_SIDE, THE_WINDOW_SIDE);
-    aWindow->SetVirtual (true);
-    Handle(V3d_View) aView = aViewer->CreateView();
-    aView->SetWindow (aWindow);
-    aView->SetImmediateUpdate (false);
-    aView->SetBgGradientColors (Quantity_Color (0.13, 0.42, 0.67, Quantity_TOC_sRGB),
-                                Quantity_Color (0.73, 0.82, 0.9, Quantity_TOC_sRGB), Aspect_GradientFillMethod_Vertical, false);
+    const PlainView aView = OpenView();
     theTimes.View = SecondsSince (aStart);
 
     aStart = Clock::now();
-    const Handle(Prs3d_Drawer)& aDefaults = aContext->DefaultDrawer();
+    const Handle(Prs3d_Drawer)& aDefaults = aView.Context->DefaultDrawer();
     aDefaults->SetFaceBoundaryDraw (true);
     aDefaults->SetFaceBoundaryAspect (new Prs3d_LineAspect (Quantity_NOC_GRAY5, Aspect_TOL_SOLID, THE_BOUNDARY_WIDTH));
     // The bodies carry their triangulation: the presentations take it as it is.
     aDefaults->SetAutoTriangulation (false);
     if (isMesh) {
-        aContext->Display (new PlainMesh (aMesh), AIS_Shaded, -1, false);
+        aView.Context->Display (new PlainMesh (aMesh), AIS_Shaded, -1, false);
     }
     for (const TopoDS_Shape& aBody : aBodies) {
-        aContext->Display (new AIS_Shape (aBody), AIS_Shaded, -1, false);
+        aView.Context->Display (new AIS_Shape (aBody), AIS_Shaded, -1, false);
     }
     theTimes.Presentations = SecondsSince (aStart);
+    return DrawAndSave (aView, theOut, theWidth, theHeight, theTimes);
+}
 
-    aStart = Clock::now();
-    aView->SetProj (V3d_XposYnegZpos, false);
-    aView->FitAll (0.01, false);
-    theTimes.Framing = SecondsSince (aStart);
-
-    aStart = Clock::now();
-    Image_AlienPixMap anImage;
-    V3d_ImageDumpOptions anOptions;
-    anOptions.Width = int (theWidth);
-    anOptions.Height = int (theHeight);
-    anOptions.BufferType = Graphic3d_BT_RGBA;
-    if (!aView->ToPixMap (anImage, anOptions)) {
+bool PlainRenderer::RenderTriangulation (const std::string& theModel, const std::string& theOut, unsigned int theWidth,
+                                         unsigned int theHeight, PlainTimes& theTimes) const
+{
+    Clock::time_point aStart = Clock::now();
+    const Handle(Poly_Triangulation) aMesh = RWStl::ReadFile (theModel.c_str());
+    if (aMesh.IsNull() || aMesh->NbTriangles() == 0) {
         return false;
     }
-    theTimes.Render = SecondsSince (aStart);
+    theTimes.Read = SecondsSince (aStart);
+
     aStart = Clock::now();
-    const bool isSaved = anImage.Save (theOut.c_str());
-    theTimes.Encode = SecondsSince (aStart);
-    aView->Remove();
-    return isSaved;
+    aMesh->ComputeNormals();
+    theTimes.Mesh = SecondsSince (aStart);
+
+    aStart = Clock::now();
+    const PlainView aView = OpenView();
+    theTimes.View = SecondsSince (aStart);
+
+    aStart = Clock::now();
+    aView.Context->Display (new AIS_Triangulation (aMesh), 0, -1, false);
+    theTimes.Presentations = SecondsSince (aStart);
+    return DrawAndSave (aView, theOut, theWidth, theHeight, theTimes);
 }

@@ -4,14 +4,19 @@
 // A plain OCCT program doing the render example's job: read a B-rep or STL
 // file, mesh B-rep bodies as the library does (a fraction of each body's
 // diagonal; a body whose faces all carry a triangulation keeps it), display it in AIS shaded with face boundaries (an STL mesh with
-// its feature edges), fit, draw once into the image and write the PNG.
+// its feature edges), fit, draw once into the image and write the PNG. Or
+// what a plain OCCT user writes for an STL file: RWStl's triangulation with
+// its node normals as one AIS_Triangulation.
 
+#include <AIS_InteractiveContext.hxx>
 #include <Aspect_DisplayConnection.hxx>
 #include <OpenGl_GraphicDriver.hxx>
+#include <V3d_View.hxx>
+#include <V3d_Viewer.hxx>
 
 #include <string>
 
-//! Seconds spent in each step of one plain render.
+//! Seconds spent in each step of one plain render (Mesh: the node normals of a triangulation).
 struct PlainTimes
 {
     double Read = 0., Mesh = 0., View = 0., Presentations = 0., Framing = 0., Render = 0., Encode = 0.;
@@ -27,7 +32,25 @@ public:
     bool Render (const std::string& theModel, const std::string& theOut, unsigned int theWidth, unsigned int theHeight,
                  PlainTimes& theTimes) const;
 
+    //! Renders the STL file theModel as one AIS_Triangulation with RWStl's
+    //! reading and Poly_Triangulation::ComputeNormals.
+    bool RenderTriangulation (const std::string& theModel, const std::string& theOut, unsigned int theWidth,
+                              unsigned int theHeight, PlainTimes& theTimes) const;
+
 private:
+    struct PlainView
+    {
+        Handle(V3d_Viewer)             Viewer;
+        Handle(AIS_InteractiveContext) Context;
+        Handle(V3d_View)               View;
+    };
+
+    //! A viewer with default lights, a context and a hidden view on the gradient background.
+    PlainView OpenView() const;
+    //! Fits the iso view, draws it once into a picture of the size and writes it.
+    bool DrawAndSave (const PlainView& theView, const std::string& theOut, unsigned int theWidth, unsigned int theHeight,
+                      PlainTimes& theTimes) const;
+
     Handle(Aspect_DisplayConnection) myDisplay;
     Handle(OpenGl_GraphicDriver)     myDriver;
 };

@@ -5,7 +5,14 @@
 # the median of the pairs' ratios (library / plain OCCT). Pictures go to a
 # temporary folder.
 #
-#   compare_processes.sh [-b BUILD_DIR] [-n PAIRS] [-s WxH] [-m MODE] [MODEL...]
+#   compare_processes.sh [-b BUILD_DIR] [-n PAIRS] [-s WxH] [-m MODE] [-g CELLS] [MODEL...]
+#
+# -g CELLS: the STL row, a binary STL grid of CELLS x CELLS cells (two
+# triangles each) written by make_stl_grid into the temporary folder, against
+# what a plain OCCT user writes for it (render_plain --triangulation); 2237
+# cells (10 million triangles, 500 MB) by default, 0 leaves the row out, a few
+# hundred make a quick run. The row runs at most 3 pairs, tells the peak
+# memory of both sides and splits their wall times by step.
 #
 # Needs an X server: run under xvfb-run -a -s "-screen 0 1920x1080x24" when
 # there is none. Without models it takes the occt-misc samples.
@@ -15,13 +22,15 @@ BUILD=build
 PAIRS=15
 SIZE=1920x1080
 MODE=
-while getopts b:n:s:m: OPT; do
+GRID=2237
+while getopts b:n:s:m:g: OPT; do
   case $OPT in
     b) BUILD=$OPTARG ;;
     n) PAIRS=$OPTARG ;;
     s) SIZE=$OPTARG ;;
     m) MODE=$OPTARG ;;
-    *) echo "usage: $0 [-b BUILD_DIR] [-n PAIRS] [-s WxH] [-m shaded|edges|wireframe] [MODEL...]" >&2; exit 2 ;;
+    g) GRID=$OPTARG ;;
+    *) echo "usage: $0 [-b BUILD_DIR] [-n PAIRS] [-s WxH] [-m shaded|edges|wireframe] [-g CELLS] [MODEL...]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -71,3 +80,55 @@ for MODEL in "$@"; do
   printf '%-22s %10.1f %10.1f %8.2f\n' "$NAME" "$(echo "$LMED" | awk '{ print $1 / 1000 }')" \
          "$(echo "$PMED" | awk '{ print $1 / 1000 }')" "$RATIO"
 done
+
+# ---- the STL grid row --------------------------------------------------------
+# Steps of the library from its progress lines (read, build: scene graph,
+# presentations and camera, render: drawing and read-back, encode); of the
+# plain program from its --times line; rest: the wall time outside the steps
+# (starting, the OpenGL driver, letting go at the end).
+if [ "$GRID" -gt 0 ]; then
+  MAKE="$BUILD/bench/render/make_stl_grid"
+  [ -x "$MAKE" ] || { echo "$0: $MAKE not built" >&2; exit 1; }
+  "$MAKE" "$GRID" "$OUT/grid.stl"
+  # One timed run: wall ms, peak kB, and the steps' ms, on one line of $2.
+  grid_run() {
+    SIDE=$1; shift
+    START=$(date +%s%N)
+    /usr/bin/time -f %M -o "$OUT/peak" "$@" >/dev/null 2>"$OUT/log" || { echo "$0: failed: $*" >&2; cat "$OUT/log" >&2; exit 1; }
+    WALL=$(( ($(date +%s%N) - START) / 1000000 ))
+    if [ "$SIDE" = lib ]; then
+      awk -v wall="$WALL" -F'[][]' '/^render: \[/ { split ($2, t, " "); s = $3
+            if (s ~ /^ reading /) r0 = t[1]; else if (s ~ /^ building the scene/) b0 = t[1]
+            else if (s ~ /^ rendering /) d0 = t[1]; else if (s ~ /^ writing /) w0 = t[1]; else if (s ~ /^ wrote /) w1 = t[1] }
+          END { printf "read %d build %d render %d encode %d rest %d\n", 1e3 * (b0 - r0), 1e3 * (d0 - b0), 1e3 * (w0 - d0),
+                       1e3 * (w1 - w0), wall - 1e3 * w1 }' "$OUT/log" > "$OUT/steps"
+    else
+      awk -v wall="$WALL" '/^render_plain: ms/ { printf "read %d normals %d view %d prs %d render %d encode %d rest %d\n", $6, $8, $10,
+            $12, $16, $18, wall - ($4 + $6 + $8 + $10 + $12 + $14 + $16 + $18) }' "$OUT/log" > "$OUT/steps"
+    fi
+    echo "$WALL $(tail -1 "$OUT/peak") $(cat "$OUT/steps")" >> "$OUT/grid_$SIDE"
+  }
+  : > "$OUT/grid_lib"; : > "$OUT/grid_plain"
+  GRID_PAIRS=$(( PAIRS < 3 ? PAIRS : 3 ))
+  i=0
+  while [ $i -lt "$GRID_PAIRS" ]; do
+    grid_run lib "$LIB" --size "$SIZE" ${MODE:+--mode "$MODE"} --out "$OUT/lib.png" "$OUT/grid.stl"
+    grid_run plain "$PLAIN" --times --triangulation --size "$SIZE" --out "$OUT/plain.png" "$OUT/grid.stl"
+    i=$((i + 1))
+  done
+  rm -f "$OUT/grid.stl"
+  LMED=$(cut -d' ' -f1 "$OUT/grid_lib" | median)
+  PMED=$(cut -d' ' -f1 "$OUT/grid_plain" | median)
+  cut -d' ' -f1 "$OUT/grid_lib" > "$OUT/walls_lib"
+  cut -d' ' -f1 "$OUT/grid_plain" > "$OUT/walls_plain"
+  RATIO=$(paste -d' ' "$OUT/walls_lib" "$OUT/walls_plain" | awk '{ printf "%.4f\n", $1 / $2 }' | median)
+  printf '%-22s %10.1f %10.1f %8.2f\n' "grid${GRID}.stl" "$LMED" "$PMED" "$RATIO"
+  for SIDE in lib plain; do
+    # Medians of the peak and of each step over the runs.
+    awk -v side="$SIDE" '{ for (k = 2; k <= NF; ++k) v[k, NR] = $k; n = NF; for (k = 3; k <= NF; k += 2) name[k + 1] = $k }
+         END { printf "  %-6s peak %d MB ms:", side, med(2) / 1024; for (k = 4; k <= n; k += 2) printf " %s %d", name[k], med(k); print "" }
+         function med(k,   i, j, c, t, a) { c = 0; for (i = 1; i <= NR; ++i) a[++c] = v[k, i]
+           for (i = 1; i <= c; ++i) for (j = i + 1; j <= c; ++j) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+           return c % 2 ? a[(c + 1) / 2] : (a[c / 2] + a[c / 2 + 1]) / 2 }' "$OUT/grid_$SIDE"
+  done
+fi

@@ -1,9 +1,11 @@
 // render_plain: the render example's job done by a plain OCCT program, to time
 // whole processes side by side (see compare_processes.sh):
 //
-//   render_plain [--size WxH] [--times] --out out.png model.brep|model.stl
+//   render_plain [--size WxH] [--times] [--triangulation] --out out.png model.brep|model.stl
 //
-// --times prints the split of the wall time to stderr. Needs an X server. The exit status is 0 when the image was written.
+// --times prints the split of the wall time to stderr. --triangulation draws
+// an STL file as a plain OCCT user would: RWStl's triangulation with computed
+// node normals as one AIS_Triangulation (mesh: the normals). Needs an X server. The exit status is 0 when the image was written.
 
 #include "PlainRender.hxx"
 
@@ -15,7 +17,7 @@ int main (int argc, char** argv)
 {
     unsigned int aWidth = 1280, aHeight = 960;
     std::string anOut = "render.png", aModel;
-    bool isTimed = false;
+    bool isTimed = false, isTriangulation = false;
     for (int i = 1; i < argc; ++i) {
         const std::string anArg = argv[i];
         if (anArg == "--size" && i + 1 < argc) {
@@ -25,6 +27,8 @@ int main (int argc, char** argv)
             }
         } else if (anArg == "--times") {
             isTimed = true;
+        } else if (anArg == "--triangulation") {
+            isTriangulation = true;
         } else if (anArg == "--out" && i + 1 < argc) {
             anOut = argv[++i];
         } else {
@@ -32,14 +36,16 @@ int main (int argc, char** argv)
         }
     }
     if (aModel.empty()) {
-        std::fprintf (stderr, "usage: render_plain [--size WxH] --out out.png model.brep|model.stl\n");
+        std::fprintf (stderr, "usage: render_plain [--size WxH] [--times] [--triangulation] --out out.png model.brep|model.stl\n");
         return 2;
     }
     const auto aStart = std::chrono::steady_clock::now();
     PlainTimes aTimes;
     const PlainRenderer aRenderer;
     const double aDriver = std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
-    if (!aRenderer.Render (aModel, anOut, aWidth, aHeight, aTimes)) {
+    const bool isRendered = isTriangulation ? aRenderer.RenderTriangulation (aModel, anOut, aWidth, aHeight, aTimes)
+                                            : aRenderer.Render (aModel, anOut, aWidth, aHeight, aTimes);
+    if (!isRendered) {
         std::fprintf (stderr, "render_plain: cannot render %s\n", aModel.c_str());
         return 1;
     }

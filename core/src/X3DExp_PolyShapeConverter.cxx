@@ -1,6 +1,7 @@
 #include <movri/core/X3DExp_PolyShapeConverter.hxx>
 
 #include <movri/core/ModelData_IndexedTriangleSet.hxx>
+#include <movri/core/ModelData_IndexedTriangleSetImpl.hxx>
 #include <movri/core/ModelData_PolyLineSet.hxx>
 #include <movri/core/ModelData_PolyPointSet.hxx>
 #include <movri/core/ModelData_PolyShapeList.hxx>
@@ -17,18 +18,35 @@
 
 #include <gp_Quaternion.hxx>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 namespace movri {
 
 namespace {
 
+//! Items of a copy handed to one task: large sets are copied side by side.
+constexpr std::size_t THE_COPY_GRAIN = 1 << 16;
+
+//! theTarget[i] = theConvert (theSource[i]) for every item, in parallel.
+template <typename Target, typename Source, typename Convert>
+void ParallelCopy (std::vector<Target>& theTarget, const std::vector<Source>& theSource, const Convert& theConvert)
+{
+    theTarget.resize (theSource.size());
+    tbb::parallel_for (tbb::blocked_range<std::size_t> (0, theSource.size(), THE_COPY_GRAIN),
+                       [&] (const tbb::blocked_range<std::size_t>& theRange) {
+                           for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                               theTarget[i] = theConvert (theSource[i]);
+                           }
+                       });
+}
+
 opencascade::handle<X3DRendering_Coordinate> MakeCoordinates (const ModelData_PolyVertexSet& theSet)
 {
     opencascade::handle<X3DRendering_Coordinate> aCoord = new X3DRendering_Coordinate();
-    const std::vector<ModelData_Point>& aPoints = theSet.VertexSetImpl()->Coordinates();
-    aCoord->Reserve (static_cast<int> (aPoints.size()));
-    for (const ModelData_Point& aP : aPoints) {
-        aCoord->Append (aP.XYZ());
-    }
+    std::vector<gp_XYZ> aPoints;
+    ParallelCopy (aPoints, theSet.VertexSetImpl()->Coordinates(), [] (const ModelData_Point& theP) { return theP.XYZ(); });
+    aCoord->Assign (std::move (aPoints));
     return aCoord;
 }
 
@@ -102,12 +120,9 @@ opencascade::handle<X3DGeometry3D_IndexedFaceSet> X3DExp_PolyShapeConverter::Con
     aFaceSet->SetColor (MakeColors (theSet));
     const std::size_t aNbFaces = theSet.NumberOfFaces();
     const std::size_t aNbVertices = theSet.NumberOfVertices();
-    aFaceSet->ReserveFaces (static_cast<int> (aNbFaces), static_cast<int> (aNbFaces * 3));
-    for (std::size_t f = 0; f < aNbFaces; ++f) {
-        aFaceSet->AddTriangle (static_cast<int> (theSet.CoordinateIndex (f, 0)),
-                               static_cast<int> (theSet.CoordinateIndex (f, 1)),
-                               static_cast<int> (theSet.CoordinateIndex (f, 2)));
-    }
+    std::vector<int> anIndices;
+    ParallelCopy (anIndices, theSet.TriangleSetImpl()->Indices(), [] (std::uint32_t theIndex) { return static_cast<int> (theIndex); });
+    aFaceSet->SetTriangles (std::move (anIndices));
     // Normals and UV coordinates are per vertex in both models; gather them
     // by vertex index through the faces that use each vertex.
     if (theSet.HasNormals() || theSet.HasUVCoordinates()) {

@@ -14,8 +14,14 @@ namespace movri {
 
 IMPLEMENT_STANDARD_RTTIEXT (X3DGeometry3D_IndexedFaceSet, X3DRendering_X3DGeometryNode)
 
+namespace {
+
+constexpr int THE_TRIANGLE_CORNERS = 3;
+
+}
+
 X3DGeometry3D_IndexedFaceSet::X3DGeometry3D_IndexedFaceSet()
-    : myFaceStarts (1, 0), mySolid (false)
+    : mySolid (false)
 {}
 
 X3DGeometry3D_IndexedFaceSet::~X3DGeometry3D_IndexedFaceSet() = default;
@@ -35,8 +41,7 @@ int X3DGeometry3D_IndexedFaceSet::NumberOfVertices (int theFace) const
     if (theFace < 0 || theFace >= NumberOfFaces()) {
         throw Standard_OutOfRange ("X3DGeometry3D_IndexedFaceSet: face out of range");
     }
-    const size_t aFace = static_cast<size_t> (theFace);
-    return myFaceStarts[aFace + 1] - myFaceStarts[aFace];
+    return FaceStart (theFace + 1) - FaceStart (theFace);
 }
 
 int X3DGeometry3D_IndexedFaceSet::CoordinateIndex (int theFace, int theVertex) const
@@ -45,7 +50,7 @@ int X3DGeometry3D_IndexedFaceSet::CoordinateIndex (int theFace, int theVertex) c
     if (theVertex < 0 || theVertex >= aCount) {
         throw Standard_OutOfRange ("X3DGeometry3D_IndexedFaceSet: face vertex out of range");
     }
-    return myIndices[static_cast<size_t> (myFaceStarts[static_cast<size_t> (theFace)] + theVertex)];
+    return myIndices[static_cast<size_t> (FaceStart (theFace) + theVertex)];
 }
 
 ModelData_Point X3DGeometry3D_IndexedFaceSet::Coordinate (int theFace, int theVertex) const
@@ -67,7 +72,7 @@ NCollection_Vec3<float> X3DGeometry3D_IndexedFaceSet::FaceNormal (int theFace) c
     if (aCount < 3 || Coord().IsNull()) {
         return NCollection_Vec3<float> (0.f, 0.f, 0.f);
     }
-    const int* anIdx = &myIndices[static_cast<size_t> (myFaceStarts[static_cast<size_t> (theFace)])];
+    const int* anIdx = &myIndices[static_cast<size_t> (FaceStart (theFace))];
     // Newell's method: robust for non-planar and non-convex polygons.
     gp_XYZ aSum (0., 0., 0.);
     const X3DRendering_Coordinate& aCoord = *Coord();
@@ -115,8 +120,32 @@ void X3DGeometry3D_IndexedFaceSet::AddFace (const int* theIndices, int theCount)
             throw Base_Exception ("X3DGeometry3D_IndexedFaceSet::AddFace: negative coordinate index");
         }
     }
+    if (myFaceStarts.empty() && theCount != THE_TRIANGLE_CORNERS) {
+        // The first face that is not a triangle: the starts so far are implied.
+        const int aNbFaces = NumberOfFaces();
+        myFaceStarts.reserve (static_cast<size_t> (aNbFaces) + 2);
+        for (int aFace = 0; aFace <= aNbFaces; ++aFace) {
+            myFaceStarts.push_back (THE_TRIANGLE_CORNERS * aFace);
+        }
+    }
     myIndices.insert (myIndices.end(), theIndices, theIndices + theCount);
-    myFaceStarts.push_back (static_cast<int> (myIndices.size()));
+    if (!myFaceStarts.empty()) {
+        myFaceStarts.push_back (static_cast<int> (myIndices.size()));
+    }
+}
+
+void X3DGeometry3D_IndexedFaceSet::SetTriangles (std::vector<int>&& theIndices)
+{
+    if (theIndices.size() % THE_TRIANGLE_CORNERS != 0) {
+        throw Base_Exception ("X3DGeometry3D_IndexedFaceSet::SetTriangles: indices do not make whole triangles");
+    }
+    for (const int anIndex : theIndices) {
+        if (anIndex < 0) {
+            throw Base_Exception ("X3DGeometry3D_IndexedFaceSet::SetTriangles: negative coordinate index");
+        }
+    }
+    myIndices = std::move (theIndices);
+    myFaceStarts.clear();
 }
 
 void X3DGeometry3D_IndexedFaceSet::AddFace (const std::vector<int>& theIndices)
@@ -132,7 +161,7 @@ void X3DGeometry3D_IndexedFaceSet::AddTriangle (int theA, int theB, int theC)
 
 void X3DGeometry3D_IndexedFaceSet::ReserveFaces (int theFaces, int theIndices)
 {
-    if (theFaces > 0)   { myFaceStarts.reserve (static_cast<size_t> (theFaces) + 1); }
+    if (theFaces > 0 && !myFaceStarts.empty()) { myFaceStarts.reserve (static_cast<size_t> (theFaces) + 1); }
     if (theIndices > 0) { myIndices.reserve (static_cast<size_t> (theIndices)); }
 }
 

@@ -19,14 +19,17 @@ namespace internal {
 //! end positions, in either direction; positions match when bit-identical
 //! (negative zero taken as zero), so the key hash agrees with key equality.
 //!
-//! Usage: AddUniqueEdge for every edge of every face, then Next until false,
-//! reading First, Second and Face after each true. Edges come out in the
-//! order they were first offered.
+//! Usage: AddAllEdges, then Next until false, reading First, Second and Face
+//! after each true. Every face offers the edges between its corners k and
+//! k + 1 and the closing one from its last corner to its first (a face of two
+//! corners offers one edge, a lone corner none); edges come out in the order
+//! they were first offered, each with the first face that offered it.
 //!
-//! Positions are numbered once: each coordinate index gets the first index
-//! of a bit-identical position, so an edge's key is that pair of numbers
-//! (hashed in an open-addressing table) and each face's normal is computed
-//! at most once.
+//! The work is done side by side over parts of the face set, without a map
+//! per edge: positions are numbered in a shared table (each coordinate index
+//! gets the smallest index of a bit-identical position), the offered edges
+//! are bucketed by their smaller position number, and each bucket is sorted
+//! and judged on its own.
 class X3DAIS_FeatureEdgeMap
 {
 public:
@@ -35,10 +38,9 @@ public:
     X3DAIS_FeatureEdgeMap (const X3DGeometry3D_IndexedFaceSet& theFaceSet, bool theToReportIndices,
                            double theAngleTolerance = 0.25);
 
-    //! Offers the edge between vertex positions theA and theB of theFace.
-    void AddUniqueEdge (int theFace, int theA, int theB);
-
-    //! Offers every edge of every face.
+    //! Offers every edge of every face and finds the feature edges. Throws
+    //! Standard_OutOfRange, as the face set does, when a face that offers an
+    //! edge names a coordinate outside the list.
     void AddAllEdges();
 
     //! Moves to the next feature edge; false at the end.
@@ -47,6 +49,9 @@ public:
     std::uint32_t First() const { return myFirst; }
     std::uint32_t Second() const { return mySecond; }
     int Face() const { return myFace; }
+
+    //! The number of feature edges found by AddAllEdges.
+    std::size_t NumberOfFeatureEdges() const { return myFeatures.size(); }
 
     struct Key
     {
@@ -65,34 +70,20 @@ public:
     //! The key of an edge: both ends normalised (no negative zero) and ordered.
     static Key MakeKey (const gp_XYZ& theA, const gp_XYZ& theB);
 
-private:
-    //! One edge: its two position numbers, the smaller number first, and the
-    //! faces that use it (the first two in place).
-    struct Edge
+    //! One feature edge as it is reported.
+    struct Feature
     {
-        std::uint32_t A;
-        std::uint32_t B;
-        int           Faces[2];
-        int           NbFaces;
-        int           More;  //!< index of the list of further faces in myMoreFaces, or -1
+        std::uint32_t Order;  //!< the corner that first offered the edge
+        std::uint32_t First;
+        std::uint32_t Second;
+        int           Face;
     };
 
-    //! Numbers the positions (see the class comment).
-    void numberPositions();
-    //! The position number of a face corner; throws as the face set does for an index outside the coordinates.
-    std::uint32_t positionOf (int theFace, int theVertex) const;
-    const NCollection_Vec3<float>& faceNormal (int theFace);
-    bool isFeature (const Edge& theEdge);
-
+private:
     const X3DGeometry3D_IndexedFaceSet& myFaceSet;
     bool                                myToReportIndices;
     double                              myTolerance;
-    std::vector<std::uint32_t>          myPositions;   //!< coordinate index -> position number
-    std::vector<Edge>                   myEdges;       //!< in the order first offered
-    std::vector<std::int32_t>           mySlots;       //!< open addressing over myEdges, -1 free
-    std::vector<std::vector<int>>       myMoreFaces;
-    std::vector<NCollection_Vec3<float>> myNormals;
-    std::vector<bool>                   myHasNormal;
+    std::vector<Feature>                myFeatures;  //!< in the order first offered
     std::size_t                         myCursor;
     std::uint32_t                       myFirst;
     std::uint32_t                       mySecond;

@@ -11,6 +11,7 @@
 #include <movri/X3DAIS_LineSet.hxx>
 #include <movri/X3DAIS_PointSet.hxx>
 #include <movri/core/ModelData_Color.hxx>
+#include <movri/core/ModelData_Point.hxx>
 #include <movri/core/X3DBase_SceneGraph.hxx>
 #include <movri/core/X3DGrouping_Group.hxx>
 #include <movri/core/X3DGrouping_Transform.hxx>
@@ -25,11 +26,16 @@
 #include <AIS_MultipleConnectedInteractive.hxx>
 #include <Graphic3d_AspectMarker3d.hxx>
 #include <Graphic3d_Group.hxx>
+#include <OpenGl_Group.hxx>
+#include <OpenGl_PrimitiveArray.hxx>
 #include <PrsMgr_Presentation.hxx>
+#include <Select3D_SensitiveEntity.hxx>
 #include <SelectMgr_Selection.hxx>
+#include <SelectMgr_SensitiveEntity.hxx>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -66,6 +72,30 @@ Handle(X3DGeometry3D_IndexedFaceSet) Hinge (double theAngle)
     return polytest::MakeFaceSet ({ gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), gp_XYZ (0.5, 1, 0),
                                     gp_XYZ (0.5, -std::cos (theAngle), std::sin (theAngle)) },
                                   { { 0, 1, 2 }, { 1, 0, 3 } });
+}
+
+//! A closed smooth sphere of unit radius: two poles, theRings - 1 rings of theSectors points.
+Handle(X3DGeometry3D_IndexedFaceSet) Sphere (int theRings, int theSectors)
+{
+    std::vector<gp_XYZ> aPoints { gp_XYZ (0, 0, 1), gp_XYZ (0, 0, -1) };
+    for (int i = 1; i < theRings; ++i) {
+        const double aTheta = M_PI * i / theRings;
+        for (int j = 0; j < theSectors; ++j) {
+            const double aPhi = 2 * M_PI * j / theSectors;
+            aPoints.emplace_back (std::sin (aTheta) * std::cos (aPhi), std::sin (aTheta) * std::sin (aPhi), std::cos (aTheta));
+        }
+    }
+    auto anIndex = [&] (int theRing, int theSector) { return 2 + (theRing - 1) * theSectors + theSector % theSectors; };
+    std::vector<std::vector<int>> aFaces;
+    for (int j = 0; j < theSectors; ++j) {
+        aFaces.push_back ({ 0, anIndex (1, j), anIndex (1, j + 1) });
+        aFaces.push_back ({ 1, anIndex (theRings - 1, j + 1), anIndex (theRings - 1, j) });
+        for (int i = 1; i + 1 < theRings; ++i) {
+            aFaces.push_back ({ anIndex (i, j), anIndex (i + 1, j), anIndex (i + 1, j + 1) });
+            aFaces.push_back ({ anIndex (i, j), anIndex (i + 1, j + 1), anIndex (i, j + 1) });
+        }
+    }
+    return polytest::MakeFaceSet (aPoints, aFaces);
 }
 
 Handle(PrsMgr_Presentation) Presentation (const Handle(AIS_InteractiveContext)& theContext,
@@ -191,30 +221,49 @@ TEST (X3DFaceSet, FeatureEdgesJoinCornersByPositionAndWeighEveryFaceOfAnEdge)
 
 TEST (X3DFaceSet, ClosedSmoothSurfaceHasNoFeatureEdges)
 {
-    const int aRings = 40, aSectors = 40;
-    std::vector<gp_XYZ> aPoints { gp_XYZ (0, 0, 1), gp_XYZ (0, 0, -1) };
-    for (int i = 1; i < aRings; ++i) {
-        const double aTheta = M_PI * i / aRings;
-        for (int j = 0; j < aSectors; ++j) {
-            const double aPhi = 2 * M_PI * j / aSectors;
-            aPoints.emplace_back (std::sin (aTheta) * std::cos (aPhi), std::sin (aTheta) * std::sin (aPhi), std::cos (aTheta));
-        }
-    }
-    auto anIndex = [&] (int theRing, int theSector) { return 2 + (theRing - 1) * aSectors + theSector % aSectors; };
-    std::vector<std::vector<int>> aFaces;
-    for (int j = 0; j < aSectors; ++j) {
-        aFaces.push_back ({ 0, anIndex (1, j), anIndex (1, j + 1) });
-        aFaces.push_back ({ 1, anIndex (aRings - 1, j + 1), anIndex (aRings - 1, j) });
-        for (int i = 1; i + 1 < aRings; ++i) {
-            aFaces.push_back ({ anIndex (i, j), anIndex (i + 1, j), anIndex (i + 1, j + 1) });
-            aFaces.push_back ({ anIndex (i, j), anIndex (i + 1, j + 1), anIndex (i, j + 1) });
-        }
-    }
-    Handle(X3DAIS_IndexedFaceSet) anObject = new X3DAIS_IndexedFaceSet (polytest::MakeFaceSet (aPoints, aFaces), nullptr);
+    Handle(X3DAIS_IndexedFaceSet) anObject = new X3DAIS_IndexedFaceSet (Sphere (40, 40), nullptr);
     anObject->BuildPrimitiveArrays (3);
     EXPECT_TRUE (anObject->Edges().IsNull());
     anObject->BuildPrimitiveArrays (0);
     EXPECT_FALSE (anObject->Edges().IsNull());
+}
+
+// A corner that is not a number is a position of its own: its faces have no
+// normal to weigh, so their common edge shows no line, and the borders do.
+TEST (X3DFaceSet, CornerThatIsNotANumberIsAPositionOfItsOwn)
+{
+    const double aNaN = std::nan ("");
+    Handle(X3DAIS_IndexedFaceSet) anObject = new X3DAIS_IndexedFaceSet (
+        polytest::MakeFaceSet ({ gp_XYZ (0, 0, 0), gp_XYZ (1, 0, 0), gp_XYZ (1, 1, 0), gp_XYZ (0, 1, 0), gp_XYZ (aNaN, 0, 0) },
+                               { { 0, 1, 2 }, { 0, 2, 3 }, { 1, 4, 2 } }),
+        nullptr);
+    anObject->BuildPrimitiveArrays (3);
+    ASSERT_FALSE (anObject->Edges().IsNull());
+    EXPECT_EQ (anObject->Edges()->EdgeNumber(), 2 * 5);
+}
+
+// A closed smooth surface has no feature edges: a Compute in mode 4 after the
+// precomputation draws the triangles built then instead of building again.
+TEST (X3DFaceSet, PrecomputedMeshWithoutFeatureEdgesIsNotBuiltAgainForItsPresentation)
+{
+    Handle(X3DAIS_IndexedFaceSet) anObject = new X3DAIS_IndexedFaceSet (Sphere (30, 30), nullptr);
+    anObject->SetAttributes (X3DDrawer());
+    anObject->PrecomputePrimitives (ModelPrs_DM_ShadedWithFeatureEdges);
+    ASSERT_TRUE (anObject->Edges().IsNull());
+    ASSERT_FALSE (anObject->Triangles().IsNull());
+    const Handle(Graphic3d_Buffer) aBuilt = anObject->Triangles()->Attributes();
+
+    Handle(AIS_InteractiveContext) aContext = polytest::MakeContext();
+    const Handle(PrsMgr_Presentation) aPrs = Presentation (aContext, anObject, ModelPrs_DM_ShadedWithFeatureEdges);
+    ASSERT_FALSE (aPrs.IsNull());
+    ASSERT_EQ (aPrs->Groups().Size(), 1);
+    const Handle(OpenGl_Group) aGroup = Handle(OpenGl_Group)::DownCast (aPrs->Groups().First());
+    ASSERT_FALSE (aGroup.IsNull());
+    ASSERT_NE (aGroup->FirstNode(), nullptr);
+    const OpenGl_PrimitiveArray* aDrawn = dynamic_cast<const OpenGl_PrimitiveArray*> (aGroup->FirstNode()->elem);
+    ASSERT_NE (aDrawn, nullptr);
+    EXPECT_EQ (aDrawn->Attributes(), aBuilt);
+    aContext->Remove (anObject, false);
 }
 
 TEST (X3DFaceSet, TrianglesAreSizedForFansAndDegenerateFacesStayInside)
@@ -273,6 +322,131 @@ TEST (X3DFaceSet, SelectionNeedsShadedTrianglesAndReleasesThem)
     Handle(SelectMgr_Selection) aSecond = new SelectMgr_Selection (0);
     anObject->ComputeSelection (aSecond, 0);
     EXPECT_TRUE (aSecond->IsEmpty());
+}
+
+namespace {
+
+//! A roof over a square grid of theCells x theCells unit cells, two triangles a
+//! cell: its ridge along the middle column of grid lines is a crease (slopes
+//! of one half), so its feature edges are the border and the ridge. Welded,
+//! neighbouring triangles share their corners; else every triangle has its own
+//! copies (those at x = 0 as negative zero), as an STL file without merging.
+Handle(X3DGeometry3D_IndexedFaceSet) Roof (int theCells, bool theIsWelded)
+{
+    auto aPoint = [theCells, theIsWelded] (int theI, int theJ) {
+        return gp_XYZ (theI == 0 && !theIsWelded ? -0.0 : theI, theJ, 0.5 * std::abs (theI - theCells / 2));
+    };
+    std::vector<gp_XYZ> aPoints;
+    std::vector<std::vector<int>> aFaces;
+    auto anIndex = [&] (int theI, int theJ) {
+        if (!theIsWelded) {
+            aPoints.push_back (aPoint (theI, theJ));
+            return int (aPoints.size()) - 1;
+        }
+        return theJ * (theCells + 1) + theI;
+    };
+    if (theIsWelded) {
+        for (int j = 0; j <= theCells; ++j) {
+            for (int i = 0; i <= theCells; ++i) {
+                aPoints.push_back (aPoint (i, j));
+            }
+        }
+    }
+    for (int j = 0; j < theCells; ++j) {
+        for (int i = 0; i < theCells; ++i) {
+            const int a = anIndex (i, j), b = anIndex (i + 1, j), c = anIndex (i + 1, j + 1);
+            aFaces.push_back ({ a, b, c });
+            const int d = anIndex (i, j), e = anIndex (i + 1, j + 1), f = anIndex (i, j + 1);
+            aFaces.push_back ({ d, e, f });
+        }
+    }
+    return polytest::MakeFaceSet (aPoints, aFaces);
+}
+
+//! The feature edges of mode 3 as pairs of end positions, each pair ordered.
+std::set<std::pair<std::tuple<double, double, double>, std::tuple<double, double, double>>> FeatureEdgePositions (
+    const Handle(X3DAIS_IndexedFaceSet)& theObject)
+{
+    std::set<std::pair<std::tuple<double, double, double>, std::tuple<double, double, double>>> anEdges;
+    const Handle(Graphic3d_ArrayOfSegments)& aSegments = theObject->Edges();
+    for (int i = 1; !aSegments.IsNull() && i + 1 <= aSegments->EdgeNumber(); i += 2) {
+        auto anEnd = [&] (int theEdge) {
+            const gp_Pnt aP = aSegments->Vertice (aSegments->Edge (theEdge));
+            return std::make_tuple (aP.X() == 0. ? 0. : aP.X(), aP.Y(), aP.Z());
+        };
+        anEdges.insert (std::minmax (anEnd (i), anEnd (i + 1)));
+    }
+    return anEdges;
+}
+
+}
+
+// Built side by side over parts of the faces, the feature edges of a mesh are
+// its border and its creases, whether its triangles share their corners or
+// carry copies of them.
+TEST (X3DFaceSet, FeatureEdgesOfAWeldedAndAnUnweldedMeshAreTheBorderAndTheCrease)
+{
+    const int aCells = 120;
+    Handle(X3DAIS_IndexedFaceSet) aWelded = new X3DAIS_IndexedFaceSet (Roof (aCells, true), nullptr);
+    Handle(X3DAIS_IndexedFaceSet) anUnwelded = new X3DAIS_IndexedFaceSet (Roof (aCells, false), nullptr);
+    aWelded->BuildPrimitiveArrays (3);
+    anUnwelded->BuildPrimitiveArrays (3);
+    const auto anEdges = FeatureEdgePositions (aWelded);
+    EXPECT_EQ (anEdges.size(), std::size_t (4 * aCells + aCells));
+    EXPECT_EQ (FeatureEdgePositions (anUnwelded), anEdges);
+    for (const auto& anEdge : anEdges) {
+        const bool isBorder = std::get<0> (anEdge.first) == std::get<0> (anEdge.second)
+                                ? std::get<0> (anEdge.first) == 0. || std::get<0> (anEdge.first) == aCells
+                                : std::get<1> (anEdge.first) == std::get<1> (anEdge.second)
+                                      && (std::get<1> (anEdge.first) == 0. || std::get<1> (anEdge.first) == aCells);
+        const bool isRidge = std::get<0> (anEdge.first) == aCells / 2 && std::get<0> (anEdge.second) == aCells / 2;
+        EXPECT_TRUE (isBorder || isRidge);
+    }
+    // The segments' vertices are the ends of the edges only: the border's and the ridge's inner ones.
+    EXPECT_EQ (aWelded->Edges()->VertexNumber(), 4 * aCells + aCells - 1);
+}
+
+// A face set of more triangles than one array holds: the triangles go into
+// several arrays in the faces' order, a shaded Compute lets them go (the
+// presentation keeps them), and picking still finds every triangle.
+TEST (X3DFaceSet, ManyTrianglesGoIntoSeveralArraysThatTheObjectLetsGoOnceShown)
+{
+    const int aCells = 520;  // 540,800 triangles
+    const int aNbTriangles = 2 * aCells * aCells;
+    ASSERT_GT (aNbTriangles, X3DAIS_IndexedFaceSet::THE_TRIANGLES_PER_ARRAY);
+    Handle(X3DGeometry3D_IndexedFaceSet) aSet = Roof (aCells, true);
+    Handle(X3DAIS_IndexedFaceSet) anObject = new X3DAIS_IndexedFaceSet (aSet, nullptr);
+    anObject->SetAttributes (X3DDrawer());
+    anObject->PrecomputePrimitives (ModelPrs_DM_ShadedWithFeatureEdges);
+    const std::vector<Handle(Graphic3d_ArrayOfTriangles)>& anArrays = anObject->TriangleArrays();
+    ASSERT_EQ (anArrays.size(), 2u);
+    EXPECT_EQ (anArrays[0]->VertexNumber(), 3 * X3DAIS_IndexedFaceSet::THE_TRIANGLES_PER_ARRAY);
+    EXPECT_EQ (anArrays[1]->VertexNumber(), 3 * (aNbTriangles - X3DAIS_IndexedFaceSet::THE_TRIANGLES_PER_ARRAY));
+    // The first triangle of the second array and the last one of the first.
+    const int aFace = X3DAIS_IndexedFaceSet::THE_TRIANGLES_PER_ARRAY;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE (anArrays[1]->Vertice (1 + k).IsEqual (gp_Pnt (aSet->Coordinate (aFace, k).XYZ()), 1e-6)) << k;
+        EXPECT_TRUE (anArrays[0]->Vertice (anArrays[0]->VertexNumber() - 2 + k).IsEqual (gp_Pnt (aSet->Coordinate (aFace - 1, k).XYZ()), 1e-6)) << k;
+    }
+    EXPECT_TRUE (anArrays[1]->VertexNormal (1).IsEqual (gp_Dir (aSet->FaceNormal (aFace).x(), aSet->FaceNormal (aFace).y(),
+                                                                 aSet->FaceNormal (aFace).z()), 1e-6));
+
+    Handle(AIS_InteractiveContext) aContext = polytest::MakeContext();
+    const Handle(PrsMgr_Presentation) aPrs = Presentation (aContext, anObject, ModelPrs_DM_ShadedWithFeatureEdges);
+    ASSERT_FALSE (aPrs.IsNull());
+    ASSERT_EQ (aPrs->Groups().Size(), 2);
+    EXPECT_TRUE (anObject->TriangleArrays().empty());
+    EXPECT_TRUE (anObject->Edges().IsNull());
+
+    Handle(SelectMgr_Selection) aSelection = new SelectMgr_Selection (0);
+    anObject->ComputeSelection (aSelection, 0);
+    ASSERT_EQ (aSelection->Entities().Size(), 1);
+    const Handle(Select3D_SensitiveEntity)& aSensitive = aSelection->Entities().First()->BaseSensitive();
+    EXPECT_EQ (aSensitive->NbSubElements(), aNbTriangles);
+    const Select3D_BndBox3d aBox = aSensitive->BoundingBox();
+    EXPECT_NEAR (aBox.CornerMax().x(), aCells, 1e-6);
+    EXPECT_NEAR (aBox.CornerMax().z(), 0.5 * (aCells / 2), 1e-6);
+    aContext->Remove (anObject, false);
 }
 
 TEST (X3DFaceSet, FeatureEdgeHashAgreesWithEquality)

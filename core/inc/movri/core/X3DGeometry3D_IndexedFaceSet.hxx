@@ -17,6 +17,7 @@ class ModelData_Point2d;
 //! per vertex and indexed like the coordinates (the normal, texture-coordinate
 //! or colour of coordinate i belongs to every face corner that uses i).
 //! The solid flag (false by default) tells that back faces may be culled.
+//! A set whose faces are all triangles keeps no table of face starts.
 //! Visiting order of the children: coordinate, colour, normal, texture
 //! coordinate.
 class MOVRICORE_EXPORT X3DGeometry3D_IndexedFaceSet : public X3DRendering_X3DGeometryNode
@@ -40,7 +41,10 @@ public:
     bool Solid() const { return mySolid; }
     void SetSolid (bool theValue) { mySolid = theValue; }
 
-    int NumberOfFaces() const { return static_cast<int> (myFaceStarts.size()) - 1; }
+    int NumberOfFaces() const
+    {
+        return myFaceStarts.empty() ? static_cast<int> (myIndices.size() / 3) : static_cast<int> (myFaceStarts.size()) - 1;
+    }
     //! Vertex count of a face; throws Standard_OutOfRange outside.
     int NumberOfVertices (int theFace) const;
     //! Coordinate index of a face corner; throws Standard_OutOfRange outside.
@@ -66,15 +70,30 @@ public:
     void AddFace (const int* theIndices, int theCount);
     void AddTriangle (int theA, int theB, int theC);
     void ReserveFaces (int theFaces, int theIndices);
+    //! Replaces every face by the triangles of theIndices, three coordinate
+    //! indices each; throws Base_Exception for a count not a multiple of 3 or
+    //! a negative index.
+    void SetTriangles (std::vector<int>&& theIndices);
 
     //! Sum over faces of their vertex counts.
     int TotalNumberOfFaceVertices() const { return static_cast<int> (myIndices.size()); }
+
+    //! True when every face is a triangle (face f starts at corner 3 f).
+    bool IsTriangleSet() const { return myFaceStarts.empty(); }
+    //! The coordinate indices of every face corner, face after face.
+    const std::vector<int>& CoordinateIndices() const { return myIndices; }
+    //! Index in CoordinateIndices() of the first corner of a face; theFace
+    //! may be NumberOfFaces() (the end). Not checked.
+    int FaceStart (int theFace) const
+    {
+        return myFaceStarts.empty() ? 3 * theFace : myFaceStarts[static_cast<size_t> (theFace)];
+    }
 
 private:
     opencascade::handle<X3DRendering_Normal>            myNormal;
     opencascade::handle<X3DTexturing_TextureCoordinate> myTexCoord;
     std::vector<int>                                    myIndices;
-    std::vector<int>                                    myFaceStarts;
+    std::vector<int>                                    myFaceStarts; //!< empty while every face is a triangle
     bool                                                mySolid;
 };
 

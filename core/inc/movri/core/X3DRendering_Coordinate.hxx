@@ -28,6 +28,10 @@ public:
     const gp_XYZ& XYZ (int theIndex) const;
     void Append (const gp_XYZ& thePoint) { myPoints.push_back (thePoint); }
     void Reserve (int theSize) { myPoints.reserve (static_cast<size_t> (theSize)); }
+    //! Replaces every point.
+    void Assign (std::vector<gp_XYZ>&& thePoints) { myPoints = std::move (thePoints); }
+    //! Every point, 0-based.
+    const std::vector<gp_XYZ>& Points() const { return myPoints; }
 
 private:
     std::vector<gp_XYZ> myPoints;
