@@ -5,6 +5,8 @@
 // file, mesh B-rep bodies as the library does (a fraction of each body's
 // diagonal; a body whose faces all carry a triangulation keeps it), display it in AIS shaded with face boundaries (an STL mesh with
 // its feature edges), fit, draw once into the image and write the PNG.
+// As a plain OCCT user writes it for a file, the B-rep file's whole shape may
+// instead be one AIS_Shape that meshes itself as OCCT's defaults say.
 
 #include <Aspect_DisplayConnection.hxx>
 #include <OpenGl_GraphicDriver.hxx>
@@ -24,8 +26,9 @@ public:
     PlainRenderer();
 
     //! Renders theModel (.brep, .rle or .stl) into a theWidth x theHeight PNG at theOut.
+    //! With theIsWhole, a B-rep file's shape is shown as one AIS_Shape, not as one per body.
     bool Render (const std::string& theModel, const std::string& theOut, unsigned int theWidth, unsigned int theHeight,
-                 PlainTimes& theTimes) const;
+                 PlainTimes& theTimes, bool theIsWhole = false) const;
 
 private:
     Handle(Aspect_DisplayConnection) myDisplay;

@@ -1,9 +1,10 @@
 // render_plain: the render example's job done by a plain OCCT program, to time
 // whole processes side by side (see compare_processes.sh):
 //
-//   render_plain [--size WxH] [--times] --out out.png model.brep|model.stl
+//   render_plain [--size WxH] [--times] [--whole] --out out.png model.brep|model.stl
 //
-// --times prints the split of the wall time to stderr. Needs an X server. The exit status is 0 when the image was written.
+// --times prints the split of the wall time to stderr. --whole shows a B-rep
+// file's shape as one AIS_Shape, as a plain OCCT user writes it for a file. Needs an X server. The exit status is 0 when the image was written.
 
 #include "PlainRender.hxx"
 
@@ -15,7 +16,7 @@ int main (int argc, char** argv)
 {
     unsigned int aWidth = 1280, aHeight = 960;
     std::string anOut = "render.png", aModel;
-    bool isTimed = false;
+    bool isTimed = false, isWhole = false;
     for (int i = 1; i < argc; ++i) {
         const std::string anArg = argv[i];
         if (anArg == "--size" && i + 1 < argc) {
@@ -25,6 +26,8 @@ int main (int argc, char** argv)
             }
         } else if (anArg == "--times") {
             isTimed = true;
+        } else if (anArg == "--whole") {
+            isWhole = true;
         } else if (anArg == "--out" && i + 1 < argc) {
             anOut = argv[++i];
         } else {
@@ -32,14 +35,14 @@ int main (int argc, char** argv)
         }
     }
     if (aModel.empty()) {
-        std::fprintf (stderr, "usage: render_plain [--size WxH] --out out.png model.brep|model.stl\n");
+        std::fprintf (stderr, "usage: render_plain [--size WxH] [--times] [--whole] --out out.png model.brep|model.stl\n");
         return 2;
     }
     const auto aStart = std::chrono::steady_clock::now();
     PlainTimes aTimes;
     const PlainRenderer aRenderer;
     const double aDriver = std::chrono::duration<double> (std::chrono::steady_clock::now() - aStart).count();
-    if (!aRenderer.Render (aModel, anOut, aWidth, aHeight, aTimes)) {
+    if (!aRenderer.Render (aModel, anOut, aWidth, aHeight, aTimes, isWhole)) {
         std::fprintf (stderr, "render_plain: cannot render %s\n", aModel.c_str());
         return 1;
     }
