@@ -297,6 +297,7 @@ bool PlainRenderer::Render (const std::string& theModel, const std::string& theO
     aStart = Clock::now();
     const bool isSaved = anImage.Save (theOut.c_str());
     theTimes.Encode = SecondsSince (aStart);
+    theTimes.Written = Clock::now();
     aView->Remove();
     return isSaved;
 }

@@ -11,12 +11,15 @@
 #include <Aspect_DisplayConnection.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 
+#include <chrono>
 #include <string>
 
 //! Seconds spent in each step of one plain render.
 struct PlainTimes
 {
     double Read = 0., Mesh = 0., View = 0., Presentations = 0., Framing = 0., Render = 0., Encode = 0.;
+    //! When the image was written: what follows until Render returns is letting the scene go.
+    std::chrono::steady_clock::time_point Written;
 };
 
 //! What a process sets up once: the X display and the OpenGL graphic driver.

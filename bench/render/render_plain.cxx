@@ -47,9 +47,10 @@ int main (int argc, char** argv)
         return 1;
     }
     if (isTimed) {
-        std::fprintf (stderr, "render_plain: ms driver %.1f read %.1f mesh %.1f view %.1f prs %.1f fit %.1f render %.1f encode %.1f\n",
+        const double aRelease = std::chrono::duration<double> (std::chrono::steady_clock::now() - aTimes.Written).count();
+        std::fprintf (stderr, "render_plain: ms driver %.1f read %.1f mesh %.1f view %.1f prs %.1f fit %.1f render %.1f encode %.1f release %.1f\n",
                       1e3 * aDriver, 1e3 * aTimes.Read, 1e3 * aTimes.Mesh, 1e3 * aTimes.View, 1e3 * aTimes.Presentations,
-                      1e3 * aTimes.Framing, 1e3 * aTimes.Render, 1e3 * aTimes.Encode);
+                      1e3 * aTimes.Framing, 1e3 * aTimes.Render, 1e3 * aTimes.Encode, 1e3 * aRelease);
     }
     return 0;
 }

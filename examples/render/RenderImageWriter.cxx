@@ -159,14 +159,94 @@ bool WritePng (const ModelData_PixMap& thePixMap, const std::string& thePath, st
     return true;
 }
 
-bool IsPng (const std::string& thePath)
+//! True when thePath ends with theExtension (".png"), in any case.
+bool HasExtension (const std::string& thePath, const std::string& theExtension)
 {
-    if (thePath.size() < 4) {
+    if (thePath.size() < theExtension.size()) {
         return false;
     }
-    std::string anExt = thePath.substr (thePath.size() - 4);
+    std::string anExt = thePath.substr (thePath.size() - theExtension.size());
     std::transform (anExt.begin(), anExt.end(), anExt.begin(), [] (unsigned char c) { return static_cast<char> (std::tolower (c)); });
-    return anExt == ".png";
+    return anExt == theExtension;
+}
+
+void PutU16LE (std::uint8_t* theOut, std::uint32_t theValue)
+{
+    theOut[0] = static_cast<std::uint8_t> (theValue & 0xFF);
+    theOut[1] = static_cast<std::uint8_t> ((theValue >> 8) & 0xFF);
+}
+
+void PutU32LE (std::uint8_t* theOut, std::uint32_t theValue)
+{
+    PutU16LE (theOut, theValue & 0xFFFF);
+    PutU16LE (theOut + 2, theValue >> 16);
+}
+
+//! Sizes and fields of a 24-bit Windows bitmap as OCCT's image writer makes
+//! it: file header, BITMAPINFOHEADER, no palette, rows bottom-up in BGR
+//! order, each padded to four bytes.
+constexpr std::size_t THE_BMP_FILE_HEADER = 14;
+constexpr std::size_t THE_BMP_INFO_HEADER = 40;
+constexpr std::size_t THE_BMP_HEADERS = THE_BMP_FILE_HEADER + THE_BMP_INFO_HEADER;
+constexpr std::uint32_t THE_BMP_PLANES = 1;
+constexpr std::uint32_t THE_BMP_BITS = 24;
+//! 72 dots per inch.
+constexpr std::uint32_t THE_BMP_PIXELS_PER_METRE = 2835;
+constexpr std::size_t THE_BMP_ROW_ALIGNMENT = 4;
+
+//! Writes the picture's rows straight into the file, each once.
+bool WriteBmp (const ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError)
+{
+    const std::size_t aWidth = thePixMap.Width(), aHeight = thePixMap.Height();
+    const std::size_t aPixel = thePixMap.PixelSize();
+    if (aPixel < 3) {
+        theError = "the picture is not RGB";
+        return false;
+    }
+    const std::size_t aRowSize = (3 * aWidth + THE_BMP_ROW_ALIGNMENT - 1) / THE_BMP_ROW_ALIGNMENT * THE_BMP_ROW_ALIGNMENT;
+    const std::uint64_t aFileSize = THE_BMP_HEADERS + std::uint64_t (aRowSize) * aHeight;
+    if (aFileSize > 0xFFFFFFFFull) {
+        theError = "the picture is too large for a bitmap file";
+        return false;
+    }
+    std::uint8_t aHeaders[THE_BMP_HEADERS] = {};
+    aHeaders[0] = 'B';
+    aHeaders[1] = 'M';
+    PutU32LE (aHeaders + 2, static_cast<std::uint32_t> (aFileSize));
+    PutU32LE (aHeaders + 10, static_cast<std::uint32_t> (THE_BMP_HEADERS));
+    std::uint8_t* anInfo = aHeaders + THE_BMP_FILE_HEADER;
+    PutU32LE (anInfo, static_cast<std::uint32_t> (THE_BMP_INFO_HEADER));
+    PutU32LE (anInfo + 4, static_cast<std::uint32_t> (aWidth));
+    PutU32LE (anInfo + 8, static_cast<std::uint32_t> (aHeight));
+    PutU16LE (anInfo + 12, THE_BMP_PLANES);
+    PutU16LE (anInfo + 14, THE_BMP_BITS);
+    PutU32LE (anInfo + 24, THE_BMP_PIXELS_PER_METRE);
+    PutU32LE (anInfo + 28, THE_BMP_PIXELS_PER_METRE);   // compression, image size and colours stay 0
+
+    std::FILE* aFile = std::fopen (thePath.c_str(), "wb");
+    if (aFile == nullptr) {
+        theError = "the file cannot be opened for writing";
+        return false;
+    }
+    bool isGood = std::fwrite (aHeaders, 1, sizeof (aHeaders), aFile) == sizeof (aHeaders);
+    std::vector<std::uint8_t> aRow (aRowSize, 0);
+    for (std::size_t y = aHeight; y-- > 0 && isGood;) {
+        const std::uint8_t* aSrc = thePixMap.Data() + y * thePixMap.RowSize();
+        std::uint8_t* aDst = aRow.data();
+        for (std::size_t x = 0; x < aWidth; ++x, aSrc += aPixel, aDst += 3) {
+            aDst[0] = aSrc[2];
+            aDst[1] = aSrc[1];
+            aDst[2] = aSrc[0];
+        }
+        isGood = std::fwrite (aRow.data(), 1, aRowSize, aFile) == aRowSize;
+    }
+    const bool isClosed = std::fclose (aFile) == 0;
+    if (!isGood || !isClosed) {
+        std::remove (thePath.c_str());
+        theError = "writing the file failed";
+        return false;
+    }
+    return true;
 }
 
 bool WriteWithOCCT (const ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError)
@@ -176,12 +256,18 @@ bool WriteWithOCCT (const ModelData_PixMap& thePixMap, const std::string& thePat
         theError = "cannot allocate the picture";
         return false;
     }
+    // OCCT's image library keeps 24-bit pictures in its own byte order: asked
+    // for RGB, the image may come back BGR, and the channels go where it says.
+    const bool isBgr = anImage.Format() == Image_Format_BGR;
+    const int aRed = isBgr ? 2 : 0, aBlue = isBgr ? 0 : 2;
     anImage.SetTopDown (true);
     for (std::size_t y = 0; y < thePixMap.Height(); ++y) {
         const std::uint8_t* aSrc = thePixMap.Data() + y * thePixMap.RowSize();
         Standard_Byte* aDst = anImage.ChangeRow (y);
-        for (std::size_t x = 0; x < thePixMap.Width(); ++x) {
-            std::memcpy (aDst + 3 * x, aSrc + thePixMap.PixelSize() * x, 3);
+        for (std::size_t x = 0; x < thePixMap.Width(); ++x, aSrc += thePixMap.PixelSize(), aDst += 3) {
+            aDst[aRed] = aSrc[0];
+            aDst[1] = aSrc[1];
+            aDst[aBlue] = aSrc[2];
         }
     }
     if (!anImage.Save (TCollection_AsciiString (thePath.c_str()))) {
@@ -199,5 +285,11 @@ bool WriteRenderImage (const ModelData_PixMap& thePixMap, const std::string& the
         theError = "the picture is empty";
         return false;
     }
-    return IsPng (thePath) ? WritePng (thePixMap, thePath, theError) : WriteWithOCCT (thePixMap, thePath, theError);
+    if (HasExtension (thePath, ".png")) {
+        return WritePng (thePixMap, thePath, theError);
+    }
+    if (HasExtension (thePath, ".bmp")) {
+        return WriteBmp (thePixMap, thePath, theError);
+    }
+    return WriteWithOCCT (thePixMap, thePath, theError);
 }

@@ -620,8 +620,15 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
         std::future<ModelPrs_SceneNode> aContent = std::async (std::launch::async, [&]() {
             return BuildRenderContent (theOptions, isDrawingDemo, aProgress, aTimes, aMeshing);
         });
-        ModelPrs_Scene aScene;
-        ModelPrs_OffscreenViewPort aViewPort;
+        // Held apart so that letting the scene go after the picture is timed.
+        struct SceneAndView
+        {
+            ModelPrs_Scene             Scene;
+            ModelPrs_OffscreenViewPort ViewPort;
+        };
+        auto aHeld = std::make_unique<SceneAndView>();
+        ModelPrs_Scene& aScene = aHeld->Scene;
+        ModelPrs_OffscreenViewPort& aViewPort = aHeld->ViewPort;
         const bool isAttached = Timed (aTimes.View, [&]() {
             // No multisampling: on the software renderer that Xvfb offers,
             // compiling the multisampled shader variants alone takes longer
@@ -713,6 +720,17 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             return aDone (RenderExit_Failed);
         }
         aProgress.Step ("wrote " + theOptions.Out);
+        Timed (aTimes.Release, [&]() {
+            aRoot = ModelPrs_SceneNode();
+            if (theHooks.IsEndOfProcess) {
+                // Thousands of parts cost a good share of the job to let go one
+                // by one; the end of the process takes them all at once.
+                static_cast<void> (aHeld.release());
+            } else {
+                aHeld.reset();
+            }
+            return true;
+        });
         return aDone (RenderExit_Written);
     } catch (const Base_Exception& anException) {
         theErrors << THE_NAME << ": " << anException.What() << "\n";
