@@ -194,7 +194,18 @@ constexpr std::uint32_t THE_BMP_BITS = 24;
 constexpr std::uint32_t THE_BMP_PIXELS_PER_METRE = 2835;
 constexpr std::size_t THE_BMP_ROW_ALIGNMENT = 4;
 
-//! Writes the picture's rows straight into the file, each once.
+//! Puts theCount pixels of theSrc (R, G, B first in each of ThePixel bytes) into theDst as B, G, R.
+template <std::size_t ThePixel>
+void SwapToBgr (const std::uint8_t* theSrc, std::uint8_t* theDst, std::size_t theCount)
+{
+    for (std::size_t x = 0; x < theCount; ++x, theSrc += ThePixel, theDst += 3) {
+        theDst[0] = theSrc[2];
+        theDst[1] = theSrc[1];
+        theDst[2] = theSrc[0];
+    }
+}
+
+//! Writes the picture's rows, converted once, into the file at one go.
 bool WriteBmp (const ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError)
 {
     const std::size_t aWidth = thePixMap.Width(), aHeight = thePixMap.Height();
@@ -223,23 +234,27 @@ bool WriteBmp (const ModelData_PixMap& thePixMap, const std::string& thePath, st
     PutU32LE (anInfo + 24, THE_BMP_PIXELS_PER_METRE);
     PutU32LE (anInfo + 28, THE_BMP_PIXELS_PER_METRE);   // compression, image size and colours stay 0
 
+    // The file is made whole in memory and written at once: the kernel takes
+    // one large write far faster than a few thousand small ones.
+    std::vector<std::uint8_t> aFileData (static_cast<std::size_t> (aFileSize), 0);
+    std::copy (std::begin (aHeaders), std::end (aHeaders), aFileData.begin());
+    std::uint8_t* aDstRow = aFileData.data() + THE_BMP_HEADERS;
+    const std::uint8_t* aData = thePixMap.Data();
+    const std::size_t aSrcRowSize = thePixMap.RowSize();
+    for (std::size_t y = aHeight; y-- > 0; aDstRow += aRowSize) {
+        const std::uint8_t* aSrc = aData + y * aSrcRowSize;
+        if (aPixel == 4) {
+            SwapToBgr<4> (aSrc, aDstRow, aWidth);    // a grab's RGBA: the stride known to the compiler
+        } else {
+            SwapToBgr<3> (aSrc, aDstRow, aWidth);
+        }
+    }
     std::FILE* aFile = std::fopen (thePath.c_str(), "wb");
     if (aFile == nullptr) {
         theError = "the file cannot be opened for writing";
         return false;
     }
-    bool isGood = std::fwrite (aHeaders, 1, sizeof (aHeaders), aFile) == sizeof (aHeaders);
-    std::vector<std::uint8_t> aRow (aRowSize, 0);
-    for (std::size_t y = aHeight; y-- > 0 && isGood;) {
-        const std::uint8_t* aSrc = thePixMap.Data() + y * thePixMap.RowSize();
-        std::uint8_t* aDst = aRow.data();
-        for (std::size_t x = 0; x < aWidth; ++x, aSrc += aPixel, aDst += 3) {
-            aDst[0] = aSrc[2];
-            aDst[1] = aSrc[1];
-            aDst[2] = aSrc[0];
-        }
-        isGood = std::fwrite (aRow.data(), 1, aRowSize, aFile) == aRowSize;
-    }
+    const bool isGood = std::fwrite (aFileData.data(), 1, aFileData.size(), aFile) == aFileData.size();
     const bool isClosed = std::fclose (aFile) == 0;
     if (!isGood || !isClosed) {
         std::remove (thePath.c_str());
