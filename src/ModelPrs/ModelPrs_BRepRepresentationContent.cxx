@@ -1,6 +1,7 @@
 #include <movri/ModelPrs_BRepRepresentationContent.hxx>
 
 #include <movri/ModelPrs_BRepRepresentationHelper.hxx>
+#include <movri/ModelPrs_DisplayMode.hxx>
 #include <movri/ModelPrs_BRepRepresentationInteractiveObject.hxx>
 #include <movri/ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
@@ -10,6 +11,17 @@
 
 namespace movri {
 namespace internal {
+
+namespace {
+
+//! The display modes that B-rep content draws: wireframe, shaded and shaded
+//! with boundaries; those above are for polygonal objects.
+bool IsBRepMode (int theMode)
+{
+    return theMode >= ModelPrs_DM_Wireframe && theMode <= ModelPrs_DM_ShadedWithBoundaries;
+}
+
+}
 
 ModelPrs_BRepRepresentationContent::ModelPrs_BRepRepresentationContent (const ModelData_Body& theBody,
                                                                         const ModelData_BRepRepresentation& theRepresentation,
@@ -89,7 +101,7 @@ void ModelPrs_BRepRepresentationContent::Precompute (AIS_InteractiveObject& theO
     }
     myIsFresh = false;
     const Handle(Prs3d_Drawer)& aDrawer = theObject.Attributes();
-    if (theObject.HasInteractiveContext() || aDrawer.IsNull() || theLink.IsNull() || theMode < 0 || theMode > 2) {
+    if (theObject.HasInteractiveContext() || aDrawer.IsNull() || theLink.IsNull() || !IsBRepMode (theMode)) {
         return;
     }
     aDrawer->Link (theLink);
@@ -111,8 +123,7 @@ void ModelPrs_BRepRepresentationContent::computeInto (const Handle(Prs3d_Drawer)
     if (myBody.IsNull() && myRepresentation.Get().IsNull()) {
         return;
     }
-    if (theMode < 0 || theMode > 2) {
-        // Modes 3 and above are for polygonal objects.
+    if (!IsBRepMode (theMode)) {
         return;
     }
     if (!myBody.IsNull()) {
