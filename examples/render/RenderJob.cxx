@@ -571,10 +571,12 @@ void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, 
     OSD_Parallel::For (0, static_cast<int> (aBodies.size()), aMeshOne, isSequential);
 }
 
-//! Reads the model, or builds a demo, and makes its scene graph and the
-//! meshes of its bodies; times the steps.
+//! Reads the model, or builds a demo, and makes its scene graph and, while the
+//! view is still opening (theIsViewOpen false), the meshes of its bodies; times
+//! the steps.
 ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool theIsDrawingDemo,
-                                       const Progress& theProgress, RenderTimes& theTimes, const Base_ProgressStatus& theStatus)
+                                       const Progress& theProgress, RenderTimes& theTimes, const Base_ProgressStatus& theStatus,
+                                       const std::atomic<bool>& theIsViewOpen)
 {
     if (theIsDrawingDemo) {
         theProgress.Step ("building the demo drawing");
@@ -584,7 +586,12 @@ ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool the
     const ModelData_Model aModel = Timed (theTimes.Read, [&]() { return ReadRenderModel (theOptions.Model); });
     theProgress.Step ("building the scene");
     const ModelPrs_SceneNode aRoot = Timed (theTimes.Scene, [&]() { return BuildRenderRoot (aModel, theOptions.Mode); });
-    Timed (theTimes.Mesh, [&]() { MeshAhead (aRoot, theProgress, theStatus); return true; });
+    // Meshing ahead pays while it runs beside the opening view. Once the view
+    // is open, the Update meshes the bodies in its parallel stage instead,
+    // beside the serial display of the parts built before them.
+    if (!theIsViewOpen.load()) {
+        Timed (theTimes.Mesh, [&]() { MeshAhead (aRoot, theProgress, theStatus); return true; });
+    }
     return aRoot;
 }
 
@@ -612,13 +619,14 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
     }
     try {
         // The model is read, its scene graph built and its bodies meshed while
-        // the view opens: each takes a good share of the job and neither needs
-        // the other. The view's failures are told first, as its OpenGL context
+        // the view opens (as long as it does): each takes a good share of the
+        // job and neither needs the other. The view's failures are told first, as its OpenGL context
         // tells how large a picture may be; the content's once the view is up.
         aProgress.Step ("opening the off-screen view");
         Base_ProgressStatus aMeshing;
+        std::atomic<bool> anIsViewOpen (false);
         std::future<ModelPrs_SceneNode> aContent = std::async (std::launch::async, [&]() {
-            return BuildRenderContent (theOptions, isDrawingDemo, aProgress, aTimes, aMeshing);
+            return BuildRenderContent (theOptions, isDrawingDemo, aProgress, aTimes, aMeshing, anIsViewOpen);
         });
         // Held apart so that letting the scene go after the picture is timed.
         struct SceneAndView
@@ -659,6 +667,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             theErrors << THE_NAME << ": --size " << theOptions.Width << "x" << theOptions.Height << ": " << anException.What() << "\n";
             return aDone (RenderExit_BadArgument);
         }
+        anIsViewOpen.store (true);
 
         // A host's interruption stops the meshing ahead as it stops the Update.
         while (aContent.wait_for (THE_POLL_PERIOD) != std::future_status::ready) {
