@@ -259,12 +259,13 @@ bool PlainRenderer::DrawAndSave (const PlainView& theView, const std::string& th
     aStart = Clock::now();
     const bool isSaved = anImage.Save (theOut.c_str());
     theTimes.Encode = SecondsSince (aStart);
+    theTimes.Written = Clock::now();
     theView.View->Remove();
     return isSaved;
 }
 
 bool PlainRenderer::Render (const std::string& theModel, const std::string& theOut, unsigned int theWidth,
-                            unsigned int theHeight, PlainTimes& theTimes) const
+                            unsigned int theHeight, PlainTimes& theTimes, bool theIsWhole) const
 {
     Clock::time_point aStart = Clock::now();
     const bool isMesh = EndsWith (theModel, ".stl");
@@ -285,7 +286,9 @@ bool PlainRenderer::Render (const std::string& theModel, const std::string& theO
 
     aStart = Clock::now();
     std::vector<TopoDS_Shape> aBodies;
-    CollectBodies (aShape, aBodies);
+    if (!theIsWhole) {
+        CollectBodies (aShape, aBodies);
+    }
     OSD_Parallel::For (0, int (aBodies.size()), [&aBodies] (int theIndex) { MeshBody (aBodies[std::size_t (theIndex)]); });
     theTimes.Mesh = SecondsSince (aStart);
 
@@ -298,9 +301,12 @@ bool PlainRenderer::Render (const std::string& theModel, const std::string& theO
     aDefaults->SetFaceBoundaryDraw (true);
     aDefaults->SetFaceBoundaryAspect (new Prs3d_LineAspect (Quantity_NOC_GRAY5, Aspect_TOL_SOLID, THE_BOUNDARY_WIDTH));
     // The bodies carry their triangulation: the presentations take it as it is.
-    aDefaults->SetAutoTriangulation (false);
+    // One shape of the whole file meshes itself.
+    aDefaults->SetAutoTriangulation (theIsWhole && !isMesh);
     if (isMesh) {
         aView.Context->Display (new PlainMesh (aMesh), AIS_Shaded, -1, false);
+    } else if (theIsWhole) {
+        aView.Context->Display (new AIS_Shape (aShape), AIS_Shaded, -1, false);
     }
     for (const TopoDS_Shape& aBody : aBodies) {
         aView.Context->Display (new AIS_Shape (aBody), AIS_Shaded, -1, false);

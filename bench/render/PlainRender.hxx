@@ -4,9 +4,10 @@
 // A plain OCCT program doing the render example's job: read a B-rep or STL
 // file, mesh B-rep bodies as the library does (a fraction of each body's
 // diagonal; a body whose faces all carry a triangulation keeps it), display it in AIS shaded with face boundaries (an STL mesh with
-// its feature edges), fit, draw once into the image and write the PNG. Or
-// what a plain OCCT user writes for an STL file: RWStl's triangulation with
-// its node normals as one AIS_Triangulation.
+// its feature edges), fit, draw once into the image and write the PNG.
+// As a plain OCCT user writes it for a file, the B-rep file's whole shape may
+// instead be one AIS_Shape that meshes itself as OCCT's defaults say; and an
+// STL file RWStl's triangulation with its node normals as one AIS_Triangulation.
 
 #include <AIS_InteractiveContext.hxx>
 #include <Aspect_DisplayConnection.hxx>
@@ -14,12 +15,15 @@
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
 
+#include <chrono>
 #include <string>
 
 //! Seconds spent in each step of one plain render (Mesh: the node normals of a triangulation).
 struct PlainTimes
 {
     double Read = 0., Mesh = 0., View = 0., Presentations = 0., Framing = 0., Render = 0., Encode = 0.;
+    //! When the image was written: what follows until Render returns is letting the scene go.
+    std::chrono::steady_clock::time_point Written;
 };
 
 //! What a process sets up once: the X display and the OpenGL graphic driver.
@@ -29,8 +33,9 @@ public:
     PlainRenderer();
 
     //! Renders theModel (.brep, .rle or .stl) into a theWidth x theHeight PNG at theOut.
+    //! With theIsWhole, a B-rep file's shape is shown as one AIS_Shape, not as one per body.
     bool Render (const std::string& theModel, const std::string& theOut, unsigned int theWidth, unsigned int theHeight,
-                 PlainTimes& theTimes) const;
+                 PlainTimes& theTimes, bool theIsWhole = false) const;
 
     //! Renders the STL file theModel as one AIS_Triangulation with RWStl's
     //! reading and Poly_Triangulation::ComputeNormals.

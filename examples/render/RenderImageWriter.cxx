@@ -159,10 +159,11 @@ bool WritePng (const ModelData_PixMap& thePixMap, const std::string& thePath, st
     return true;
 }
 
-//! The image formats written: PNG here, the others through OCCT's image
-//! writer (FreeImage).
+//! The image formats written: PNG and BMP here, the others through OCCT's
+//! image writer (FreeImage).
 const char* const THE_PNG_EXTENSION = ".png";
-const char* const THE_IMAGE_EXTENSIONS[] = { THE_PNG_EXTENSION, ".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".tiff", ".ppm", ".pgm",
+const char* const THE_BMP_EXTENSION = ".bmp";
+const char* const THE_IMAGE_EXTENSIONS[] = { THE_PNG_EXTENSION, ".jpg", ".jpeg", THE_BMP_EXTENSION, ".gif", ".tif", ".tiff", ".ppm", ".pgm",
                                              ".tga", ".webp", ".exr", ".jp2", ".j2k" };
 
 //! The extension of the file name in thePath, lower case with its dot; empty without one.
@@ -178,9 +179,98 @@ std::string LowerExtension (const std::string& thePath)
     return anExt;
 }
 
-bool IsPng (const std::string& thePath)
+void PutU16LE (std::uint8_t* theOut, std::uint32_t theValue)
 {
-    return LowerExtension (thePath) == THE_PNG_EXTENSION;
+    theOut[0] = static_cast<std::uint8_t> (theValue & 0xFF);
+    theOut[1] = static_cast<std::uint8_t> ((theValue >> 8) & 0xFF);
+}
+
+void PutU32LE (std::uint8_t* theOut, std::uint32_t theValue)
+{
+    PutU16LE (theOut, theValue & 0xFFFF);
+    PutU16LE (theOut + 2, theValue >> 16);
+}
+
+//! Sizes and fields of a 24-bit Windows bitmap as OCCT's image writer makes
+//! it: file header, BITMAPINFOHEADER, no palette, rows bottom-up in BGR
+//! order, each padded to four bytes.
+constexpr std::size_t THE_BMP_FILE_HEADER = 14;
+constexpr std::size_t THE_BMP_INFO_HEADER = 40;
+constexpr std::size_t THE_BMP_HEADERS = THE_BMP_FILE_HEADER + THE_BMP_INFO_HEADER;
+constexpr std::uint32_t THE_BMP_PLANES = 1;
+constexpr std::uint32_t THE_BMP_BITS = 24;
+//! 72 dots per inch.
+constexpr std::uint32_t THE_BMP_PIXELS_PER_METRE = 2835;
+constexpr std::size_t THE_BMP_ROW_ALIGNMENT = 4;
+
+//! Puts theCount pixels of theSrc (R, G, B first in each of ThePixel bytes) into theDst as B, G, R.
+template <std::size_t ThePixel>
+void SwapToBgr (const std::uint8_t* theSrc, std::uint8_t* theDst, std::size_t theCount)
+{
+    for (std::size_t x = 0; x < theCount; ++x, theSrc += ThePixel, theDst += 3) {
+        theDst[0] = theSrc[2];
+        theDst[1] = theSrc[1];
+        theDst[2] = theSrc[0];
+    }
+}
+
+//! Writes the picture's rows, converted once, into the file at one go.
+bool WriteBmp (const ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError)
+{
+    const std::size_t aWidth = thePixMap.Width(), aHeight = thePixMap.Height();
+    const std::size_t aPixel = thePixMap.PixelSize();
+    if (aPixel < 3) {
+        theError = "the picture is not RGB";
+        return false;
+    }
+    const std::size_t aRowSize = (3 * aWidth + THE_BMP_ROW_ALIGNMENT - 1) / THE_BMP_ROW_ALIGNMENT * THE_BMP_ROW_ALIGNMENT;
+    const std::uint64_t aFileSize = THE_BMP_HEADERS + std::uint64_t (aRowSize) * aHeight;
+    if (aFileSize > 0xFFFFFFFFull) {
+        theError = "the picture is too large for a bitmap file";
+        return false;
+    }
+    std::uint8_t aHeaders[THE_BMP_HEADERS] = {};
+    aHeaders[0] = 'B';
+    aHeaders[1] = 'M';
+    PutU32LE (aHeaders + 2, static_cast<std::uint32_t> (aFileSize));
+    PutU32LE (aHeaders + 10, static_cast<std::uint32_t> (THE_BMP_HEADERS));
+    std::uint8_t* anInfo = aHeaders + THE_BMP_FILE_HEADER;
+    PutU32LE (anInfo, static_cast<std::uint32_t> (THE_BMP_INFO_HEADER));
+    PutU32LE (anInfo + 4, static_cast<std::uint32_t> (aWidth));
+    PutU32LE (anInfo + 8, static_cast<std::uint32_t> (aHeight));
+    PutU16LE (anInfo + 12, THE_BMP_PLANES);
+    PutU16LE (anInfo + 14, THE_BMP_BITS);
+    PutU32LE (anInfo + 24, THE_BMP_PIXELS_PER_METRE);
+    PutU32LE (anInfo + 28, THE_BMP_PIXELS_PER_METRE);   // compression, image size and colours stay 0
+
+    // The file is made whole in memory and written at once: the kernel takes
+    // one large write far faster than a few thousand small ones.
+    std::vector<std::uint8_t> aFileData (static_cast<std::size_t> (aFileSize), 0);
+    std::copy (std::begin (aHeaders), std::end (aHeaders), aFileData.begin());
+    std::uint8_t* aDstRow = aFileData.data() + THE_BMP_HEADERS;
+    const std::uint8_t* aData = thePixMap.Data();
+    const std::size_t aSrcRowSize = thePixMap.RowSize();
+    for (std::size_t y = aHeight; y-- > 0; aDstRow += aRowSize) {
+        const std::uint8_t* aSrc = aData + y * aSrcRowSize;
+        if (aPixel == 4) {
+            SwapToBgr<4> (aSrc, aDstRow, aWidth);    // a grab's RGBA: the stride known to the compiler
+        } else {
+            SwapToBgr<3> (aSrc, aDstRow, aWidth);
+        }
+    }
+    std::FILE* aFile = std::fopen (thePath.c_str(), "wb");
+    if (aFile == nullptr) {
+        theError = "the file cannot be opened for writing";
+        return false;
+    }
+    const bool isGood = std::fwrite (aFileData.data(), 1, aFileData.size(), aFile) == aFileData.size();
+    const bool isClosed = std::fclose (aFile) == 0;
+    if (!isGood || !isClosed) {
+        std::remove (thePath.c_str());
+        theError = "writing the file failed";
+        return false;
+    }
+    return true;
 }
 
 bool WriteWithOCCT (const ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError)
@@ -190,12 +280,18 @@ bool WriteWithOCCT (const ModelData_PixMap& thePixMap, const std::string& thePat
         theError = "cannot allocate the picture";
         return false;
     }
+    // OCCT's image library keeps 24-bit pictures in its own byte order: asked
+    // for RGB, the image may come back BGR, and the channels go where it says.
+    const bool isBgr = anImage.Format() == Image_Format_BGR;
+    const int aRed = isBgr ? 2 : 0, aBlue = isBgr ? 0 : 2;
     anImage.SetTopDown (true);
     for (std::size_t y = 0; y < thePixMap.Height(); ++y) {
         const std::uint8_t* aSrc = thePixMap.Data() + y * thePixMap.RowSize();
         Standard_Byte* aDst = anImage.ChangeRow (y);
-        for (std::size_t x = 0; x < thePixMap.Width(); ++x) {
-            std::memcpy (aDst + 3 * x, aSrc + thePixMap.PixelSize() * x, 3);
+        for (std::size_t x = 0; x < thePixMap.Width(); ++x, aSrc += thePixMap.PixelSize(), aDst += 3) {
+            aDst[aRed] = aSrc[0];
+            aDst[1] = aSrc[1];
+            aDst[aBlue] = aSrc[2];
         }
     }
     if (!anImage.Save (TCollection_AsciiString (thePath.c_str()))) {
@@ -213,7 +309,14 @@ bool WriteRenderImage (const ModelData_PixMap& thePixMap, const std::string& the
         theError = "the picture is empty";
         return false;
     }
-    return IsPng (thePath) ? WritePng (thePixMap, thePath, theError) : WriteWithOCCT (thePixMap, thePath, theError);
+    const std::string anExt = LowerExtension (thePath);
+    if (anExt == THE_PNG_EXTENSION) {
+        return WritePng (thePixMap, thePath, theError);
+    }
+    if (anExt == THE_BMP_EXTENSION) {
+        return WriteBmp (thePixMap, thePath, theError);
+    }
+    return WriteWithOCCT (thePixMap, thePath, theError);
 }
 
 std::string ImageFormatError (const std::string& theOption, const std::string& thePath)

@@ -10,8 +10,9 @@ class ModelData_PixMap;
 //! Writes an RGBA pixmap (rows from the top) to an image file. A ".png" file
 //! (any case) is written here as an 8-bit RGB PNG with fast compression, which
 //! takes a fraction of the time of a general-purpose encoder on rendered
-//! pictures; other extensions go through OCCT's image writer (JPEG, BMP and
-//! what else FreeImage knows). False, with the reason in theError, when the
+//! pictures. A ".bmp" file is written here too, row by row straight from the
+//! pixmap, byte for byte the 24-bit bitmap that OCCT's writer makes; other
+//! extensions go through OCCT's image writer (JPEG and what else FreeImage knows). False, with the reason in theError, when the
 //! pixmap is empty or the file cannot be written; a partly written file is removed.
 bool WriteRenderImage (const movri::ModelData_PixMap& thePixMap, const std::string& thePath, std::string& theError);
 

@@ -648,10 +648,12 @@ void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, 
     OSD_Parallel::For (0, static_cast<int> (aBodies.size()), aMeshOne, isSequential);
 }
 
-//! Reads the model, or builds a demo, and makes its scene graph and the
-//! meshes of its bodies; times the steps.
+//! Reads the model, or builds a demo, and makes its scene graph and, while the
+//! view is still opening (theIsViewOpen false), the meshes of its bodies; times
+//! the steps.
 ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool theIsDrawingDemo,
-                                       const Progress& theProgress, RenderTimes& theTimes, const Base_ProgressStatus& theStatus)
+                                       const Progress& theProgress, RenderTimes& theTimes, const Base_ProgressStatus& theStatus,
+                                       const std::atomic<bool>& theIsViewOpen)
 {
     if (theIsDrawingDemo) {
         theProgress.Step ("building the demo drawing");
@@ -661,7 +663,12 @@ ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool the
     const ModelData_Model aModel = Timed (theTimes.Read, [&]() { return ReadRenderModel (theOptions.Model); });
     theProgress.Step ("building the scene");
     const ModelPrs_SceneNode aRoot = Timed (theTimes.Scene, [&]() { return BuildRenderRoot (aModel, theOptions.Mode); });
-    Timed (theTimes.Mesh, [&]() { MeshAhead (aRoot, theProgress, theStatus); return true; });
+    // Meshing ahead pays while it runs beside the opening view. Once the view
+    // is open, the Update meshes the bodies in its parallel stage instead,
+    // beside the serial display of the parts built before them.
+    if (!theIsViewOpen.load()) {
+        Timed (theTimes.Mesh, [&]() { MeshAhead (aRoot, theProgress, theStatus); return true; });
+    }
     return aRoot;
 }
 
@@ -689,16 +696,24 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
     }
     try {
         // The model is read, its scene graph built and its bodies meshed while
-        // the view opens: each takes a good share of the job and neither needs
-        // the other. The view's failures are told first, as its OpenGL context
+        // the view opens (as long as it does): each takes a good share of the
+        // job and neither needs the other. The view's failures are told first, as its OpenGL context
         // tells how large a picture may be; the content's once the view is up.
         aProgress.Step ("opening the off-screen view");
         Base_ProgressStatus aMeshing;
+        std::atomic<bool> anIsViewOpen (false);
         std::future<ModelPrs_SceneNode> aContent = std::async (std::launch::async, [&]() {
-            return BuildRenderContent (theOptions, isDrawingDemo, aProgress, aTimes, aMeshing);
+            return BuildRenderContent (theOptions, isDrawingDemo, aProgress, aTimes, aMeshing, anIsViewOpen);
         });
-        ModelPrs_Scene aScene;
-        ModelPrs_OffscreenViewPort aViewPort;
+        // Held apart so that letting the scene go after the picture is timed.
+        struct SceneAndView
+        {
+            ModelPrs_Scene             Scene;
+            ModelPrs_OffscreenViewPort ViewPort;
+        };
+        auto aHeld = std::make_unique<SceneAndView>();
+        ModelPrs_Scene& aScene = aHeld->Scene;
+        ModelPrs_OffscreenViewPort& aViewPort = aHeld->ViewPort;
         const bool isAttached = Timed (aTimes.View, [&]() {
             // No multisampling: on the software renderer that Xvfb offers,
             // compiling the multisampled shader variants alone takes longer
@@ -729,6 +744,7 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             theErrors << THE_NAME << ": --size " << theOptions.Width << "x" << theOptions.Height << ": " << anException.What() << "\n";
             return aDone (RenderExit_BadArgument);
         }
+        anIsViewOpen.store (true);
 
         // A host's interruption stops the meshing ahead as it stops the Update.
         while (aContent.wait_for (THE_POLL_PERIOD) != std::future_status::ready) {
@@ -795,6 +811,17 @@ int RunRender (const RenderOptions& theOptions, std::ostream& theErrors, const R
             return aDone (RenderExit_Failed);
         }
         aProgress.Step ("wrote " + theOptions.Out);
+        Timed (aTimes.Release, [&]() {
+            aRoot = ModelPrs_SceneNode();
+            if (theHooks.IsEndOfProcess) {
+                // Thousands of parts cost a good share of the job to let go one
+                // by one; the end of the process takes them all at once.
+                static_cast<void> (aHeld.release());
+            } else {
+                aHeld.reset();
+            }
+            return true;
+        });
         return aDone (RenderExit_Written);
     } catch (...) {
         theErrors << THE_NAME << ": " << CurrentFailureMessage (aSource) << "\n";

@@ -41,6 +41,7 @@ struct RenderTimes
     double Framing = 0.;        //!< the camera
     double Render = 0.;         //!< the one picture and its read-back
     double Encode = 0.;         //!< compressing and writing the image file
+    double Release = 0.;        //!< letting the scene and its view go once the image is written
 };
 
 //! What a host of the job may watch or steer; every member may be empty.
@@ -49,6 +50,10 @@ struct RenderHooks
     std::ostream*         Log = nullptr;       //!< progress lines
     RenderTimes*          Times = nullptr;     //!< filled as the steps end
     std::function<bool()> IsInterrupted;       //!< polled while the bodies mesh and the presentations build; true cancels
+    //! True when the process ends as soon as the job returns, without running
+    //! destructors (std::_Exit): the scene of a written image is then left for
+    //! the process's end to let go in one sweep, not object by object.
+    bool                  IsEndOfProcess = false;
 };
 
 //! Notes, while it lives, whether the scene logged a failure while it

@@ -9,12 +9,15 @@
 // stderr; Ctrl-C while the bodies mesh or the presentations build cancels.
 // The exit status is 0 when the image was written, 1 when the model cannot be
 // read or has nothing to draw, memory runs out or rendering fails, and 2 for
-// bad arguments (the image file's extension among them).
+// bad arguments (the image file's extension among them). A written image is
+// followed by a line with the split of the time by step.
 
 #include "RenderJob.hxx"
 #include "RenderOptions.hxx"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -44,5 +47,21 @@ int main (int argc, char** argv)
     RenderHooks aHooks;
     aHooks.Log = &std::cerr;
     aHooks.IsInterrupted = []() { return THE_INTERRUPTED != 0; };
-    return RunRender (anOptions, std::cerr, aHooks);
+    RenderTimes aTimes;
+    aHooks.Times = &aTimes;
+    aHooks.IsEndOfProcess = true;
+    const int aStatus = RunRender (anOptions, std::cerr, aHooks);
+    if (aStatus == RenderExit_Written) {
+        char aLine[256];
+        std::snprintf (aLine, sizeof (aLine),
+                       "render: ms read %.1f scene %.1f mesh %.1f view %.1f prs %.1f fit %.1f render %.1f encode %.1f release %.1f\n",
+                       1e3 * aTimes.Read, 1e3 * aTimes.Scene, 1e3 * aTimes.Mesh, 1e3 * aTimes.View, 1e3 * aTimes.Presentations,
+                       1e3 * aTimes.Framing, 1e3 * aTimes.Render, 1e3 * aTimes.Encode, 1e3 * aTimes.Release);
+        std::cerr << aLine;
+    }
+    // The job's scene is let go by the end of the process (see IsEndOfProcess).
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush (nullptr);
+    std::_Exit (aStatus);
 }

@@ -90,8 +90,12 @@ private:
 //! further meshing: follows connected objects to what they show and
 //! precomputes indexed face sets once (and, once built, label and drawing
 //! objects). Not synchronised: do not precompute objects that share one
-//! prototype from two threads at once.
-MOVRIVIEW_EXPORT void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int theDisplayMode);
+//! prototype from two threads at once. With theDefaults, the default drawer of
+//! the context that will show the object, a B-rep representation object not
+//! yet shown computes its presentation ahead too (see
+//! ModelPrs_BRepRepresentationContent::Precompute).
+MOVRIVIEW_EXPORT void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int theDisplayMode,
+                                              const Handle(Prs3d_Drawer)& theDefaults = Handle(Prs3d_Drawer)());
 
 }
 }

@@ -1,13 +1,27 @@
 #include <movri/ModelPrs_BRepRepresentationContent.hxx>
 
 #include <movri/ModelPrs_BRepRepresentationHelper.hxx>
+#include <movri/ModelPrs_DisplayMode.hxx>
 #include <movri/ModelPrs_BRepRepresentationInteractiveObject.hxx>
 #include <movri/ModelPrs_InteractiveObjectFactoryHelper.hxx>
 #include <movri/ModelPrs_OCCBRepRepresentationInteractiveObject.hxx>
 #include <movri/core/ModelData_BodyList.hxx>
 
+#include "ModelPrs_PresentationRecord.hxx"
+
 namespace movri {
 namespace internal {
+
+namespace {
+
+//! The display modes that B-rep content draws: wireframe, shaded and shaded
+//! with boundaries; those above are for polygonal objects.
+bool IsBRepMode (int theMode)
+{
+    return theMode >= ModelPrs_DM_Wireframe && theMode <= ModelPrs_DM_ShadedWithBoundaries;
+}
+
+}
 
 ModelPrs_BRepRepresentationContent::ModelPrs_BRepRepresentationContent (const ModelData_Body& theBody,
                                                                         const ModelData_BRepRepresentation& theRepresentation,
@@ -17,6 +31,8 @@ ModelPrs_BRepRepresentationContent::ModelPrs_BRepRepresentationContent (const Mo
       myAppearance (theAppearance),
       myPriorityOfSubshapes (true)
 {}
+
+ModelPrs_BRepRepresentationContent::~ModelPrs_BRepRepresentationContent() = default;
 
 ModelPrs_BRepRepresentationContent* ModelPrs_BRepRepresentationContent::Of (const Handle(AIS_InteractiveObject)& theObject)
 {
@@ -42,6 +58,7 @@ void ModelPrs_BRepRepresentationContent::SetAppearance (const ModelData_Appearan
 {
     if (theAppearance != myAppearance) {
         myAppearance = theAppearance;
+        DropPrecomputed();
     }
 }
 
@@ -57,12 +74,56 @@ TopoDS_Shape ModelPrs_BRepRepresentationContent::SelectedShape() const
 void ModelPrs_BRepRepresentationContent::Compute (const Handle(Prs3d_Drawer)& theDrawer,
                                                   const Handle(Prs3d_Presentation)& thePrs, int theMode) const
 {
+    std::unique_ptr<ModelPrs_PresentationRecord> aRecord;
+    {
+        std::lock_guard<std::mutex> aLock (myRecordMutex);
+        myIsFresh = false;
+        if (myRecordMode == theMode) {
+            aRecord = std::move (myRecord);
+        }
+        myRecord.reset();
+        myRecordMode = -1;
+    }
     thePrs->Clear();
+    if (aRecord) {
+        aRecord->Replay (thePrs);
+        return;
+    }
+    computeInto (theDrawer, thePrs, theMode);
+}
+
+void ModelPrs_BRepRepresentationContent::Precompute (AIS_InteractiveObject& theObject, const Handle(Prs3d_Drawer)& theLink,
+                                                     int theMode)
+{
+    std::lock_guard<std::mutex> aLock (myRecordMutex);
+    if (!myIsFresh) {
+        return;
+    }
+    myIsFresh = false;
+    const Handle(Prs3d_Drawer)& aDrawer = theObject.Attributes();
+    if (theObject.HasInteractiveContext() || aDrawer.IsNull() || theLink.IsNull() || !IsBRepMode (theMode)) {
+        return;
+    }
+    aDrawer->Link (theLink);
+    myRecord = ModelPrs_PresentationRecord::Record (
+        [this, &aDrawer, theMode] (const Handle(Graphic3d_Structure)& thePrs) { computeInto (aDrawer, thePrs, theMode); });
+    myRecordMode = myRecord ? theMode : -1;
+}
+
+void ModelPrs_BRepRepresentationContent::DropPrecomputed()
+{
+    std::lock_guard<std::mutex> aLock (myRecordMutex);
+    myRecord.reset();
+    myRecordMode = -1;
+}
+
+void ModelPrs_BRepRepresentationContent::computeInto (const Handle(Prs3d_Drawer)& theDrawer,
+                                                      const Handle(Prs3d_Presentation)& thePrs, int theMode) const
+{
     if (myBody.IsNull() && myRepresentation.Get().IsNull()) {
         return;
     }
-    if (theMode < 0 || theMode > 2) {
-        // Modes 3 and above are for polygonal objects.
+    if (!IsBRepMode (theMode)) {
         return;
     }
     if (!myBody.IsNull()) {

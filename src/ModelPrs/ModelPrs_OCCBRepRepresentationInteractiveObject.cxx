@@ -56,6 +56,7 @@ void ModelPrs_OCCBRepRepresentationInteractiveObject::Compute (const Handle(PrsM
 
 void ModelPrs_OCCBRepRepresentationInteractiveObject::SetWidth (const Standard_Real theWidth)
 {
+    myContent.DropPrecomputed();
     ModelPrs_BRepRepresentationHelper::SetLineWidth (myDrawer, theWidth);
     myOwnWidth = static_cast<Standard_ShortReal> (theWidth);
     SynchronizeAspects();
@@ -63,6 +64,7 @@ void ModelPrs_OCCBRepRepresentationInteractiveObject::SetWidth (const Standard_R
 
 void ModelPrs_OCCBRepRepresentationInteractiveObject::SetMaterial (const Graphic3d_MaterialAspect& theMaterial)
 {
+    myContent.DropPrecomputed();
     if (!myDrawer->HasOwnShadingAspect()) {
         myDrawer->SetupOwnShadingAspect();
     }

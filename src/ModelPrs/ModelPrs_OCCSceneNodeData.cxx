@@ -1,5 +1,7 @@
 #include <movri/ModelPrs_OCCSceneNodeData.hxx>
 
+#include <movri/ModelPrs_BRepRepresentationContent.hxx>
+
 #include <movri/ModelPrs_ConnectedInteractive.hxx>
 #include <movri/ModelPrs_OCCInteractiveObjectOwner.hxx>
 #include <movri/ModelPrs_OCCDrawingInteractiveObject.hxx>
@@ -186,7 +188,8 @@ ModelPrs_SceneNodeImpl* ModelPrs_OCCSceneNodeData::SceneNode() const
     return anOwner.IsNull() ? nullptr : anOwner->Node();
 }
 
-void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int theDisplayMode)
+void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int theDisplayMode,
+                             const Handle(Prs3d_Drawer)& theDefaults)
 {
     Handle(AIS_InteractiveObject) anObject = theObject;
     for (;;) {
@@ -201,7 +204,7 @@ void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int
     }
     if (anObject->IsKind (STANDARD_TYPE (AIS_MultipleConnectedInteractive))) {
         for (PrsMgr_ListOfPresentableObjectsIter aChild (anObject->Children()); aChild.More(); aChild.Next()) {
-            PrecomputePresentation (Handle(AIS_InteractiveObject)::DownCast (aChild.Value()), theDisplayMode);
+            PrecomputePresentation (Handle(AIS_InteractiveObject)::DownCast (aChild.Value()), theDisplayMode, theDefaults);
         }
         return;
     }
@@ -221,7 +224,11 @@ void PrecomputePresentation (const Handle(AIS_InteractiveObject)& theObject, int
         aDrawing->BuildDrawingPresentationData();
         return;
     }
-    // B-rep representation objects need nothing.
+    if (ModelPrs_BRepRepresentationContent* aContent = ModelPrs_BRepRepresentationContent::Of (anObject)) {
+        if (!theDefaults.IsNull()) {
+            aContent->Precompute (*anObject, theDefaults, theDisplayMode);
+        }
+    }
 }
 
 }

@@ -156,7 +156,9 @@ private:
             return;
         }
         if (const auto* anOCCData = dynamic_cast<const ModelPrs_OCCSceneNodeData*> (NodeData.get())) {
-            PrecomputePresentation (anOCCData->Object(), DisplayMode);
+            const Handle(AIS_InteractiveContext)& aContext = myDisplayer->Backend()->Context();
+            PrecomputePresentation (anOCCData->Object(), DisplayMode,
+                                    aContext.IsNull() ? Handle(Prs3d_Drawer)() : aContext->DefaultDrawer());
         }
     }
 

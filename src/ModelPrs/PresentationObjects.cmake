@@ -12,6 +12,7 @@ list(APPEND MOVRI_VIEW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_BRepSelectionHelper.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCHelper.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_BRepRepresentationContent.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_PresentationRecord.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_BRepRepresentationInteractiveObject.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_OCCBRepRepresentationInteractiveObject.cxx
   ${CMAKE_CURRENT_LIST_DIR}/ModelPrs_ConnectedInteractive.cxx

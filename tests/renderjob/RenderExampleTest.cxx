@@ -5,6 +5,7 @@
 #include "RenderFraming.hxx"
 #include "RenderJob.hxx"
 #include "RenderOptions.hxx"
+#include "RenderTestFolder.hxx"
 
 #include "../core/TestLoggerSink.hxx"
 
@@ -66,36 +67,10 @@ using namespace movri;
 
 namespace {
 
-//! A private folder for the files of one test, removed afterwards.
-class RenderExample : public testing::Test
+//! The example's runs, with the files of one test in a private folder.
+class RenderExample : public RenderTestFolder
 {
 protected:
-    void SetUp() override
-    {
-        std::string aTemplate = (std::filesystem::temp_directory_path() / "movri_render_XXXXXX").string();
-        ASSERT_NE (nullptr, ::mkdtemp (&aTemplate[0]));
-        myDir = aTemplate;
-    }
-    void TearDown() override
-    {
-        std::error_code anError;
-        std::filesystem::remove_all (myDir, anError);
-    }
-
-    std::string Path (const std::string& theName) const { return (myDir / theName).string(); }
-
-    std::string Write (const std::string& theName, const std::string& theText) const
-    {
-        std::ofstream (Path (theName), std::ios::binary) << theText;
-        return Path (theName);
-    }
-
-    std::string WriteBRep (const std::string& theName, const TopoDS_Shape& theShape) const
-    {
-        BRepTools::Write (theShape, Path (theName).c_str());
-        return Path (theName);
-    }
-
     //! Runs the example with the arguments; returns its exit status and what it printed.
     int Run (const std::string& theArguments, std::string& theOutput) const
     {
@@ -118,8 +93,6 @@ protected:
         const int aStatus = ::pclose (aPipe);
         return WIFEXITED (aStatus) ? WEXITSTATUS (aStatus) : -1;
     }
-
-    std::filesystem::path myDir;
 };
 
 TopoDS_Shape LShapedPair()
