@@ -2,22 +2,34 @@
 // presentation again (a new appearance, a new geometry, a new view port after
 // the only one went), and loses it once deselected: the part's outline shows
 // the highlight colour while it is selected and its faces their own colour
-// throughout, and the batched picture equals the plain one at every step.
+// throughout, and the batched picture equals the plain one at every step. The
+// same for the highlight of the part under the pointer.
 #include "BatchedPicture.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
+#include <movri/ModelPrs_OCCSceneBackend.hxx>
+#include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
+#include <movri/ModelPrs_SceneImpl.hxx>
 #include <movri/ModelPrs_Selection.hxx>
 #include <movri/ModelPrs_SelectionManager.hxx>
+#include <movri/ModelPrs_ViewPortImpl.hxx>
 #include <movri/core/ModelData_Appearance.hxx>
 #include <movri/core/ModelData_Box.hxx>
 #include <movri/core/ModelData_Point.hxx>
+
+#include <AIS_InteractiveContext.hxx>
+#include <V3d_View.hxx>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 namespace movri {
 namespace test {
@@ -30,15 +42,15 @@ constexpr int THE_HEIGHT = 90;
 //! How far one channel must stand above the others for a pixel to be of its hue.
 constexpr int THE_HUE_MARGIN = 40;
 
-//! Fewer highlight pixels than this are no outline of the selected part
+//! Fewer highlight pixels than this are no outline of the part in the middle
 //! (about 30 pixels a side here).
 constexpr int THE_MIN_OUTLINE_PIXELS = 60;
 
 const ModelData_Color THE_PART_COLOR  (1.f, 0.2f, 0.1f, 1.f);
 const ModelData_Color THE_OTHER_COLOR (0.2f, 0.3f, 1.f, 1.f);
 
-//! The hue a pixel is mostly of: the selection highlight is green (nothing
-//! else is), the parts red and blue.
+//! The hue a pixel is mostly of: the highlights (of the selection and of the
+//! part under the pointer) are green and nothing else is, the parts red and blue.
 enum class Hue { Red, Green, Blue, None };
 
 Hue HueOf (const Pixel& thePixel)
@@ -125,6 +137,17 @@ public:
 
     ModelData_PixMap Grab() { return myViewPort->GrabToPixMap(); }
 
+    //! The pointer moves to the pixel (the scene highlights what is under it).
+    void MovePointer (int theX, int theY)
+    {
+        const auto aScene = std::dynamic_pointer_cast<internal::ModelPrs_OCCSceneBackend> (myScene.Impl()->Backend());
+        auto* aFront = dynamic_cast<internal::ModelPrs_ViewPortImpl*> (myViewPort->Impl());
+        ASSERT_TRUE (aScene && aFront);
+        auto& aViewPort = dynamic_cast<internal::ModelPrs_OCCOpenGlViewPortImplBackend&> (*aFront->Backend());
+        std::lock_guard<std::recursive_mutex> aLock (aScene->Mutex());
+        aScene->Context()->MoveTo (theX, theY, aViewPort.OCCViewPort()->View(), Standard_False);
+    }
+
 private:
     void useRenderer() { ::setenv ("MOVRI_VANTIL_NEW_RENDERER", myIsBatched ? "true" : "false", 1); }
 
@@ -150,11 +173,11 @@ void PrintTo (const Rebuild& theRebuild, std::ostream* theStream)
     *theStream << theRebuild.Name;
 }
 
-//! What a picture shows of the selected part, in the middle of it.
+//! What a picture shows of the part in the middle of it.
 struct PartLook
 {
     Hue  Faces;       //!< the hue in the middle of the part
-    bool Highlighted; //!< the selection highlight outlines it
+    bool Highlighted; //!< a highlight outlines it
 
     bool operator== (const PartLook& theOther) const { return Faces == theOther.Faces && Highlighted == theOther.Highlighted; }
 };
@@ -177,38 +200,75 @@ PartLook LookOf (const ModelData_PixMap& thePicture)
 
 }
 
-class SelectionHighlight : public ::testing::TestWithParam<Rebuild> {};
+namespace {
 
-TEST_P (SelectionHighlight, StaysThroughARebuildAndGoesWithTheSelection)
+struct Step
 {
-    const Rebuild& aRebuild = GetParam();
+    const char*                              Name;
+    std::function<void (HighlightPicture&)> Apply;
+    std::optional<PartLook>                  Expected; //!< none: as the plain picture shows it
+};
+
+//! Each step on a plain and a batched picture of the same scene.
+void RunSteps (const std::vector<Step>& theSteps)
+{
     HighlightPicture aPlain (false);
     HighlightPicture aBatched (true);
-    struct Step
-    {
-        const char*                              Name;
-        std::function<void (HighlightPicture&)> Apply;
-        PartLook                                 Expected;
-    };
-    const Step aSteps[] = {
-        { "shown", [] (HighlightPicture&) {}, { Hue::Red, false } },
-        { "selected", [] (HighlightPicture& thePicture) { thePicture.Select(); }, { Hue::Red, true } },
-        { "rebuilt while selected", aRebuild.Apply, { aRebuild.HueAfter, aRebuild.StaysSelected } },
-        { "deselected", [] (HighlightPicture& thePicture) { thePicture.Deselect(); }, { aRebuild.HueAfter, false } },
-        { "selected again", [] (HighlightPicture& thePicture) { thePicture.Select(); }, { aRebuild.HueAfter, true } },
-        { "deselected again", [] (HighlightPicture& thePicture) { thePicture.Deselect(); }, { aRebuild.HueAfter, false } },
-    };
-    for (const Step& aStep : aSteps) {
+    for (const Step& aStep : theSteps) {
         SCOPED_TRACE (aStep.Name);
         aStep.Apply (aPlain);
         aStep.Apply (aBatched);
         const ModelData_PixMap aReference = aPlain.Grab();
         const ModelData_PixMap aPicture = aBatched.Grab();
-        EXPECT_EQ (LookOf (aReference), aStep.Expected) << "plain";
-        EXPECT_EQ (LookOf (aPicture), aStep.Expected) << "batched";
+        if (aStep.Expected) {
+            EXPECT_EQ (LookOf (aReference), *aStep.Expected) << "plain";
+            EXPECT_EQ (LookOf (aPicture), *aStep.Expected) << "batched";
+        }
         const PictureDifference aDiff = Compare (aReference, aPicture);
         EXPECT_EQ (aDiff.NbPixels, 0) << aDiff.Describe();
     }
+}
+
+}
+
+class SelectionHighlight : public ::testing::TestWithParam<Rebuild> {};
+
+TEST_P (SelectionHighlight, StaysThroughARebuildAndGoesWithTheSelection)
+{
+    const Rebuild& aRebuild = GetParam();
+    RunSteps ({
+        { "shown", [] (HighlightPicture&) {}, PartLook { Hue::Red, false } },
+        { "selected", [] (HighlightPicture& thePicture) { thePicture.Select(); }, PartLook { Hue::Red, true } },
+        { "rebuilt while selected", aRebuild.Apply, PartLook { aRebuild.HueAfter, aRebuild.StaysSelected } },
+        { "deselected", [] (HighlightPicture& thePicture) { thePicture.Deselect(); }, PartLook { aRebuild.HueAfter, false } },
+        { "selected again", [] (HighlightPicture& thePicture) { thePicture.Select(); }, PartLook { aRebuild.HueAfter, true } },
+        { "deselected again", [] (HighlightPicture& thePicture) { thePicture.Deselect(); }, PartLook { aRebuild.HueAfter, false } },
+    });
+}
+
+TEST (PointerHighlight, StaysThroughARebuildAndGoesWithThePointer)
+{
+    const auto aMoveTo = [] (int theX, int theY) {
+        return [theX, theY] (HighlightPicture& thePicture) { thePicture.MovePointer (theX, theY); };
+    };
+    // What the pointer picks is known once the view port has drawn.
+    RunSteps ({
+        { "shown", [] (HighlightPicture&) {}, PartLook { Hue::Red, false } },
+        { "under the pointer", aMoveTo (THE_WIDTH / 2, THE_HEIGHT / 2), PartLook { Hue::Red, true } },
+        { "a new appearance under the pointer",
+          [] (HighlightPicture& thePicture) {
+              thePicture.Part().SetAppearance (ModelData_Appearance (THE_OTHER_COLOR));
+              thePicture.Update();
+          },
+          PartLook { Hue::Blue, true } },
+        { "the pointer gone", aMoveTo (1, 1), PartLook { Hue::Blue, false } },
+        { "the pointer back", aMoveTo (THE_WIDTH / 2, THE_HEIGHT / 2), PartLook { Hue::Blue, true } },
+        // OCCT's own highlight of the picked part in a view that follows the
+        // last one is left as the plain picture shows it.
+        { "a new view port", [] (HighlightPicture& thePicture) { thePicture.NewViewPort(); }, std::nullopt },
+        { "the pointer gone from the new one", aMoveTo (1, 1), std::nullopt },
+        { "the pointer back in the new one", aMoveTo (THE_WIDTH / 2 + 1, THE_HEIGHT / 2), std::nullopt },
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P (
