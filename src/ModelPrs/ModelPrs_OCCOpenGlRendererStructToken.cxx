@@ -90,6 +90,9 @@ void ModelPrs_OCCOpenGlRendererStructToken::ForgetLostHighlight (const ModelPrs_
 void ModelPrs_OCCOpenGlRendererStructToken::RestoreLostHighlights()
 {
     std::lock_guard<std::recursive_mutex> aLock (*myLock);
+    if (myLostHighlights.empty()) {
+        return;
+    }
     std::vector<const ModelPrs_OCCOpenGlProxyCStructure*> aLost;
     aLost.swap (myLostHighlights);
     for (const ModelPrs_OCCOpenGlProxyCStructure* aStructure : aLost) {
