@@ -51,7 +51,8 @@ const ModelData_Color THE_OTHER_COLOR (0.2f, 0.3f, 1.f, 1.f);
 
 //! The hue a pixel is mostly of: the highlights (of the selection and of the
 //! part under the pointer) are green and nothing else is, the parts red and blue.
-enum class Hue { Red, Green, Blue, None };
+//! Red, green and blue are the channel indices of a pixel.
+enum class Hue { Red = 0, Green = 1, Blue = 2, None };
 
 Hue HueOf (const Pixel& thePixel)
 {
