@@ -74,8 +74,17 @@ public:
     void MarkVisibilityDirty() { MarkDirty (Dirty_Visibility); }
 
     //! Drops highlight copies and group tokens, gives lent slots back and
-    //! clears the instancers; kind and slot stay.
+    //! clears the instancers; kind and slot stay. The structures whose copies
+    //! go are kept as lost highlights until the next draw.
     void Clear();
+
+    //! theStructure makes or drops its highlight copy itself: it is no lost highlight.
+    void ForgetLostHighlight (const ModelPrs_OCCOpenGlProxyCStructure* theStructure);
+
+    //! Every structure whose highlight copy Clear dropped makes it again from
+    //! the ranges placed since (ModelPrs_OCCOpenGlProxyCStructure::RestoreHighlight),
+    //! in the order they were highlighted; a step of the draw, before the matrices are written.
+    void RestoreLostHighlights();
 
     //! Removes every instancer, clears, drops the slot and leaves the renderer.
     void Detach();
@@ -100,6 +109,9 @@ private:
     std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>> myInstancers;
     std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererGroupToken>>  myGroupTokens;
     std::vector<HighlightPair>                                         myHighlights;
+    //! The proxy or shadow of each copy that Clear dropped, in highlight order;
+    //! a structure leaves the list before it goes (its unhighlight or detach).
+    std::vector<const ModelPrs_OCCOpenGlProxyCStructure*>              myLostHighlights;
     const Graphic3d_CStructure*                                        myVisibilitySource = nullptr;
     gp_Trsf                                                            myTrsf;
     unsigned int                                                       myDirty = 0;

@@ -215,11 +215,24 @@ void ModelPrs_OCCOpenGlProxyCStructure::RemoveGroup (const Handle(Graphic3d_Grou
 void ModelPrs_OCCOpenGlProxyCStructure::GraphicHighlight (const Handle(Graphic3d_PresentationAttributes)& theStyle)
 {
     OpenGl_Structure::GraphicHighlight (theStyle);
+    placeHighlightCopy (theStyle);
+}
+
+void ModelPrs_OCCOpenGlProxyCStructure::RestoreHighlight() const
+{
+    if (highlight != 0 && !myHighlightStyle.IsNull()) {
+        placeHighlightCopy (myHighlightStyle);
+    }
+}
+
+void ModelPrs_OCCOpenGlProxyCStructure::placeHighlightCopy (const Handle(Graphic3d_PresentationAttributes)& theStyle) const
+{
     const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = myToken.lock();
     if (!aToken || aToken->Kind() == 0) {
         return;
     }
     std::lock_guard<std::recursive_mutex> aLock (*aToken->Lock());
+    aToken->ForgetLostHighlight (this);
     std::vector<ModelPrs_OCCOpenGlRendererStructToken::HighlightPair>& aCopies = aToken->HighlightCopies();
     std::unique_ptr<ModelPrs_OCCOpenGlRendererHighlightCopy> aCopy;
     auto aFound = std::find_if (aCopies.begin(), aCopies.end(),
@@ -251,14 +264,15 @@ void ModelPrs_OCCOpenGlProxyCStructure::GraphicHighlight (const Handle(Graphic3d
 void ModelPrs_OCCOpenGlProxyCStructure::GraphicUnhighlight()
 {
     const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = myToken.lock();
-    if (aToken && aToken->Kind() != 0) {
+    if (aToken) {
         std::lock_guard<std::recursive_mutex> aLock (*aToken->Lock());
+        aToken->ForgetLostHighlight (this);
         std::vector<ModelPrs_OCCOpenGlRendererStructToken::HighlightPair>& aCopies = aToken->HighlightCopies();
         auto aFound = std::find_if (aCopies.begin(), aCopies.end(),
                                     [this] (const ModelPrs_OCCOpenGlRendererStructToken::HighlightPair& thePair) {
                                         return thePair.first == this;
                                     });
-        if (aFound != aCopies.end()) {
+        if (aToken->Kind() != 0 && aFound != aCopies.end()) {
             aCopies.erase (aFound);
             aToken->MarkDirty (ModelPrs_OCCOpenGlRendererStructToken::Dirty_All);
         }

@@ -67,6 +67,11 @@ public:
     //! (texts, points, plain groups, also of the structure it instances).
     bool HasPlainElements() const;
 
+    //! Makes the renderer's highlight copy again while the structure stays
+    //! highlighted (OCCT keeps the highlight through a recompute, which
+    //! empties the renderer's ranges and copies); nothing otherwise.
+    void RestoreHighlight() const;
+
 protected:
     //! A shadow's token: that of the structure it shadows.
     explicit ModelPrs_OCCOpenGlProxyCStructure (const Handle(Graphic3d_StructureManager)& theManager,
@@ -74,6 +79,11 @@ protected:
 
     //! Lets the token go (the shadow's detach).
     std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> takeToken();
+
+private:
+    //! Draws the token's ranges in theStyle in place of what was drawn (the
+    //! structure's copy of another style, else the token's own slot).
+    void placeHighlightCopy (const Handle(Graphic3d_PresentationAttributes)& theStyle) const;
 
 private:
     std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken> myToken;

@@ -25,6 +25,7 @@ void ModelPrs_OCCOpenGlProxyStructureShadow::Detach()
     const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = takeToken();
     if (aToken) {
         std::lock_guard<std::recursive_mutex> aLock (*aToken->Lock());
+        aToken->ForgetLostHighlight (this);
         if (aToken->VisibilitySource() == this) {
             aToken->SetVisibilitySource (nullptr);
         }

@@ -352,6 +352,13 @@ void ModelPrs_OCCOpenGlRendererCStructure::QueueDirty (const std::shared_ptr<Mod
 void ModelPrs_OCCOpenGlRendererCStructure::ApplyDirtyTokens()
 {
     std::lock_guard<std::recursive_mutex> aLock (myLock);
+    // A token that lost highlight copies is dirty: they are made again first,
+    // so that their slots are written below. Restoring may queue tokens.
+    for (std::size_t anIndex = 0; anIndex < myDirty.size(); ++anIndex) {
+        if (const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = myDirty[anIndex].lock()) {
+            aToken->RestoreLostHighlights();
+        }
+    }
     std::vector<std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>> aDirty;
     aDirty.swap (myDirty);
     for (const std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>& anEntry : aDirty) {

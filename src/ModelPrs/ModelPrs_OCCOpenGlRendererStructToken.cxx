@@ -4,6 +4,7 @@
 #include <movri/ModelPrs_OCCOpenGlRendererArrayToken.hxx>
 #include <movri/ModelPrs_OCCOpenGlRendererGroupToken.hxx>
 
+#include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
 #include "ModelPrs_OCCOpenGlProxyGroup.hxx"
 
 #include <algorithm>
@@ -52,7 +53,18 @@ void ModelPrs_OCCOpenGlRendererStructToken::Clear()
 {
     std::lock_guard<std::recursive_mutex> aLock (*myLock);
     myVisibilitySource = nullptr;
-    myHighlights.clear();
+    if (!myHighlights.empty()) {
+        // OCCT keeps a structure highlighted while it computes it again: the
+        // copies are made again at the next draw, of what it holds by then.
+        for (const HighlightPair& aPair : myHighlights) {
+            const ModelPrs_OCCOpenGlProxyCStructure* aStructure = static_cast<const ModelPrs_OCCOpenGlProxyCStructure*> (aPair.first);
+            if (std::find (myLostHighlights.begin(), myLostHighlights.end(), aStructure) == myLostHighlights.end()) {
+                myLostHighlights.push_back (aStructure);
+            }
+        }
+        myHighlights.clear();
+        MarkDirty (Dirty_All);
+    }
     {
         // The group tokens' destruction returns the ranges while the list is
         // already empty, so nothing reenters it.
@@ -66,6 +78,25 @@ void ModelPrs_OCCOpenGlRendererStructToken::Clear()
         const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> anInstancer = *anIter;
         giveSlotBack (*anInstancer);
         anInstancer->Clear();
+    }
+}
+
+void ModelPrs_OCCOpenGlRendererStructToken::ForgetLostHighlight (const ModelPrs_OCCOpenGlProxyCStructure* theStructure)
+{
+    std::lock_guard<std::recursive_mutex> aLock (*myLock);
+    myLostHighlights.erase (std::remove (myLostHighlights.begin(), myLostHighlights.end(), theStructure), myLostHighlights.end());
+}
+
+void ModelPrs_OCCOpenGlRendererStructToken::RestoreLostHighlights()
+{
+    std::lock_guard<std::recursive_mutex> aLock (*myLock);
+    if (myLostHighlights.empty()) {
+        return;
+    }
+    std::vector<const ModelPrs_OCCOpenGlProxyCStructure*> aLost;
+    aLost.swap (myLostHighlights);
+    for (const ModelPrs_OCCOpenGlProxyCStructure* aStructure : aLost) {
+        aStructure->RestoreHighlight();
     }
 }
 
@@ -93,6 +124,9 @@ void ModelPrs_OCCOpenGlRendererStructToken::Detach()
     }
     myDirty = 0;
     Clear();
+    // A detached token is drawn no more.
+    myLostHighlights.clear();
+    myDirty = 0;
     myMatrix.reset();
     SetKind (0);
     if (myRenderer != nullptr) {

@@ -22,6 +22,15 @@ Handle(Graphic3d_Group) ShadedGroupOf (const Handle(ModelPrs_OCCOpenGlStructure)
     return aGroup;
 }
 
+//! A shaded group in theStructure, which is displayed and visible.
+void ShowShaded (const Handle(ModelPrs_OCCOpenGlStructure)& theStructure, const Handle(ModelPrs_OCCOpenGlProxyCStructure)& theProxy)
+{
+    ShadedGroupOf (theStructure);
+    theProxy->stick = 1;
+    theProxy->visible = 1;
+    theProxy->OnVisibilityChanged();
+}
+
 std::vector<ModelPrs_OCCOpenGlArrayRange> FreeList (const ModelPrs_OCCOpenGlPrimitiveArray& theArray)
 {
     return std::vector<ModelPrs_OCCOpenGlArrayRange> (theArray.Free().begin(), theArray.Free().end());
@@ -373,10 +382,7 @@ TEST_F (BatchingFixture, MovingAStructureRewritesOneSlot)
 {
     Handle(ModelPrs_OCCOpenGlProxyCStructure) aProxy;
     const Handle(ModelPrs_OCCOpenGlStructure) aStructure = MakeStructure (aProxy, 1);
-    ShadedGroupOf (aStructure);
-    aProxy->stick = 1;
-    aProxy->visible = 1;
-    aProxy->OnVisibilityChanged();
+    ShowShaded (aStructure, aProxy);
     myRenderer->ApplyDirtyTokens();
     const MatrixPtr aMatrix = aProxy->Token()->Matrix();
     EXPECT_FALSE (aMatrix->IsZero());
@@ -461,10 +467,7 @@ TEST_F (BatchingFixture, HighlightsDrawACopyInTheirOwnSlot)
 {
     Handle(ModelPrs_OCCOpenGlProxyCStructure) aProxy;
     const Handle(ModelPrs_OCCOpenGlStructure) aStructure = MakeStructure (aProxy, 1);
-    ShadedGroupOf (aStructure);
-    aProxy->stick = 1;
-    aProxy->visible = 1;
-    aProxy->OnVisibilityChanged();
+    ShowShaded (aStructure, aProxy);
     myRenderer->ApplyDirtyTokens();
     const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = aProxy->Token();
     EXPECT_FALSE (aToken->Matrix()->IsZero());
@@ -502,6 +505,54 @@ TEST_F (BatchingFixture, HighlightsDrawACopyInTheirOwnSlot)
     ShadedGroupOf (MakeStructure (aBounded, 2));
     aBounded->GraphicHighlight (aStyle);
     EXPECT_TRUE (aBounded->Token()->HighlightCopies().empty());
+}
+
+TEST_F (BatchingFixture, AHighlightIsCopiedAgainAfterItsStructureIsComputedAgain)
+{
+    Handle(ModelPrs_OCCOpenGlProxyCStructure) aProxy;
+    const Handle(ModelPrs_OCCOpenGlStructure) aStructure = MakeStructure (aProxy, 1);
+    ShowShaded (aStructure, aProxy);
+    const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = aProxy->Token();
+    Handle(Graphic3d_PresentationAttributes) aStyle = new Graphic3d_PresentationAttributes();
+    aStyle->SetColor (Quantity_NOC_YELLOW);
+    aProxy->GraphicHighlight (aStyle);
+    myRenderer->ApplyDirtyTokens();
+    ASSERT_EQ (aToken->HighlightCopies().size(), 1u);
+
+    // OCCT clears and computes the structure again, and keeps it highlighted:
+    // the next draw copies what it holds now.
+    aStructure->Clear();
+    EXPECT_TRUE (aToken->HighlightCopies().empty());
+    ShadedGroupOf (aStructure);
+    myRenderer->ApplyDirtyTokens();
+    ASSERT_EQ (aToken->HighlightCopies().size(), 1u);
+    const ModelPrs_OCCOpenGlRendererHighlightCopy* aCopy = aToken->HighlightCopies()[0].second.get();
+    EXPECT_EQ (aToken->HighlightCopies()[0].first, aProxy.get());
+    EXPECT_EQ (aCopy->Style, aStyle);
+    ASSERT_EQ (aCopy->Arrays.size(), 1u);
+    EXPECT_EQ (aCopy->Arrays[0]->NbIndices(), 6);
+    EXPECT_FALSE (aCopy->Matrix->IsZero());
+    EXPECT_TRUE (aToken->Matrix()->IsZero());
+
+    // Unhighlighted before the next draw, it draws its own slot.
+    aStructure->Clear();
+    ShadedGroupOf (aStructure);
+    aProxy->GraphicUnhighlight();
+    myRenderer->ApplyDirtyTokens();
+    EXPECT_TRUE (aToken->HighlightCopies().empty());
+    EXPECT_FALSE (aToken->Matrix()->IsZero());
+
+    // A shadow highlighted, its structure computed again and the shadow gone before the next draw.
+    {
+        Handle(Graphic3d_CStructure) aShadow = aProxy->ShadowLink (myManager);
+        aShadow->GraphicHighlight (aStyle);
+        ASSERT_EQ (aToken->HighlightCopies().size(), 1u);
+        aStructure->Clear();
+        ShadedGroupOf (aStructure);
+    }
+    myRenderer->ApplyDirtyTokens();
+    EXPECT_TRUE (aToken->HighlightCopies().empty());
+    EXPECT_FALSE (aToken->Matrix()->IsZero());
 }
 
 TEST_F (BatchingFixture, AShadowIsTheVisibilitySourceWhileItLives)
