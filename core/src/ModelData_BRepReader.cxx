@@ -51,7 +51,6 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -60,14 +59,12 @@
 #include <sstream>
 #include <iterator>
 #include <limits>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace movri {
@@ -257,161 +254,6 @@ private:
     std::istream       myStream;
 };
 
-//! Makes the geometry records the check has followed on threads of its own,
-//! while the check follows the text further: the records come in batches, one
-//! per stretch of text the check has passed, and OCCT's reader gets a batch's
-//! text once the batch and every batch before it are made.
-class ParallelRecordMaker
-{
-public:
-    //! A maker on theNbThreads threads, or as many as the system gives.
-    ParallelRecordMaker (const std::string& theText, CheckedText& theChecked, unsigned theNbThreads)
-    : myText (theText), myChecked (theChecked)
-    {
-        try {
-            for (unsigned i = 0; i < theNbThreads; ++i) {
-                myThreads.emplace_back ([this] { work(); });
-            }
-        } catch (const std::system_error&) {
-        }
-    }
-
-    ParallelRecordMaker (const ParallelRecordMaker&) = delete;
-    ParallelRecordMaker& operator= (const ParallelRecordMaker&) = delete;
-
-    ~ParallelRecordMaker()
-    {
-        {
-            const std::lock_guard<std::mutex> aLock (myMutex);
-            myIsStopping = true;
-        }
-        myWork.notify_all();
-        for (std::thread& aThread : myThreads) {
-            aThread.join();
-        }
-    }
-
-    bool HasThreads() const { return !myThreads.empty(); }
-
-    //! A record to make in the batch that the next Pass ends.
-    void Add (const GeometryRecord& theRecord) { myRecords.push_back (theRecord); }
-
-    //! The check has passed the text up to theEnd: OCCT's reader gets it once the records added before are made.
-    void Pass (std::size_t theEnd)
-    {
-        {
-            const std::lock_guard<std::mutex> aLock (myMutex);
-            Batch& aBatch = myBatches.emplace_back();
-            aBatch.Records.swap (myRecords);
-            aBatch.End = theEnd;
-            aBatch.IsMade = aBatch.Records.empty();
-            myNbUnmade += aBatch.IsMade ? 0 : 1;
-            passMade();
-        }
-        myWork.notify_one();
-    }
-
-    //! Waits until every batch passed is made: the first record, in the text's order, that cannot be made.
-    std::optional<GeometryRecord> Unmade()
-    {
-        std::unique_lock<std::mutex> aLock (myMutex);
-        myAllMade.wait (aLock, [this] { return myNbUnmade == 0; });
-        for (const Batch& aBatch : myBatches) {
-            if (aBatch.Error) {
-                std::rethrow_exception (aBatch.Error);
-            }
-            if (aBatch.Unmade) {
-                return aBatch.Unmade;
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    struct Batch
-    {
-        std::vector<GeometryRecord>   Records;
-        std::size_t                   End = 0;
-        bool                          IsMade = false;
-        std::optional<GeometryRecord> Unmade;          //!< the first record that cannot be made
-        std::exception_ptr            Error;           //!< what making the records threw
-    };
-
-    //! Hands OCCT's reader the text of the sound batches made, in order (under myMutex).
-    void passMade()
-    {
-        for (; myNbPassed < myBatches.size(); ++myNbPassed) {
-            const Batch& aBatch = myBatches[myNbPassed];
-            if (!aBatch.IsMade || aBatch.Unmade || aBatch.Error) {
-                break;
-            }
-            myChecked.Pass (aBatch.End);
-        }
-    }
-
-    void work()
-    {
-        // A maker that cannot be made (no memory for its stream) fails every
-        // batch this thread takes, as making their records would.
-        std::unique_ptr<RecordMaker> aMaker;
-        std::exception_ptr aStartError;
-        try {
-            aMaker.reset (new RecordMaker (myText));
-        } catch (...) {
-            aStartError = std::current_exception();
-        }
-        std::unique_lock<std::mutex> aLock (myMutex);
-        for (;;) {
-            while (myNbTaken < myBatches.size() && myBatches[myNbTaken].IsMade) {
-                ++myNbTaken;
-            }
-            if (myNbTaken == myBatches.size()) {
-                if (myIsStopping) {
-                    return;
-                }
-                myWork.wait (aLock);
-                continue;
-            }
-            // A batch stays in place while others are added (a deque's elements do).
-            Batch& aBatch = myBatches[myNbTaken++];
-            aLock.unlock();
-            try {
-                if (aStartError) {
-                    std::rethrow_exception (aStartError);
-                }
-                for (const GeometryRecord& aRecord : aBatch.Records) {
-                    if (!aMaker->CanMake (aRecord)) {
-                        aBatch.Unmade = aRecord;
-                        break;
-                    }
-                }
-            } catch (...) {
-                aBatch.Error = std::current_exception();
-            }
-            aLock.lock();
-            aBatch.IsMade = true;
-            --myNbUnmade;
-            passMade();
-            if (myNbUnmade == 0) {
-                myAllMade.notify_all();
-            }
-        }
-    }
-
-    const std::string&          myText;
-    CheckedText&                myChecked;
-    std::vector<GeometryRecord> myRecords;             //!< added since the last Pass (the check's thread only)
-    std::mutex                  myMutex;
-    std::condition_variable     myWork;
-    std::condition_variable     myAllMade;
-    std::deque<Batch>           myBatches;
-    std::size_t                 myNbTaken = 0;         //!< batches that threads have taken or that needed nothing
-    std::size_t                 myNbPassed = 0;        //!< batches whose text OCCT's reader has
-    std::size_t                 myNbUnmade = 0;        //!< batches passed whose records are not all made yet
-    bool                        myIsStopping = false;
-    std::vector<std::thread>    myThreads;
-};
-
 //! A pass over the text of a B-rep file, ahead of OCCT's reader.
 //!
 //! OCCT's reader takes a number that is not finite into curves and surfaces
@@ -429,26 +271,17 @@ private:
 //! or an orientation that OCCT's reader would take by chance, and a shape that
 //! cannot hold another; OCCT's stream throws on a read that fails there.
 //!
-//! The pass goes through the text once, token by token, and hands OCCT's
-//! reader (through a CheckedText) each stretch of text it has passed whole
-//! records of, so that both read at the same time. In a large file, the
-//! geometry records of each stretch are made on threads of their own (see
-//! ParallelRecordMaker), and OCCT's reader gets the stretch once they are.
+//! The pass goes through the text once, token by token, making each geometry
+//! record as it is followed, and marks (in a CheckedText) the text it has
+//! passed whole records of: OCCT's reader, which reads after it, gets no
+//! further. OCCT's record readers convert numbers with shared state, so
+//! neither the records nor OCCT's reader are made on several threads.
 class BRepTextCheck
 {
 public:
-    //! A check that makes the geometry records on theNbThreads threads of its
-    //! own, or itself as it follows them (none).
-    BRepTextCheck (const std::string& theText, CheckedText& theChecked, unsigned theNbThreads)
+    BRepTextCheck (const std::string& theText, CheckedText& theChecked)
     : myText (theText), myChecked (theChecked), myMaker (theText)
-    {
-        if (theNbThreads > 0) {
-            myParallelMaker = std::make_unique<ParallelRecordMaker> (theText, theChecked, theNbThreads);
-            if (!myParallelMaker->HasThreads()) {
-                myParallelMaker.reset();
-            }
-        }
-    }
+    {}
 
     //! What is wrong with the file, or an empty text.
     std::string Problem()
@@ -462,13 +295,6 @@ public:
             }
         } catch (const Refusal& theRefusal) {
             aRefusal = theRefusal;
-        }
-        if (myParallelMaker) {
-            // Every record in making stands before anything refused here.
-            myParallelMaker->Pass (myRecordEnd);
-            if (const std::optional<GeometryRecord> anUnmade = myParallelMaker->Unmade()) {
-                aRefusal = cannotMake (*anUnmade);
-            }
         }
         return aRefusal ? aRefusal->Before + " at line " + lineOf (aRefusal->Token) + aRefusal->After : std::string();
     }
@@ -658,11 +484,7 @@ private:
         myRecordEnd = myPos;
         if (myPos - myPassed >= THE_PASS_STEP) {
             myPassed = myPos;
-            if (myParallelMaker) {
-                myParallelMaker->Pass (myPassed);
-            } else {
-                myChecked.Pass (myPassed);
-            }
+            myChecked.Pass (myPassed);
         }
     }
 
@@ -1169,14 +991,11 @@ private:
         return Refusal { aWhat, theRecord.First, " cannot be made from its numbers" };
     }
 
-    //! The record from theFirst to here is to be made as OCCT will make it
-    //! (see RecordMaker): now, or on the maker's threads.
+    //! The record from theFirst to here is to be made as OCCT will make it (see RecordMaker).
     void made (int theDimension, std::size_t theFirst)
     {
         const GeometryRecord aRecord { theDimension, theFirst, myPos };
-        if (myParallelMaker) {
-            myParallelMaker->Add (aRecord);
-        } else if (!myMaker.CanMake (aRecord)) {
+        if (!myMaker.CanMake (aRecord)) {
             throw cannotMake (aRecord);
         }
     }
@@ -1277,8 +1096,7 @@ private:
 
     const std::string&            myText;
     CheckedText&                  myChecked;
-    RecordMaker                   myMaker;             //!< makes records as they are followed, without threads
-    std::unique_ptr<ParallelRecordMaker> myParallelMaker; //!< or on threads of its own
+    RecordMaker                   myMaker;             //!< makes records as they are followed
     std::size_t                   myCounted = 0;       //!< offset up to which tokens are counted
     std::size_t                   myNbAhead = 0;       //!< tokens counted but not read
     std::size_t                   myLastToken = 0;     //!< offset of the last token counted
@@ -1449,10 +1267,15 @@ std::string shapeRecordLine (const std::string& theText, int theIndex)
     return "?";
 }
 
-//! Files up to this size are checked before OCCT's reader starts rather than alongside it.
-constexpr std::size_t THE_SMALL_FILE = 65536;
-//! The check of a larger file makes its geometry records on up to this many threads of its own.
-constexpr unsigned THE_MAX_MAKING_THREADS = 3;
+//! OCCT reads the numbers of a text with a converter that keeps state of its
+//! own and is safe on one thread at a time: its record readers (the check's
+//! and OCCT's whole reader) never run on two threads at once, in one read or
+//! in two reads of the process.
+std::mutex& occtTextMutex()
+{
+    static std::mutex THE_MUTEX;
+    return THE_MUTEX;
+}
 
 std::string fileStem (const std::string& thePath)
 {
@@ -1496,35 +1319,23 @@ TopoDS_Shape readShape (const std::string& thePath, const std::string& thePrefix
         throw Base_Exception (thePrefix + ": the file is empty");
     }
 
-    // The check runs alongside OCCT's reader, which only gets the text the check
-    // has passed; a small file is checked first, which takes less than a thread.
+    // The check comes first: OCCT's reader only gets the text the check has
+    // passed, and no record is made while OCCT's reader reads.
+    const std::lock_guard<std::mutex> aTextLock (occtTextMutex());
     CheckedText aChecked (aText);
-    const bool isSmall = aText.size() <= THE_SMALL_FILE;
-    // Two threads read and follow the text; asking how many cores there are takes long.
-    static const unsigned THE_NB_CORES = std::thread::hardware_concurrency();
-    unsigned aNbMakingThreads = isSmall ? 0 : std::min (THE_MAX_MAKING_THREADS, THE_NB_CORES > 3 ? THE_NB_CORES - 2 : 1);
-    const auto aCheckText = [&] {
-        std::string aProblem;
-        try {
-            aProblem = BRepTextCheck (aText, aChecked, aNbMakingThreads).Problem();
-        } catch (...) {
-            aChecked.Finish (false);
-            throw;
-        }
-        aChecked.Finish (aProblem.empty());
-        return aProblem;
-    };
-    std::future<std::string> aCheck;
-    if (!isSmall) {
-        try {
-            aCheck = std::async (std::launch::async, aCheckText);
-        } catch (const std::system_error&) {
-            aNbMakingThreads = 0;                      // no thread to be had: checked first after all
-        }
+    std::string aCheckProblem;
+    try {
+        aCheckProblem = BRepTextCheck (aText, aChecked).Problem();
+        aChecked.Finish (aCheckProblem.empty());
+    } catch (const std::bad_alloc&) {
+        aChecked.Finish (false);
+        aCheckProblem = THE_NO_MEMORY;
+    } catch (const Standard_OutOfMemory&) {
+        aChecked.Finish (false);
+        aCheckProblem = THE_NO_MEMORY;
     }
-    if (!aCheck.valid()) {
-        aCheck = std::async (std::launch::deferred, aCheckText);
-        aCheck.wait();                                 // runs the check here
+    if (!aCheckProblem.empty()) {
+        throw Base_Exception (thePrefix + ": " + aCheckProblem);
     }
 
     // OCCT's reader loops for ever on a stream that has failed (a truncated
@@ -1550,20 +1361,8 @@ TopoDS_Shape readShape (const std::string& thePath, const std::string& thePrefix
     } catch (const std::bad_alloc&) {
         aReadProblem = THE_NO_MEMORY;
     }
-    // What the check refuses comes first: OCCT's reader stopped where the check did.
-    std::string aProblem;
-    try {
-        aProblem = aCheck.get();
-    } catch (const std::bad_alloc&) {
-        aProblem = THE_NO_MEMORY;
-    } catch (const Standard_OutOfMemory&) {
-        aProblem = THE_NO_MEMORY;
-    }
-    if (aProblem.empty()) {
-        aProblem = aReadProblem;
-    }
-    if (!aProblem.empty()) {
-        throw Base_Exception (thePrefix + ": " + aProblem);
+    if (!aReadProblem.empty()) {
+        throw Base_Exception (thePrefix + ": " + aReadProblem);
     }
     if (aShape.IsNull()) {
         throw Base_Exception (thePrefix + ": no B-rep shape in the file");
