@@ -441,10 +441,10 @@ void X3DAIS_IndexedFaceSet::ComputeSelection (const Handle(SelectMgr_Selection)&
     if (!aVertices->Init (aNbCoords, &aPosition, 1) || !anIndices->Init<std::uint32_t> (3 * aFans.Total())) {
         throw Standard_OutOfMemory ("X3DAIS_IndexedFaceSet: no memory for the picking data");
     }
-    const std::vector<gp_XYZ>& aPoints = aSet->Coord()->Points();
+    const std::vector<ModelData_Point>& aPoints = aSet->Coord()->Points();
     tbb::parallel_for (tbb::blocked_range<int> (0, aNbCoords, static_cast<int> (THE_FACE_GRAIN)), [&] (const tbb::blocked_range<int>& theRange) {
         for (int i = theRange.begin(); i != theRange.end(); ++i) {
-            aVertices->ChangeValue<Graphic3d_Vec3> (i) = ScaledFloat (aPoints[static_cast<std::size_t> (i)]);
+            aVertices->ChangeValue<Graphic3d_Vec3> (i) = ScaledFloat (aPoints[static_cast<std::size_t> (i)].XYZ());
         }
     });
     ParallelOverFaces (aSet->NumberOfFaces(), [&] (int theFace) {
