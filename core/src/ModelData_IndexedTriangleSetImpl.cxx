@@ -97,9 +97,11 @@ void ModelData_IndexedTriangleSetImpl::Add (const ModelData_Point* thePoints, st
             myUV.clear();
         }
     }
-    myIndices.reserve (myIndices.size() + theNbIndices);
+    Changed();
+    std::vector<std::uint32_t>& anIndices = myIndices.Change();
+    anIndices.reserve (anIndices.size() + theNbIndices);
     for (std::size_t i = 0; i < theNbIndices; ++i) {
-        myIndices.push_back (static_cast<std::uint32_t> (aBase + theIndices[i]));
+        anIndices.push_back (static_cast<std::uint32_t> (aBase + theIndices[i]));
     }
     Changed();
 }
@@ -113,8 +115,8 @@ void ModelData_IndexedTriangleSetImpl::Add (std::vector<ModelData_Point>&& thePo
         if (thePoints.size() > std::size_t (UINT32_MAX)) {
             throw Base_Exception ("ModelData_IndexedTriangleSet: too many vertices");
         }
-        myCoords = std::move (thePoints);
-        myIndices = std::move (theIndices);
+        myCoords.Assign (std::move (thePoints));
+        myIndices.Assign (std::move (theIndices));
         myColors.clear();
         myNormals.clear();
         myUV.clear();

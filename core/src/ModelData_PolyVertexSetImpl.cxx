@@ -35,7 +35,9 @@ void ModelData_PolyVertexSetImpl::AddVertices (const ModelData_Point* thePoints,
         return;
     }
     const bool hadColors = myCoords.empty() || HasColors();
-    myCoords.insert (myCoords.end(), thePoints, thePoints + theCount);
+    Changed();
+    std::vector<ModelData_Point>& aCoords = myCoords.Change();
+    aCoords.insert (aCoords.end(), thePoints, thePoints + theCount);
     if (theColors != nullptr && hadColors) {
         myColors.insert (myColors.end(), theColors, theColors + theCount);
     } else {

@@ -1,5 +1,6 @@
 #include <movri/core/X3DExp_PolyShapeConverter.hxx>
 
+#include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_IndexedTriangleSet.hxx>
 #include <movri/core/ModelData_IndexedTriangleSetImpl.hxx>
 #include <movri/core/ModelData_PolyLineSet.hxx>
@@ -18,35 +19,21 @@
 
 #include <gp_Quaternion.hxx>
 
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
+#include <climits>
 
 namespace movri {
 
 namespace {
 
-//! Items of a copy handed to one task: large sets are copied side by side.
-constexpr std::size_t THE_COPY_GRAIN = 1 << 16;
-
-//! theTarget[i] = theConvert (theSource[i]) for every item, in parallel.
-template <typename Target, typename Source, typename Convert>
-void ParallelCopy (std::vector<Target>& theTarget, const std::vector<Source>& theSource, const Convert& theConvert)
-{
-    theTarget.resize (theSource.size());
-    tbb::parallel_for (tbb::blocked_range<std::size_t> (0, theSource.size(), THE_COPY_GRAIN),
-                       [&] (const tbb::blocked_range<std::size_t>& theRange) {
-                           for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
-                               theTarget[i] = theConvert (theSource[i]);
-                           }
-                       });
-}
-
 opencascade::handle<X3DRendering_Coordinate> MakeCoordinates (const ModelData_PolyVertexSet& theSet)
 {
+    // The node holds the set's own coordinates: a change of the set copies
+    // them first, and the node keeps them after the set is gone.
+    if (theSet.NumberOfVertices() > static_cast<std::size_t> (INT_MAX)) {
+        throw Base_Exception ("X3DExp_PolyShapeConverter: too many vertices for an X3D node");
+    }
     opencascade::handle<X3DRendering_Coordinate> aCoord = new X3DRendering_Coordinate();
-    std::vector<gp_XYZ> aPoints;
-    ParallelCopy (aPoints, theSet.VertexSetImpl()->Coordinates(), [] (const ModelData_Point& theP) { return theP.XYZ(); });
-    aCoord->Assign (std::move (aPoints));
+    aCoord->Share (theSet.VertexSetImpl()->SharedCoordinates());
     return aCoord;
 }
 
@@ -120,9 +107,7 @@ opencascade::handle<X3DGeometry3D_IndexedFaceSet> X3DExp_PolyShapeConverter::Con
     aFaceSet->SetColor (MakeColors (theSet));
     const std::size_t aNbFaces = theSet.NumberOfFaces();
     const std::size_t aNbVertices = theSet.NumberOfVertices();
-    std::vector<int> anIndices;
-    ParallelCopy (anIndices, theSet.TriangleSetImpl()->Indices(), [] (std::uint32_t theIndex) { return static_cast<int> (theIndex); });
-    aFaceSet->SetTriangles (std::move (anIndices));
+    aFaceSet->SetTriangles (theSet.TriangleSetImpl()->SharedIndices());
     // Normals and UV coordinates are per vertex in both models; gather them
     // by vertex index through the faces that use each vertex.
     if (theSet.HasNormals() || theSet.HasUVCoordinates()) {

@@ -50,7 +50,7 @@ int X3DGeometry3D_IndexedFaceSet::CoordinateIndex (int theFace, int theVertex) c
     if (theVertex < 0 || theVertex >= aCount) {
         throw Standard_OutOfRange ("X3DGeometry3D_IndexedFaceSet: face vertex out of range");
     }
-    return myIndices[static_cast<size_t> (FaceStart (theFace) + theVertex)];
+    return static_cast<int> (myIndices.Get()[static_cast<size_t> (FaceStart (theFace) + theVertex)]);
 }
 
 ModelData_Point X3DGeometry3D_IndexedFaceSet::Coordinate (int theFace, int theVertex) const
@@ -72,13 +72,13 @@ NCollection_Vec3<float> X3DGeometry3D_IndexedFaceSet::FaceNormal (int theFace) c
     if (aCount < 3 || Coord().IsNull()) {
         return NCollection_Vec3<float> (0.f, 0.f, 0.f);
     }
-    const int* anIdx = &myIndices[static_cast<size_t> (FaceStart (theFace))];
+    const std::uint32_t* anIdx = &myIndices.Get()[static_cast<size_t> (FaceStart (theFace))];
     // Newell's method: robust for non-planar and non-convex polygons.
     gp_XYZ aSum (0., 0., 0.);
     const X3DRendering_Coordinate& aCoord = *Coord();
     for (int k = 0; k < aCount; ++k) {
-        const gp_XYZ& aP = aCoord.XYZ (anIdx[k]);
-        const gp_XYZ& aQ = aCoord.XYZ (anIdx[(k + 1) % aCount]);
+        const gp_XYZ& aP = aCoord.XYZ (static_cast<int> (anIdx[k]));
+        const gp_XYZ& aQ = aCoord.XYZ (static_cast<int> (anIdx[(k + 1) % aCount]));
         aSum.ChangeCoord (1) += (aP.Y() - aQ.Y()) * (aP.Z() + aQ.Z());
         aSum.ChangeCoord (2) += (aP.Z() - aQ.Z()) * (aP.X() + aQ.X());
         aSum.ChangeCoord (3) += (aP.X() - aQ.X()) * (aP.Y() + aQ.Y());
@@ -128,7 +128,8 @@ void X3DGeometry3D_IndexedFaceSet::AddFace (const int* theIndices, int theCount)
             myFaceStarts.push_back (THE_TRIANGLE_CORNERS * aFace);
         }
     }
-    myIndices.insert (myIndices.end(), theIndices, theIndices + theCount);
+    std::vector<std::uint32_t>& anIndices = myIndices.Change();
+    anIndices.insert (anIndices.end(), theIndices, theIndices + theCount);
     if (!myFaceStarts.empty()) {
         myFaceStarts.push_back (static_cast<int> (myIndices.size()));
     }
@@ -144,7 +145,17 @@ void X3DGeometry3D_IndexedFaceSet::SetTriangles (std::vector<int>&& theIndices)
             throw Base_Exception ("X3DGeometry3D_IndexedFaceSet::SetTriangles: negative coordinate index");
         }
     }
-    myIndices = std::move (theIndices);
+    myIndices.Assign (std::vector<std::uint32_t> (theIndices.begin(), theIndices.end()));
+    theIndices = std::vector<int>();
+    myFaceStarts.clear();
+}
+
+void X3DGeometry3D_IndexedFaceSet::SetTriangles (const Base_SharedVector<std::uint32_t>::Share_t& theIndices)
+{
+    if (theIndices && theIndices->size() % THE_TRIANGLE_CORNERS != 0) {
+        throw Base_Exception ("X3DGeometry3D_IndexedFaceSet::SetTriangles: indices do not make whole triangles");
+    }
+    myIndices.Assign (theIndices);
     myFaceStarts.clear();
 }
 
@@ -162,7 +173,7 @@ void X3DGeometry3D_IndexedFaceSet::AddTriangle (int theA, int theB, int theC)
 void X3DGeometry3D_IndexedFaceSet::ReserveFaces (int theFaces, int theIndices)
 {
     if (theFaces > 0 && !myFaceStarts.empty()) { myFaceStarts.reserve (static_cast<size_t> (theFaces) + 1); }
-    if (theIndices > 0) { myIndices.reserve (static_cast<size_t> (theIndices)); }
+    if (theIndices > 0) { myIndices.Change().reserve (static_cast<size_t> (theIndices)); }
 }
 
 }

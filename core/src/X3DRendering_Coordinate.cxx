@@ -17,17 +17,27 @@ void X3DRendering_Coordinate::Accept (X3DBase_NodeVisitor& theVisitor) const
     theVisitor.VisitLeave (*this);
 }
 
-const gp_XYZ& X3DRendering_Coordinate::XYZ (int theIndex) const
+gp_XYZ X3DRendering_Coordinate::XYZ (int theIndex) const
 {
-    if (theIndex < 0 || theIndex >= Size()) {
-        throw Standard_OutOfRange ("X3DRendering_Coordinate: index out of range");
-    }
-    return myPoints[static_cast<size_t> (theIndex)];
+    return Value (theIndex).XYZ();
 }
 
 ModelData_Point X3DRendering_Coordinate::Value (int theIndex) const
 {
-    return ModelData_Point (XYZ (theIndex));
+    if (theIndex < 0 || theIndex >= Size()) {
+        throw Standard_OutOfRange ("X3DRendering_Coordinate: index out of range");
+    }
+    return myPoints.Get()[static_cast<size_t> (theIndex)];
+}
+
+void X3DRendering_Coordinate::Assign (const std::vector<gp_XYZ>& thePoints)
+{
+    std::vector<ModelData_Point> aPoints;
+    aPoints.reserve (thePoints.size());
+    for (const gp_XYZ& aPoint : thePoints) {
+        aPoints.emplace_back (aPoint);
+    }
+    myPoints.Assign (std::move (aPoints));
 }
 
 }

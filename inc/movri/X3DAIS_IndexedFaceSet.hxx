@@ -26,6 +26,11 @@ namespace internal {
 //! triangles go into arrays of at most THE_TRIANGLES_PER_ARRAY triangles each
 //! (one group): Compute hands the arrays to the presentation and lets them go,
 //! so that each array's memory is freed once it is on the graphics card.
+//! A set of triangles alone (no normals, colours or texture coordinates) is
+//! drawn flat from the coordinates its triangles share, each array holding
+//! the coordinates of its own triangles once and the triangles as indices:
+//! the shading takes each triangle's plane, as the normal of each corner
+//! would give it.
 //!
 //! Not thread-safe: PrecomputePrimitives may run on a worker thread while the
 //! object is not displayed, one thread at a time.
@@ -68,6 +73,8 @@ public:
 
 private:
     void buildTriangles (const X3DGeometry3D_IndexedFaceSet& theSet);
+    //! The arrays of a set of triangles alone, drawn flat from shared vertices.
+    void buildSharedTriangles (const X3DGeometry3D_IndexedFaceSet& theSet);
     void buildFeatureEdges (const X3DGeometry3D_IndexedFaceSet& theSet);
 
     bool                                            myPrecomputed;

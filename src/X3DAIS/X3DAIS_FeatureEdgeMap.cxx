@@ -112,7 +112,7 @@ public:
     }
 
     std::size_t Size() const { return myIndices.size(); }
-    int Index (std::size_t theCorner) const { return myIndices[theCorner]; }
+    int Index (std::size_t theCorner) const { return static_cast<int> (myIndices[theCorner]); }
 
     int FaceOf (std::size_t theCorner) const
     {
@@ -138,7 +138,7 @@ public:
 
 private:
     const X3DGeometry3D_IndexedFaceSet& mySet;
-    const std::vector<int>&             myIndices;
+    const std::vector<std::uint32_t>&   myIndices;
     bool                                myIsTriangles;
     std::vector<int>                    myFaceOfCorner;  //!< empty for a triangle set
 };
@@ -146,7 +146,7 @@ private:
 //! Position numbers: each coordinate index gets the smallest index of a
 //! bit-identical position (negative zero taken as zero). Filled side by side
 //! through an open-addressing table whose slots keep the smallest index seen.
-std::vector<std::uint32_t> NumberPositions (const std::vector<gp_XYZ>& thePoints)
+std::vector<std::uint32_t> NumberPositions (const std::vector<ModelData_Point>& thePoints)
 {
     const std::size_t aCount = thePoints.size();
     const std::size_t aSize = TableSize (aCount), aMask = aSize - 1;
@@ -160,7 +160,7 @@ std::vector<std::uint32_t> NumberPositions (const std::vector<gp_XYZ>& thePoints
         return static_cast<std::size_t> (aSeed);
     };
     ParallelOver (aCount, [&] (std::size_t i) {
-        const gp_XYZ aP = Normalised (thePoints[i]);
+        const gp_XYZ aP = Normalised (thePoints[i].XYZ());
         const std::int32_t anIndex = static_cast<std::int32_t> (i);
         for (std::size_t aSlot = aHash (aP) & aMask;; aSlot = (aSlot + 1) & aMask) {
             std::int32_t anOther = aSlots[aSlot].load (std::memory_order_relaxed);
@@ -171,7 +171,7 @@ std::vector<std::uint32_t> NumberPositions (const std::vector<gp_XYZ>& thePoints
                     }
                     continue;  // taken meanwhile: look at what took it
                 }
-                if (!Same (Normalised (thePoints[static_cast<std::size_t> (anOther)]), aP)) {
+                if (!Same (Normalised (thePoints[static_cast<std::size_t> (anOther)].XYZ()), aP)) {
                     break;  // another position: the next slot
                 }
                 // A slot holds one position for good; it keeps the smallest index.
@@ -183,7 +183,7 @@ std::vector<std::uint32_t> NumberPositions (const std::vector<gp_XYZ>& thePoints
     });
     std::vector<std::uint32_t> aPositions (aCount);
     ParallelOver (aCount, [&] (std::size_t i) {
-        const gp_XYZ aP = Normalised (thePoints[i]);
+        const gp_XYZ aP = Normalised (thePoints[i].XYZ());
         for (std::size_t aSlot = aHash (aP) & aMask;; aSlot = (aSlot + 1) & aMask) {
             // A point equal to none (not a number) is found as its own slot.
             const std::int32_t anOther = aSlots[aSlot].load (std::memory_order_relaxed);
@@ -191,7 +191,7 @@ std::vector<std::uint32_t> NumberPositions (const std::vector<gp_XYZ>& thePoints
                 aPositions[i] = static_cast<std::uint32_t> (i);
                 return;
             }
-            if (Same (Normalised (thePoints[static_cast<std::size_t> (anOther)]), aP)) {
+            if (Same (Normalised (thePoints[static_cast<std::size_t> (anOther)].XYZ()), aP)) {
                 aPositions[i] = static_cast<std::uint32_t> (anOther);
                 return;
             }
@@ -237,8 +237,8 @@ void X3DAIS_FeatureEdgeMap::AddAllEdges()
     myFeatures.clear();
     myCursor = 0;
     const X3DRendering_Coordinate* aCoord = myFaceSet.Coord().get();
-    static const std::vector<gp_XYZ> THE_NO_POINTS;
-    const std::vector<gp_XYZ>& aPoints = aCoord == nullptr ? THE_NO_POINTS : aCoord->Points();
+    static const std::vector<ModelData_Point> THE_NO_POINTS;
+    const std::vector<ModelData_Point>& aPoints = aCoord == nullptr ? THE_NO_POINTS : aCoord->Points();
     const Corners aCorners (myFaceSet);
     const std::size_t aNbCorners = aCorners.Size();
 
@@ -347,7 +347,7 @@ void X3DAIS_FeatureEdgeMap::AddAllEdges()
                 // are found among the corners of the first face. An end that is
                 // not found (which a degenerate edge may cause) leaves the edge out.
                 std::uint32_t anA = static_cast<std::uint32_t> (aLow), aB = anEdges[aFirst].first;
-                if (Less (aPoints[aB], aPoints[anA])) {
+                if (Less (aPoints[aB].XYZ(), aPoints[anA].XYZ())) {
                     std::swap (anA, aB);
                 }
                 const int aFace = aFaces.front();

@@ -16,6 +16,7 @@
 #include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_Selection.hxx>
 #include <Standard_OutOfMemory.hxx>
+#include <Standard_OutOfRange.hxx>
 #include <gp.hxx>
 
 #include <tbb/blocked_range.h>
@@ -176,6 +177,48 @@ void X3DAIS_IndexedFaceSet::PrecomputePrimitives (ModelPrs_DisplayMode theMode)
     BuildPrimitiveArrays (theMode);
 }
 
+void X3DAIS_IndexedFaceSet::buildSharedTriangles (const X3DGeometry3D_IndexedFaceSet& theSet)
+{
+    const std::vector<std::uint32_t>& aCorners = theSet.CoordinateIndices();
+    const std::vector<ModelData_Point>& aPoints = theSet.Coord()->Points();
+    const int aNbTriangles = theSet.NumberOfFaces();
+    const int aNbArrays = (aNbTriangles + THE_TRIANGLES_PER_ARRAY - 1) / THE_TRIANGLES_PER_ARRAY;
+    std::vector<Handle(Graphic3d_ArrayOfTriangles)> anArrays (static_cast<std::size_t> (aNbArrays));
+    tbb::parallel_for (0, aNbArrays, [&] (int theArray) {
+        // The coordinates the array's triangles use, in the coordinates' order.
+        const std::size_t aFirst = 3 * static_cast<std::size_t> (theArray) * THE_TRIANGLES_PER_ARRAY;
+        const std::size_t anEnd = std::min (aFirst + 3 * static_cast<std::size_t> (THE_TRIANGLES_PER_ARRAY), aCorners.size());
+        std::vector<std::uint32_t> aUsed (aCorners.begin() + static_cast<std::ptrdiff_t> (aFirst),
+                                          aCorners.begin() + static_cast<std::ptrdiff_t> (anEnd));
+        std::sort (aUsed.begin(), aUsed.end());
+        aUsed.erase (std::unique (aUsed.begin(), aUsed.end()), aUsed.end());
+        for (const std::uint32_t anIndex : aUsed) {
+            if (anIndex >= aPoints.size()) {
+                throw Standard_OutOfRange ("X3DRendering_Coordinate: index out of range");
+            }
+        }
+        Handle(Graphic3d_ArrayOfTriangles) anArray = new Graphic3d_ArrayOfTriangles (
+            static_cast<Standard_Integer> (aUsed.size()), static_cast<Standard_Integer> (anEnd - aFirst), Graphic3d_ArrayFlags_None);
+        if (anArray->Attributes().IsNull() || anArray->Indices().IsNull()) {
+            throw Standard_OutOfMemory ("X3DAIS_IndexedFaceSet: no memory for the triangles");
+        }
+        Graphic3d_Buffer& aVertices = *anArray->Attributes();
+        for (std::size_t i = 0; i < aUsed.size(); ++i) {
+            aVertices.ChangeValue<Graphic3d_Vec3> (static_cast<Standard_Integer> (i)) = ScaledFloat (aPoints[aUsed[i]].XYZ());
+        }
+        aVertices.NbElements = aVertices.NbMaxElements();
+        Graphic3d_IndexBuffer& anIndices = *anArray->Indices();
+        for (std::size_t c = aFirst; c < anEnd; ++c) {
+            const auto aVertex = std::lower_bound (aUsed.begin(), aUsed.end(), aCorners[c]) - aUsed.begin();
+            anIndices.SetIndex (static_cast<Standard_Integer> (c - aFirst), static_cast<Standard_Integer> (aVertex));
+        }
+        anIndices.NbElements = static_cast<Standard_Integer> (anEnd - aFirst);
+        anArrays[static_cast<std::size_t> (theArray)] = anArray;
+    });
+    myTriangles = std::move (anArrays);
+    myIsPickable = true;
+}
+
 void X3DAIS_IndexedFaceSet::buildTriangles (const X3DGeometry3D_IndexedFaceSet& theSet)
 {
     // Sized for the fans: n - 2 triangles per face of n vertices.
@@ -186,6 +229,10 @@ void X3DAIS_IndexedFaceSet::buildTriangles (const X3DGeometry3D_IndexedFaceSet& 
     const bool aHasNormals = !theSet.Normal().IsNull();
     const bool aHasTexels = !theSet.TexCoord().IsNull();
     const bool aHasColorNode = !theSet.Color().IsNull();
+    if (!aHasNormals && !aHasTexels && !aHasColorNode && theSet.IsTriangleSet() && !theSet.Coord().IsNull()) {
+        buildSharedTriangles (theSet);
+        return;
+    }
     Graphic3d_ArrayFlags aFlags = Graphic3d_ArrayFlags_VertexNormal;
     if (aHasColorNode) { aFlags |= Graphic3d_ArrayFlags_VertexColor; }
     if (aHasTexels)    { aFlags |= Graphic3d_ArrayFlags_VertexTexel; }
@@ -441,10 +488,10 @@ void X3DAIS_IndexedFaceSet::ComputeSelection (const Handle(SelectMgr_Selection)&
     if (!aVertices->Init (aNbCoords, &aPosition, 1) || !anIndices->Init<std::uint32_t> (3 * aFans.Total())) {
         throw Standard_OutOfMemory ("X3DAIS_IndexedFaceSet: no memory for the picking data");
     }
-    const std::vector<gp_XYZ>& aPoints = aSet->Coord()->Points();
+    const std::vector<ModelData_Point>& aPoints = aSet->Coord()->Points();
     tbb::parallel_for (tbb::blocked_range<int> (0, aNbCoords, static_cast<int> (THE_FACE_GRAIN)), [&] (const tbb::blocked_range<int>& theRange) {
         for (int i = theRange.begin(); i != theRange.end(); ++i) {
-            aVertices->ChangeValue<Graphic3d_Vec3> (i) = ScaledFloat (aPoints[static_cast<std::size_t> (i)]);
+            aVertices->ChangeValue<Graphic3d_Vec3> (i) = ScaledFloat (aPoints[static_cast<std::size_t> (i)].XYZ());
         }
     });
     ParallelOverFaces (aSet->NumberOfFaces(), [&] (int theFace) {

@@ -420,16 +420,19 @@ TEST (X3DFaceSet, ManyTrianglesGoIntoSeveralArraysThatTheObjectLetsGoOnceShown)
     anObject->PrecomputePrimitives (ModelPrs_DM_ShadedWithFeatureEdges);
     const std::vector<Handle(Graphic3d_ArrayOfTriangles)>& anArrays = anObject->TriangleArrays();
     ASSERT_EQ (anArrays.size(), 2u);
-    EXPECT_EQ (anArrays[0]->VertexNumber(), 3 * X3DAIS_IndexedFaceSet::THE_TRIANGLES_PER_ARRAY);
-    EXPECT_EQ (anArrays[1]->VertexNumber(), 3 * (aNbTriangles - X3DAIS_IndexedFaceSet::THE_TRIANGLES_PER_ARRAY));
+    // Triangles alone are drawn flat from shared vertices: each array holds
+    // the coordinates of its triangles once and the corners as indices.
+    EXPECT_EQ (anArrays[0]->EdgeNumber(), 3 * X3DAIS_IndexedFaceSet::THE_TRIANGLES_PER_ARRAY);
+    EXPECT_EQ (anArrays[1]->EdgeNumber(), 3 * (aNbTriangles - X3DAIS_IndexedFaceSet::THE_TRIANGLES_PER_ARRAY));
+    EXPECT_LE (anArrays[0]->VertexNumber() + anArrays[1]->VertexNumber(), aSet->NumberOfVertices() + 2 * (aCells + 1));
+    EXPECT_FALSE (anArrays[0]->HasVertexNormals());
     // The first triangle of the second array and the last one of the first.
     const int aFace = X3DAIS_IndexedFaceSet::THE_TRIANGLES_PER_ARRAY;
     for (int k = 0; k < 3; ++k) {
-        EXPECT_TRUE (anArrays[1]->Vertice (1 + k).IsEqual (gp_Pnt (aSet->Coordinate (aFace, k).XYZ()), 1e-6)) << k;
-        EXPECT_TRUE (anArrays[0]->Vertice (anArrays[0]->VertexNumber() - 2 + k).IsEqual (gp_Pnt (aSet->Coordinate (aFace - 1, k).XYZ()), 1e-6)) << k;
+        EXPECT_TRUE (anArrays[1]->Vertice (anArrays[1]->Edge (1 + k)).IsEqual (gp_Pnt (aSet->Coordinate (aFace, k).XYZ()), 1e-6)) << k;
+        EXPECT_TRUE (anArrays[0]->Vertice (anArrays[0]->Edge (anArrays[0]->EdgeNumber() - 2 + k))
+                         .IsEqual (gp_Pnt (aSet->Coordinate (aFace - 1, k).XYZ()), 1e-6)) << k;
     }
-    EXPECT_TRUE (anArrays[1]->VertexNormal (1).IsEqual (gp_Dir (aSet->FaceNormal (aFace).x(), aSet->FaceNormal (aFace).y(),
-                                                                 aSet->FaceNormal (aFace).z()), 1e-6));
 
     Handle(AIS_InteractiveContext) aContext = polytest::MakeContext();
     const Handle(PrsMgr_Presentation) aPrs = Presentation (aContext, anObject, ModelPrs_DM_ShadedWithFeatureEdges);

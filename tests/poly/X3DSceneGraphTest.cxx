@@ -4,6 +4,7 @@
 #include "PolyTestTools.hxx"
 
 #include <movri/core/ModelData_IndexedTriangleSet.hxx>
+#include <movri/core/ModelData_IndexedTriangleSetImpl.hxx>
 #include <movri/core/ModelData_PolyLineSet.hxx>
 #include <movri/core/ModelData_PolyPointSet.hxx>
 #include <movri/core/ModelData_PolyShapeList.hxx>
@@ -149,4 +150,33 @@ TEST (X3DSceneGraph, PolySetsConvertToNodesAndAreCachedUntilChanged)
 
     EXPECT_TRUE (X3DExp_PolyShapeConverter::Node (ModelData_PolyPointSet()).IsNull());
     EXPECT_TRUE (X3DExp_PolyShapeConverter::Node (ModelData_PolyShapeList()).IsNull());
+}
+
+TEST (X3DSceneGraph, FaceSetSharesTheTrianglesWhichStayAsTheyWereWhenTheSetChangesOrGoes)
+{
+    auto aSet = std::make_unique<ModelData_IndexedTriangleSet>();
+    aSet->AddTriangles ({ ModelData_Point (0, 0, 0), ModelData_Point (1, 0, 0), ModelData_Point (0, 1, 0) }, { 0, 1, 2 });
+    const Handle(X3DShape_Shape) aShape = Handle(X3DShape_Shape)::DownCast (X3DExp_PolyShapeConverter::Node (*aSet));
+    ASSERT_FALSE (aShape.IsNull());
+    const Handle(X3DGeometry3D_IndexedFaceSet) aFaceSet = Handle(X3DGeometry3D_IndexedFaceSet)::DownCast (aShape->Geometry());
+    ASSERT_FALSE (aFaceSet.IsNull());
+    // No copy: the node reads the set's own arrays.
+    EXPECT_EQ (static_cast<const void*> (aFaceSet->Coord()->Points().data()),
+               static_cast<const void*> (aSet->TriangleSetImpl()->Coordinates().data()));
+    EXPECT_EQ (static_cast<const void*> (aFaceSet->CoordinateIndices().data()),
+               static_cast<const void*> (aSet->TriangleSetImpl()->Indices().data()));
+
+    // A change of the set is not seen by the node it was shown through.
+    aSet->AddTriangles ({ ModelData_Point (5, 5, 5), ModelData_Point (6, 5, 5), ModelData_Point (5, 6, 5) }, { 0, 2, 1 });
+    EXPECT_EQ (aSet->NumberOfVertices(), 6u);
+    EXPECT_EQ (aSet->NumberOfFaces(), 2u);
+    EXPECT_EQ (aFaceSet->NumberOfVertices(), 3);
+    EXPECT_EQ (aFaceSet->NumberOfFaces(), 1);
+
+    // The node keeps its values after the set is gone.
+    aSet.reset();
+    ASSERT_EQ (aFaceSet->NumberOfFaces(), 1);
+    EXPECT_EQ (aFaceSet->CoordinateIndex (0, 2), 2);
+    EXPECT_DOUBLE_EQ (aFaceSet->Coordinate (0, 1).X(), 1.0);
+    EXPECT_DOUBLE_EQ (aFaceSet->Coordinate (0, 2).Y(), 1.0);
 }

@@ -68,9 +68,12 @@ TEST (RenderStlGrid, PictureOfAGeneratedGridIsUnchanged)
     ASSERT_EQ (aPicture.SizeY(), 160u);
     // Recorded from the pictures the library drew before its big-mesh work:
     // the whole picture, and a few pixels that tell what changed when it does.
+    // Since the grid's triangles are drawn flat from shared vertices, one
+    // pixel, (78, 92), is 205 grey instead of 206: the shading takes each
+    // triangle's plane from its corners on the graphics card.
     std::ostringstream aDigest;
     aDigest << std::hex << PictureDigest (aPicture);
-    EXPECT_EQ (aDigest.str(), "e19d60c055072bf1");
+    EXPECT_EQ (aDigest.str(), "2324ea8709331464");
     struct Point { int X, Y; std::array<int, 3> Rgb; const char* What; };
     const Point aPoints[] = { { 5, 5, { 38, 111, 172 }, "background" },
                               { 120, 80, { 191, 191, 191 }, "a face" },

@@ -28,7 +28,9 @@ public:
     int TypeId() const noexcept override;
 
     std::size_t NumberOfFaces() const noexcept { return myIndices.size() / 3; }
-    const std::vector<std::uint32_t>&     Indices() const noexcept { return myIndices; }
+    const std::vector<std::uint32_t>&     Indices() const noexcept { return myIndices.Get(); }
+    //! The indices for a holder that only reads them, as SharedCoordinates().
+    Base_SharedVector<std::uint32_t>::Share_t SharedIndices() const { return myIndices.Share(); }
     const std::vector<ModelData_Vector>&  Normals() const noexcept { return myNormals; }
     const std::vector<ModelData_Point2d>& UVCoordinates() const noexcept { return myUV; }
     bool HasNormals() const noexcept { return !myNormals.empty() && myNormals.size() == myCoords.size(); }
@@ -51,7 +53,7 @@ private:
     //! Throws Base_Exception unless theIndices make whole triangles over theNbPoints vertices.
     static void checkIndices (const std::uint32_t* theIndices, std::size_t theNbIndices, std::size_t theNbPoints);
 
-    std::vector<std::uint32_t>     myIndices;
+    Base_SharedVector<std::uint32_t> myIndices;
     std::vector<ModelData_Vector>  myNormals;
     std::vector<ModelData_Point2d> myUV;
 };

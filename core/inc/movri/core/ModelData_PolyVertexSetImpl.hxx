@@ -2,6 +2,7 @@
 #define _ModelData_PolyVertexSetImpl_HeaderFile
 
 #include <movri/core/Base_HandledObject.hxx>
+#include <movri/core/Base_SharedVector.hxx>
 #include <movri/core/ModelData_Appearance.hxx>
 #include <movri/core/ModelData_Color.hxx>
 #include <movri/core/ModelData_Point.hxx>
@@ -31,7 +32,10 @@ public:
     virtual int TypeId() const noexcept = 0;
 
     std::size_t NumberOfVertices() const noexcept { return myCoords.size(); }
-    const std::vector<ModelData_Point>& Coordinates() const noexcept { return myCoords; }
+    const std::vector<ModelData_Point>& Coordinates() const noexcept { return myCoords.Get(); }
+    //! The coordinates for a holder that only reads them (an X3D node): no
+    //! copy is made, and a later change of the set leaves them as they are.
+    Base_SharedVector<ModelData_Point>::Share_t SharedCoordinates() const { return myCoords.Share(); }
     //! True when every vertex has a colour.
     bool HasColors() const noexcept { return !myColors.empty() && myColors.size() == myCoords.size(); }
     const std::vector<ModelData_Color>& Colors() const noexcept { return myColors; }
@@ -53,7 +57,7 @@ protected:
                       const ModelData_Color* theColors);
     void Changed();
 
-    std::vector<ModelData_Point> myCoords;
+    Base_SharedVector<ModelData_Point> myCoords;
     std::vector<ModelData_Color> myColors;
     ModelData_Appearance         myAppearance;
     ModelData_Transformation     myTransformation;

@@ -1,10 +1,12 @@
 #ifndef _X3DGeometry3D_IndexedFaceSet_HeaderFile
 #define _X3DGeometry3D_IndexedFaceSet_HeaderFile
 
+#include <movri/core/Base_SharedVector.hxx>
 #include <movri/core/X3DRendering_X3DGeometryNode.hxx>
 #include <movri/core/X3DRendering_Normal.hxx>
 #include <movri/core/X3DTexturing_TextureCoordinate.hxx>
 
+#include <cstdint>
 #include <vector>
 
 namespace movri {
@@ -74,6 +76,11 @@ public:
     //! indices each; throws Base_Exception for a count not a multiple of 3 or
     //! a negative index.
     void SetTriangles (std::vector<int>&& theIndices);
+    //! Replaces every face by the triangles of theIndices, held as they are
+    //! without a copy (a triangle set's indices); each must be below the
+    //! coordinates' count, which is at most INT_MAX. Throws Base_Exception
+    //! for a count not a multiple of 3.
+    void SetTriangles (const Base_SharedVector<std::uint32_t>::Share_t& theIndices);
 
     //! Sum over faces of their vertex counts.
     int TotalNumberOfFaceVertices() const { return static_cast<int> (myIndices.size()); }
@@ -81,7 +88,7 @@ public:
     //! True when every face is a triangle (face f starts at corner 3 f).
     bool IsTriangleSet() const { return myFaceStarts.empty(); }
     //! The coordinate indices of every face corner, face after face.
-    const std::vector<int>& CoordinateIndices() const { return myIndices; }
+    const std::vector<std::uint32_t>& CoordinateIndices() const { return myIndices.Get(); }
     //! Index in CoordinateIndices() of the first corner of a face; theFace
     //! may be NumberOfFaces() (the end). Not checked.
     int FaceStart (int theFace) const
@@ -92,7 +99,7 @@ public:
 private:
     opencascade::handle<X3DRendering_Normal>            myNormal;
     opencascade::handle<X3DTexturing_TextureCoordinate> myTexCoord;
-    std::vector<int>                                    myIndices;
+    Base_SharedVector<std::uint32_t>                    myIndices;
     std::vector<int>                                    myFaceStarts; //!< empty while every face is a triangle
     bool                                                mySolid;
 };

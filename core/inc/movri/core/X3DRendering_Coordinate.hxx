@@ -1,6 +1,8 @@
 #ifndef _X3DRendering_Coordinate_HeaderFile
 #define _X3DRendering_Coordinate_HeaderFile
 
+#include <movri/core/Base_SharedVector.hxx>
+#include <movri/core/ModelData_Point.hxx>
 #include <movri/core/X3DCore_X3DNode.hxx>
 
 #include <gp_XYZ.hxx>
@@ -9,9 +11,8 @@
 
 namespace movri {
 
-class ModelData_Point;
-
-//! A list of 3D points in X3D units (0-based).
+//! A list of 3D points in X3D units (0-based). The points may be those of a
+//! vertex set, held without a copy (see Share()).
 class MOVRICORE_EXPORT X3DRendering_Coordinate : public X3DCore_X3DNode
 {
     DEFINE_STANDARD_RTTIEXT (X3DRendering_Coordinate, X3DCore_X3DNode)
@@ -25,16 +26,19 @@ public:
     //! Throws Standard_OutOfRange outside 0..Size()-1.
     ModelData_Point Value (int theIndex) const;
     //! Throws Standard_OutOfRange outside 0..Size()-1.
-    const gp_XYZ& XYZ (int theIndex) const;
-    void Append (const gp_XYZ& thePoint) { myPoints.push_back (thePoint); }
-    void Reserve (int theSize) { myPoints.reserve (static_cast<size_t> (theSize)); }
+    gp_XYZ XYZ (int theIndex) const;
+    void Append (const gp_XYZ& thePoint) { myPoints.Change().emplace_back (thePoint); }
+    void Reserve (int theSize) { myPoints.Change().reserve (static_cast<size_t> (theSize)); }
     //! Replaces every point.
-    void Assign (std::vector<gp_XYZ>&& thePoints) { myPoints = std::move (thePoints); }
+    void Assign (const std::vector<gp_XYZ>& thePoints);
+    //! Replaces every point by thePoints, held as they are without a copy
+    //! (a vertex set's coordinates); null is no point.
+    void Share (const Base_SharedVector<ModelData_Point>::Share_t& thePoints) { myPoints.Assign (thePoints); }
     //! Every point, 0-based.
-    const std::vector<gp_XYZ>& Points() const { return myPoints; }
+    const std::vector<ModelData_Point>& Points() const { return myPoints.Get(); }
 
 private:
-    std::vector<gp_XYZ> myPoints;
+    Base_SharedVector<ModelData_Point> myPoints;
 };
 
 }
