@@ -656,6 +656,35 @@ bool WaitFor (const Condition& theCondition, std::chrono::seconds theBound)
 //! How long a viewer may take to show its first frame, and to end after a key.
 constexpr std::chrono::seconds THE_VIEWER_BOUND (60);
 
+//! Takes an X error as the failure of the request alone.
+int IgnoreXError (Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+//! The windows of other tests' programs may go while they are looked at:
+//! the errors that brings fail the look at that window, not the test.
+class XErrorsIgnored
+{
+public:
+    explicit XErrorsIgnored (Display* theDisplay) : myDisplay (theDisplay)
+    {
+        XSync (myDisplay, False);
+        myPrevious = XSetErrorHandler (IgnoreXError);
+    }
+    ~XErrorsIgnored()
+    {
+        XSync (myDisplay, False);
+        XSetErrorHandler (myPrevious);
+    }
+    XErrorsIgnored (const XErrorsIgnored&) = delete;
+    XErrorsIgnored& operator= (const XErrorsIgnored&) = delete;
+
+private:
+    Display*      myDisplay;
+    XErrorHandler myPrevious = nullptr;
+};
+
 //! The viewer's window, found by the process that made it (_NET_WM_PID), once
 //! it is shown; 0 before.
 ::Window ViewerWindow (Display* theDisplay, pid_t theProcess)
@@ -663,6 +692,7 @@ constexpr std::chrono::seconds THE_VIEWER_BOUND (60);
     const Atom aPidAtom = XInternAtom (theDisplay, "_NET_WM_PID", True);
     ::Window aRoot = 0, aParent = 0, *aChildren = nullptr;
     unsigned int aCount = 0;
+    const XErrorsIgnored anIgnored (theDisplay);
     if (aPidAtom == 0 || !XQueryTree (theDisplay, DefaultRootWindow (theDisplay), &aRoot, &aParent, &aChildren, &aCount)) {
         return 0;
     }
@@ -690,6 +720,7 @@ constexpr std::chrono::seconds THE_VIEWER_BOUND (60);
 //! True once something other than black shows in the middle of the window.
 bool HasDrawn (Display* theDisplay, ::Window theWindow)
 {
+    const XErrorsIgnored anIgnored (theDisplay);
     XWindowAttributes anAttributes;
     if (!XGetWindowAttributes (theDisplay, theWindow, &anAttributes)) {
         return false;
