@@ -40,6 +40,9 @@
 #include <Prs3d_ShadingAspect.hxx>
 #include <Graphic3d_RenderingParams.hxx>
 #include <PrsMgr_PresentationManager.hxx>
+#include <Graphic3d_MapOfStructure.hxx>
+#include <NCollection_Map.hxx>
+#include <PrsMgr_Presentation.hxx>
 
 #include <condition_variable>
 #include <new>
@@ -130,6 +133,29 @@ typename E::ListType TakeList (const DispatcherEvent& theEvent)
     typename E::ListType aList;
     aList.swap (std::static_pointer_cast<E> (theEvent.Payload)->ChangeList());
     return aList;
+}
+
+//! Marks for a new computation the presentations of the object, of its
+//! children and of the object it shows, that are not in theComputed.
+void MarkUncomputed (const Handle(PrsMgr_PresentableObject)& theObject,
+                     const NCollection_Map<Graphic3d_Structure*>& theComputed,
+                     NCollection_Map<const PrsMgr_PresentableObject*>& theVisited)
+{
+    if (theObject.IsNull() || !theVisited.Add (theObject.get())) {
+        return;
+    }
+    for (PrsMgr_Presentations::Iterator aPrsIt (theObject->Presentations()); aPrsIt.More(); aPrsIt.Next()) {
+        const Handle(PrsMgr_Presentation)& aPrs = aPrsIt.Value();
+        if (!aPrs.IsNull() && !theComputed.Contains (aPrs.get())) {
+            aPrs->SetUpdateStatus (Standard_True);
+        }
+    }
+    for (PrsMgr_ListOfPresentableObjectsIter aChildIt (theObject->Children()); aChildIt.More(); aChildIt.Next()) {
+        MarkUncomputed (aChildIt.Value(), theComputed, theVisited);
+    }
+    if (const Handle(AIS_ConnectedInteractive) aConnected = Handle(AIS_ConnectedInteractive)::DownCast (theObject)) {
+        MarkUncomputed (aConnected->ConnectedTo(), theComputed, theVisited);
+    }
 }
 
 }
@@ -307,6 +333,21 @@ void ModelPrs_OCCSceneBackend::recomputeAfterLostContext()
     if (!aManager->IsDeviceLost()) {
         return;
     }
+    // What the pointer was over in the view that went is forgotten: OCCT would
+    // take the same part under the pointer of this view for one it has
+    // highlighted already, and leave it plain.
+    myContext->ClearDetected (Standard_False);
+    // OCCT computes again only what is displayed and what that shows of other
+    // structures. The presentations that are not (an erased object's, the
+    // mode the part under the pointer is highlighted in, which OCCT draws
+    // through a shadow of it) lost their arrays all the same: they are
+    // computed again when next shown.
+    NCollection_Map<Graphic3d_Structure*> aComputed;
+    Graphic3d_MapOfStructure aDisplayed;
+    aManager->DisplayedStructures (aDisplayed);
+    for (Graphic3d_MapOfStructure::Iterator anIt (aDisplayed); anIt.More(); anIt.Next()) {
+        Graphic3d_Structure::Network (anIt.Key().get(), Graphic3d_TOC_DESCENDANT, aComputed);
+    }
     // OCCT would compute them at the first draw; the batching renderer draws a
     // ghost from a copy of what its structure held when it was ghosted, so the
     // ghosts are drawn again once their structures hold their content.
@@ -314,6 +355,10 @@ void ModelPrs_OCCSceneBackend::recomputeAfterLostContext()
     const int aGhostMode = myGhostDrawer.IsNull() ? 1 : myGhostDrawer->DisplayMode();
     AIS_ListOfInteractive anObjects;
     myContext->ObjectsInside (anObjects, AIS_KindOfInteractive_None, -1);
+    NCollection_Map<const PrsMgr_PresentableObject*> aVisited;
+    for (AIS_ListOfInteractive::Iterator anIt (anObjects); anIt.More(); anIt.Next()) {
+        MarkUncomputed (anIt.Value(), aComputed, aVisited);
+    }
     for (AIS_ListOfInteractive::Iterator anIt (anObjects); anIt.More(); anIt.Next()) {
         const Handle(AIS_InteractiveObject)& anObject = anIt.Value();
         if (anObject->Type() != AIS_KindOfInteractive_Datum && myContext->MainPrsMgr()->IsHighlighted (anObject, aGhostMode)) {

@@ -3,10 +3,12 @@
 // the only one went), and loses it once deselected: the part's outline shows
 // the highlight colour while it is selected and its faces their own colour
 // throughout, and the batched picture equals the plain one at every step. The
-// same for the highlight of the part under the pointer.
+// same for the highlight of the part under the pointer, and for the host's
+// own pointer moves and clicks in a view port that follows the last one.
 #include "BatchedPicture.hxx"
 
 #include <movri/ModelPrs_BackgroundStyle.hxx>
+#include <movri/ModelPrs_MouseEvent.hxx>
 #include <movri/ModelPrs_OCCOpenGlViewPortImplBackend.hxx>
 #include <movri/ModelPrs_OCCSceneBackend.hxx>
 #include <movri/ModelPrs_OCCViewPortImplBackend.hxx>
@@ -107,6 +109,8 @@ public:
         useRenderer();
         myViewPort.reset();
         myViewPort.reset (new ModelPrs_OffscreenViewPort());
+        // The host's pointer highlights what is under it.
+        front().SetHighlightEnabled (true);
         myViewPort->SetBackgroundStyle (ModelPrs_BackgroundStyle (ModelData_Color (0.f, 0.f, 0.f, 0.f)));
         myViewPort->Resize (THE_WIDTH, THE_HEIGHT);
         EXPECT_TRUE (myViewPort->AttachToScene (myScene));
@@ -149,8 +153,25 @@ public:
         aScene->Context()->MoveTo (theX, theY, aViewPort.OCCViewPort()->View(), Standard_False);
     }
 
+    //! The host's pointer moves to the pixel, or clicks there with the left
+    //! button; the view port's next frame takes it.
+    void HostHover (int theX, int theY) { front().HoverMoveEvent (mouseEvent (theX, theY)); }
+    void HostClick (int theX, int theY)
+    {
+        front().MousePressEvent (mouseEvent (theX, theY));
+        front().MouseReleaseEvent (mouseEvent (theX, theY));
+    }
+
 private:
     void useRenderer() { ::setenv ("MOVRI_VANTIL_NEW_RENDERER", myIsBatched ? "true" : "false", 1); }
+
+    internal::ModelPrs_ViewPortImpl& front() { return dynamic_cast<internal::ModelPrs_ViewPortImpl&> (*myViewPort->Impl()); }
+
+    static internal::ModelPrs_MouseEvent mouseEvent (int theX, int theY)
+    {
+        return internal::ModelPrs_MouseEvent (ModelData_Point2d (theX, theY), internal::ModelPrs_MB_LeftButton,
+                                              internal::ModelPrs_KM_NoModifier);
+    }
 
 private:
     bool                                        myIsBatched;
@@ -264,11 +285,36 @@ TEST (PointerHighlight, StaysThroughARebuildAndGoesWithThePointer)
           PartLook { Hue::Blue, true } },
         { "the pointer gone", aMoveTo (1, 1), PartLook { Hue::Blue, false } },
         { "the pointer back", aMoveTo (THE_WIDTH / 2, THE_HEIGHT / 2), PartLook { Hue::Blue, true } },
-        // OCCT's own highlight of the picked part in a view that follows the
-        // last one is left as the plain picture shows it.
-        { "a new view port", [] (HighlightPicture& thePicture) { thePicture.NewViewPort(); }, std::nullopt },
-        { "the pointer gone from the new one", aMoveTo (1, 1), std::nullopt },
-        { "the pointer back in the new one", aMoveTo (THE_WIDTH / 2 + 1, THE_HEIGHT / 2), std::nullopt },
+        // A view port that follows the last one shows nothing under the
+        // pointer until the pointer moves in it, then the part it is over,
+        // though that part was under the pointer when the last one went.
+        { "a new view port", [] (HighlightPicture& thePicture) { thePicture.NewViewPort(); }, PartLook { Hue::Blue, false } },
+        { "the pointer in the new one", aMoveTo (THE_WIDTH / 2, THE_HEIGHT / 2), PartLook { Hue::Blue, true } },
+        { "the pointer gone from the new one", aMoveTo (1, 1), PartLook { Hue::Blue, false } },
+        { "the pointer back in the new one", aMoveTo (THE_WIDTH / 2 + 1, THE_HEIGHT / 2), PartLook { Hue::Blue, true } },
+    });
+}
+
+// The host's own pointer: the part under it is highlighted, and a click picks
+// it, in a view port that follows the scene's last one as in the first.
+TEST (HostPointer, HighlightsAndPicksInAViewPortThatFollowsTheLast)
+{
+    const auto aHover = [] (int theX, int theY) {
+        return [theX, theY] (HighlightPicture& thePicture) { thePicture.HostHover (theX, theY); };
+    };
+    const auto aClick = [] (int theX, int theY) {
+        return [theX, theY] (HighlightPicture& thePicture) { thePicture.HostClick (theX, theY); };
+    };
+    RunSteps ({
+        { "shown", [] (HighlightPicture&) {}, PartLook { Hue::Red, false } },
+        { "under the pointer", aHover (THE_WIDTH / 2, THE_HEIGHT / 2), PartLook { Hue::Red, true } },
+        { "picked", aClick (THE_WIDTH / 2, THE_HEIGHT / 2), PartLook { Hue::Red, true } },
+        { "picked beside", aClick (1, 1), PartLook { Hue::Red, false } },
+        { "a new view port", [] (HighlightPicture& thePicture) { thePicture.NewViewPort(); }, PartLook { Hue::Red, false } },
+        { "under the pointer in the new one", aHover (THE_WIDTH / 2, THE_HEIGHT / 2), PartLook { Hue::Red, true } },
+        { "the pointer gone from the new one", aHover (1, 1), PartLook { Hue::Red, false } },
+        { "picked in the new one", aClick (THE_WIDTH / 2, THE_HEIGHT / 2), PartLook { Hue::Red, true } },
+        { "picked beside in the new one", aClick (1, 1), PartLook { Hue::Red, false } },
     });
 }
 
