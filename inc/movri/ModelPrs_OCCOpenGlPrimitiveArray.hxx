@@ -156,6 +156,8 @@ private:
     //! matrix; no matrix texture nor id attribute. False (nothing done) when
     //! the array holds more than one range.
     bool renderOneMatrix (const Handle(OpenGl_Workspace)& theWorkspace) const;
+    //! OCCT's draw of a points array: every vertex up to the drawn count, as markers.
+    void renderPoints (const Handle(OpenGl_Workspace)& theWorkspace) const;
     //! Refreshes myOnlyMatrix after myUsed changed.
     void refreshOnlyMatrix() noexcept;
 
