@@ -86,7 +86,8 @@ void ModelPrs_OCCOpenGlProxyGroup::AddPrimitiveArray (const Graphic3d_TypeOfPrim
         Graphic3d_Group::AddPrimitiveArray (theType, theIndices, theAttribs, theBounds, theToEvalMinMax);
         return;
     }
-    // Points, polylines, strips and anything the renderer does not take are drawn the plain way.
+    // Polylines, strips, points under another aspect than a marker one and
+    // anything else the renderer does not take are drawn the plain way.
     OpenGl_Group::AddPrimitiveArray (theType, theIndices, theAttribs, theBounds, theToEvalMinMax);
     ++myNbPlain;
 }
