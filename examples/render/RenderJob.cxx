@@ -617,8 +617,10 @@ namespace {
 
 //! Meshes the B-rep bodies of the scene graph as the scene's Update would, with
 //! each node's meshing parameters: the Update then finds their triangulations
-//! fine enough and keeps them. Done here, it runs while the view opens.
-void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, const Base_ProgressStatus& theStatus)
+//! fine enough and keeps them. Done here, it runs while the view opens; once
+//! theIsViewOpen is set, the bodies left are the Update's.
+void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, const Base_ProgressStatus& theStatus,
+                const std::atomic<bool>& theIsViewOpen)
 {
     std::vector<RenderBodyToMesh> aBodies;
     try {
@@ -630,9 +632,11 @@ void MeshAhead (const ModelPrs_SceneNode& theRoot, const Progress& theProgress, 
         return;
     }
     theProgress.Step ("meshing " + std::to_string (aBodies.size()) + (aBodies.size() == 1 ? " body" : " bodies"));
-    auto aMeshOne = [&aBodies, &theStatus] (int theIndex) {
+    auto aMeshOne = [&aBodies, &theStatus, &theIsViewOpen] (int theIndex) {
         const RenderBodyToMesh& anEntry = aBodies[static_cast<std::size_t> (theIndex)];
-        if (theStatus.WasCanceled()) {
+        // Past the opening of the view, meshing here would hold the Update
+        // back; its parallel stage meshes what is left beside the display.
+        if (theStatus.WasCanceled() || theIsViewOpen.load()) {
             return;
         }
         // A body that cannot be meshed here is left to the Update, which tries
@@ -667,7 +671,7 @@ ModelPrs_SceneNode BuildRenderContent (const RenderOptions& theOptions, bool the
     // is open, the Update meshes the bodies in its parallel stage instead,
     // beside the serial display of the parts built before them.
     if (!theIsViewOpen.load()) {
-        Timed (theTimes.Mesh, [&]() { MeshAhead (aRoot, theProgress, theStatus); return true; });
+        Timed (theTimes.Mesh, [&]() { MeshAhead (aRoot, theProgress, theStatus, theIsViewOpen); return true; });
     }
     return aRoot;
 }

@@ -109,7 +109,8 @@ public:
     };
 
     //! The batched version of a standard program; made once per program.
-    static Handle(Graphic3d_ShaderProgram) Batched (const Handle(Graphic3d_ShaderProgram)& theStandard);
+    //! theIsPoints: a program of points, which are drawn without indices.
+    static Handle(Graphic3d_ShaderProgram) Batched (const Handle(Graphic3d_ShaderProgram)& theStandard, bool theIsPoints = false);
 };
 
 }

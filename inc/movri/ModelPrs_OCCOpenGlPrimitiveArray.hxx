@@ -37,8 +37,9 @@ struct ModelPrs_OCCOpenGlArrayRange
     }
 };
 
-//! The segment or triangle primitives of many structures in one OCCT
-//! primitive array with mutable index and vertex buffers, drawn with one call.
+//! The segment, triangle or point primitives of many structures in one OCCT
+//! primitive array with mutable index and vertex buffers, drawn with one call
+//! (points vertex by vertex, as OCCT draws markers).
 //! Every structure's primitives occupy a range that is filled, emptied and
 //! refilled without touching the rest; every vertex carries the id of its
 //! structure's matrix in a separate attribute (location 4), and the draw binds
@@ -156,6 +157,8 @@ private:
     //! matrix; no matrix texture nor id attribute. False (nothing done) when
     //! the array holds more than one range.
     bool renderOneMatrix (const Handle(OpenGl_Workspace)& theWorkspace) const;
+    //! OCCT's draw of a points array: every vertex up to the drawn count, as markers.
+    void renderPoints (const Handle(OpenGl_Workspace)& theWorkspace) const;
     //! Refreshes myOnlyMatrix after myUsed changed.
     void refreshOnlyMatrix() noexcept;
 

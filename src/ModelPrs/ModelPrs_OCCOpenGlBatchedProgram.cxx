@@ -36,6 +36,15 @@ const char THE_MATRIX_FUNCTION[] =
     "               texelFetch (occBatchMatrices, anId + 2), texelFetch (occBatchMatrices, anId + 3));\n"
     "}\n";
 
+//! The main of a batched point program: the standard one, then a vertex
+//! with the zero matrix goes beyond the far plane.
+const char THE_POINTS_MAIN[] =
+    "\nvoid main()\n"
+    "{\n"
+    "  occBatchedMain();\n"
+    "  if (occBatchMatrix()[3][3] == 0.0) { gl_Position = vec4 (0.0, 0.0, 2.0, 1.0); }\n"
+    "}\n";
+
 void ReplaceAll (std::string& theText, const std::string& theWhat, const std::string& theBy)
 {
     for (size_t aPos = theText.find (theWhat); aPos != std::string::npos; aPos = theText.find (theWhat, aPos + theBy.size())) {
@@ -65,7 +74,8 @@ std::mutex THE_PROGRAMS_LOCK;
 
 }
 
-Handle(Graphic3d_ShaderProgram) ModelPrs_OCCOpenGlBatchedProgram::Batched (const Handle(Graphic3d_ShaderProgram)& theStandard)
+Handle(Graphic3d_ShaderProgram) ModelPrs_OCCOpenGlBatchedProgram::Batched (const Handle(Graphic3d_ShaderProgram)& theStandard,
+                                                                            bool theIsPoints)
 {
     static std::map<Handle(Graphic3d_ShaderProgram), Handle(Graphic3d_ShaderProgram)> THE_PROGRAMS;
     std::lock_guard<std::mutex> aLock (THE_PROGRAMS_LOCK);
@@ -98,6 +108,13 @@ Handle(Graphic3d_ShaderProgram) ModelPrs_OCCOpenGlBatchedProgram::Batched (const
         ReplaceAll (aSource, "occModelWorldMatrixInverseTranspose", "occBatchMatrix()");
         ReplaceAll (aSource, "occModelWorldMatrix", "occBatchMatrix()");
         aSource = std::string (THE_MATRIX_FUNCTION) + aSource;
+        if (theIsPoints) {
+            // Points are drawn vertex by vertex, not through the indices of
+            // the ranges: a vertex of no visible range (zero matrix) must not
+            // reach the screen, as a collapsed segment or triangle does not.
+            ReplaceAll (aSource, "void main()", "void occBatchedMain()");
+            aSource += THE_POINTS_MAIN;
+        }
         aBatched->AttachShader (Graphic3d_ShaderObject::CreateFromSource (Graphic3d_TOS_VERTEX, aSource.c_str()));
     }
     return aBatched;
@@ -187,6 +204,11 @@ ModelPrs_OCCOpenGlBatchedProgram::Scope::Scope (const Handle(OpenGl_Workspace)& 
         aKey.ShadingModel = static_cast<int> (aManager->ChooseLineShadingModel (anAspects->ShadingModel(), theHasNormals));
         aKey.LineType     = static_cast<int> (anAspect->LineType());
         aKey.AlphaMode    = static_cast<int> (Graphic3d_AlphaMode_Opaque);
+    } else if (theType == Graphic3d_TOPA_POINTS) {
+        // The marker's sprite is the texture set that the draw binds.
+        aKey.Textures     = theWorkspace->TextureSet().get();
+        aKey.ShadingModel = static_cast<int> (aManager->ChooseMarkerShadingModel (anAspects->ShadingModel(), theHasNormals));
+        aKey.AlphaMode    = static_cast<int> (Graphic3d_AlphaMode_Opaque);
     } else {
         const Handle(OpenGl_TextureSet)& aTextures = theWorkspace->TextureSet();
         aKey.Textures      = aTextures.get();
@@ -205,6 +227,9 @@ ModelPrs_OCCOpenGlBatchedProgram::Scope::Scope (const Handle(OpenGl_Workspace)& 
             aManager->BindLineProgram (Handle(OpenGl_TextureSet)(), static_cast<Aspect_TypeOfLine> (aKey.LineType),
                                        static_cast<Graphic3d_TypeOfShadingModel> (aKey.ShadingModel),
                                        Graphic3d_AlphaMode_Opaque, hasVertColor, aNone);
+        } else if (theType == Graphic3d_TOPA_POINTS) {
+            aManager->BindMarkerProgram (theWorkspace->TextureSet(), static_cast<Graphic3d_TypeOfShadingModel> (aKey.ShadingModel),
+                                         Graphic3d_AlphaMode_Opaque, hasVertColor, aNone);
         } else {
             aManager->BindFaceProgram (theWorkspace->TextureSet(), static_cast<Graphic3d_TypeOfShadingModel> (aKey.ShadingModel),
                                        static_cast<Graphic3d_AlphaMode> (aKey.AlphaMode),
@@ -215,7 +240,7 @@ ModelPrs_OCCOpenGlBatchedProgram::Scope::Scope (const Handle(OpenGl_Workspace)& 
         if (aStandard.IsNull() || aStandard->Proxy().IsNull()) {
             return;
         }
-        aBatched = Batched (aStandard->Proxy());
+        aBatched = Batched (aStandard->Proxy(), theType == Graphic3d_TOPA_POINTS);
         if (theMemo != nullptr) {
             theMemo->Add (aKey, aBatched);
         }

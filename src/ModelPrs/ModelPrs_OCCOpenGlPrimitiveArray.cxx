@@ -63,8 +63,9 @@ ModelPrs_OCCOpenGlPrimitiveArray::ModelPrs_OCCOpenGlPrimitiveArray (ModelPrs_OCC
       myMatrices (theMatrices)
 {
     myIndexCapacity  = std::max (theNbIndices, THE_MIN_INDEX_CAPACITY);
-    myVertexCapacity = std::max (theNbVertices, theType == Graphic3d_TOPA_SEGMENTS ? myIndexCapacity / 2
-                                                                                   : myIndexCapacity / 3);
+    // A point takes one index, a segment two, a triangle three.
+    const int aNbIndicesPerPrimitive = theType == Graphic3d_TOPA_POINTS ? 1 : theType == Graphic3d_TOPA_SEGMENTS ? 2 : 3;
+    myVertexCapacity = std::max (theNbVertices, myIndexCapacity / aNbIndicesPerPrimitive);
     // Vertex numbers go up to the vertex capacity: beyond the 16-bit range the
     // indices are 32-bit from the start, so that none can wrap.
     myIs16Bit = myIndexCapacity <= THE_MAX_16BIT_INDEX && myVertexCapacity <= THE_MAX_16BIT_INDEX;
@@ -333,7 +334,9 @@ void ModelPrs_OCCOpenGlPrimitiveArray::refreshOnlyMatrix() noexcept
 bool ModelPrs_OCCOpenGlPrimitiveArray::renderOneMatrix (const Handle(OpenGl_Workspace)& theWorkspace) const
 {
     const ModelPrs_OCCOpenGlRendererMatrixToken* aMatrix = myOnlyMatrix;
-    if (aMatrix == nullptr || aMatrix->Buffer() != myMatrices) {
+    // Points draw every vertex up to the drawn count, the reserved one too:
+    // only the batched program keeps those of no range off the screen.
+    if (aMatrix == nullptr || aMatrix->Buffer() != myMatrices || myType == Graphic3d_TOPA_POINTS) {
         return false;
     }
     if (aMatrix->IsZero()) {
@@ -375,6 +378,35 @@ bool ModelPrs_OCCOpenGlPrimitiveArray::renderOneMatrix (const Handle(OpenGl_Work
     } aRestore { aCtx };
     OpenGl_PrimitiveArray::Render (theWorkspace);
     return true;
+}
+
+void ModelPrs_OCCOpenGlPrimitiveArray::renderPoints (const Handle(OpenGl_Workspace)& theWorkspace) const
+{
+    // OCCT draws markers (their size, colour and sprite) only for arrays
+    // without indices; the indices of the ranges stay for the bookkeeping
+    // and are hidden from the draw.
+    const Handle(OpenGl_Context)& aCtx = theWorkspace->GetGlContext();
+    if (!myIsVboInit) {
+        buildVBO (aCtx, Standard_False);
+        myIsVboInit = Standard_True;
+    }
+    Handle(Graphic3d_IndexBuffer) anIndices;
+    Handle(OpenGl_IndexBuffer) anIndexVbo;
+    std::swap (anIndices, myIndices);
+    std::swap (anIndexVbo, myVboIndices);
+    struct Restore
+    {
+        Handle(Graphic3d_IndexBuffer)& Indices;
+        Handle(OpenGl_IndexBuffer)& IndexVbo;
+        Handle(Graphic3d_IndexBuffer)& Kept;
+        Handle(OpenGl_IndexBuffer)& KeptVbo;
+        ~Restore()
+        {
+            std::swap (Kept, Indices);
+            std::swap (KeptVbo, IndexVbo);
+        }
+    } aRestore { myIndices, myVboIndices, anIndices, anIndexVbo };
+    OpenGl_PrimitiveArray::Render (theWorkspace);
 }
 
 void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& theWorkspace) const
@@ -433,7 +465,11 @@ void ModelPrs_OCCOpenGlPrimitiveArray::Render (const Handle(OpenGl_Workspace)& t
     if (!myVboAttribs.IsNull()) {
         myVboAttribs->SetElemsNb (myAttribs->NbElements);
     }
-    OpenGl_PrimitiveArray::Render (theWorkspace);
+    if (myType == Graphic3d_TOPA_POINTS) {
+        renderPoints (theWorkspace);
+    } else {
+        OpenGl_PrimitiveArray::Render (theWorkspace);
+    }
 
     if (aMemo == nullptr) {
         aMatrices->UnbindTexture (aCtx, aMatrixUnit);

@@ -9,6 +9,7 @@
 
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_AspectLine3d.hxx>
+#include <Graphic3d_AspectMarker3d.hxx>
 
 namespace movri {
 namespace internal {
@@ -43,7 +44,8 @@ bool ModelPrs_OCCOpenGlProxyGroup::place (Graphic3d_TypeOfPrimitiveArray theType
     const Handle(Graphic3d_Aspects)& aPrimitives = aToken->PrimitivesAspect();
     const bool isAccepted =
         (theType == Graphic3d_TOPA_SEGMENTS && !Handle(Graphic3d_AspectLine3d)::DownCast (aPrimitives).IsNull())
-        || (theType == Graphic3d_TOPA_TRIANGLES && !Handle(Graphic3d_AspectFillArea3d)::DownCast (aPrimitives).IsNull());
+        || (theType == Graphic3d_TOPA_TRIANGLES && !Handle(Graphic3d_AspectFillArea3d)::DownCast (aPrimitives).IsNull())
+        || (theType == Graphic3d_TOPA_POINTS && !Handle(Graphic3d_AspectMarker3d)::DownCast (aPrimitives).IsNull());
     if (!isAccepted) {
         return false;
     }
@@ -84,7 +86,8 @@ void ModelPrs_OCCOpenGlProxyGroup::AddPrimitiveArray (const Graphic3d_TypeOfPrim
         Graphic3d_Group::AddPrimitiveArray (theType, theIndices, theAttribs, theBounds, theToEvalMinMax);
         return;
     }
-    // Points, polylines, strips and anything the renderer does not take are drawn the plain way.
+    // Polylines, strips, points under another aspect than a marker one and
+    // anything else the renderer does not take are drawn the plain way.
     OpenGl_Group::AddPrimitiveArray (theType, theIndices, theAttribs, theBounds, theToEvalMinMax);
     ++myNbPlain;
 }

@@ -13,7 +13,8 @@ namespace internal {
 class ModelPrs_OCCOpenGlRendererGroupToken;
 
 //! A group of a batched proxy structure: its segment arrays (under a line
-//! aspect) and triangle arrays (under a fill-area aspect) are copied into
+//! aspect), triangle arrays (under a fill-area aspect) and point arrays
+//! (under a marker aspect) are copied into
 //! ranges of the renderer structure's merged arrays and never become OCCT
 //! elements; every other primitive and every text stays an OCCT element that
 //! the group draws itself. Bounding box, aspects, clearing and release stay

@@ -9,6 +9,8 @@
 
 #include "ModelPrs_OCCOpenGlProxyCStructure.hxx"
 
+#include <Graphic3d_AspectMarker3d.hxx>
+
 #include <OpenGl_GraphicDriver.hxx>
 #include <OpenGl_Workspace.hxx>
 
@@ -274,25 +276,50 @@ std::unique_ptr<ModelPrs_OCCOpenGlRendererHighlightCopy> ModelPrs_OCCOpenGlRende
     const Graphic3d_TypeOfPrimitiveArray aType =
         aKind == THE_KIND_HIGHLIGHT_SHADED ? Graphic3d_TOPA_TRIANGLES : Graphic3d_TOPA_SEGMENTS;
     std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>> aKept;
+    // The points of a wireframe structure are highlighted with its lines,
+    // under the marker aspect they were placed with.
+    std::vector<std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>> aPoints;
     Handle(Graphic3d_Aspects) aSourceAspect;
+    Handle(Graphic3d_Aspects) aPointAspect;
     for (const std::shared_ptr<ModelPrs_OCCOpenGlRendererGroupToken>& aGroup : theToken.GroupTokens()) {
         if (aSourceAspect.IsNull()) {
             aSourceAspect = aGroup->GroupAspect();
         }
         for (const std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken>& anArray : aGroup->Arrays()) {
-            if (anArray->Array() != nullptr && anArray->Array()->PrimitiveType() == aType) {
+            if (anArray->Array() == nullptr) {
+                continue;
+            }
+            if (anArray->Array()->PrimitiveType() == aType) {
                 aKept.push_back (anArray);
+            } else if (aKind == THE_KIND_HIGHLIGHT_LINES && anArray->Array()->PrimitiveType() == Graphic3d_TOPA_POINTS
+                       && !Handle(Graphic3d_AspectMarker3d)::DownCast (aGroup->PrimitivesAspect()).IsNull()) {
+                aPoints.push_back (anArray);
+                if (aPointAspect.IsNull()) {
+                    aPointAspect = aGroup->PrimitivesAspect();
+                }
             }
         }
     }
-    if (aKept.empty()) {
+    if (aKept.empty() && aPoints.empty()) {
         return nullptr;
     }
     std::unique_ptr<ModelPrs_OCCOpenGlRendererHighlightCopy> aCopy (new ModelPrs_OCCOpenGlRendererHighlightCopy());
     aCopy->Matrix = AllocateMatrix (aKind);
+    if (!aPoints.empty()) {
+        const ModelPrs_OCCOpenGlRendererGroupKey aPointKey = ModelPrs_OCCOpenGlRendererGroupKey::ForHighlight (aKind, theStyle, aPointAspect);
+        if (!aPointKey.Aspect.IsNull()) {
+            std::shared_ptr<ModelPrs_OCCOpenGlRendererArrayToken> aPlaced = FindOrCreateGroup (aPointKey)->PlaceCopy (aCopy->Matrix, aPoints);
+            if (aPlaced) {
+                aCopy->Arrays.push_back (aPlaced);
+            }
+        }
+    }
     ModelPrs_OCCOpenGlRendererGroupKey aKey = ModelPrs_OCCOpenGlRendererGroupKey::ForHighlight (aKind, theStyle, aSourceAspect);
     if (aKey.Aspect.IsNull()) {
-        return nullptr;
+        if (aCopy->Arrays.empty()) {
+            return nullptr;
+        }
+        aKept.clear();
     }
     // Closed volumes stay closed in the copy (back faces culled, as OCCT draws
     // a highlighted structure): one range per closed flag of the sources.

@@ -2,6 +2,7 @@
 
 #include <Graphic3d_AspectFillArea3d.hxx>
 #include <Graphic3d_AspectLine3d.hxx>
+#include <Graphic3d_AspectMarker3d.hxx>
 
 namespace movri {
 namespace internal {
@@ -18,6 +19,10 @@ ModelPrs_OCCOpenGlRendererGroupKey ModelPrs_OCCOpenGlRendererGroupKey::ForHighli
         return aKey;
     }
     const Quantity_ColorRGBA& aColor = theStyle->ColorRGBA();
+    if (Handle(Graphic3d_AspectMarker3d) aMarker = Handle(Graphic3d_AspectMarker3d)::DownCast (theSource)) {
+        aKey.Aspect = new Graphic3d_AspectMarker3d (aMarker->Type(), aColor.GetRGB(), aMarker->Scale());
+        return aKey;
+    }
     if (Handle(Graphic3d_AspectLine3d) aLine = Handle(Graphic3d_AspectLine3d)::DownCast (theSource)) {
         aKey.Aspect = new Graphic3d_AspectLine3d (aColor.GetRGB(), aLine->LineType(), aLine->LineWidth());
         return aKey;

@@ -117,8 +117,12 @@ void AddPlainArrays (const OpenGl_Structure& theStructure, const std::string& th
         const OpenGl_Group* aGroup = aGroupIt.Value();
         for (const OpenGl_ElementNode* aNode = aGroup->FirstNode(); aNode != nullptr; aNode = aNode->next) {
             const OpenGl_PrimitiveArray* anArray = dynamic_cast<const OpenGl_PrimitiveArray*> (aNode->elem);
-            if (anArray != nullptr && (anArray->DrawMode() == GL_LINES || anArray->DrawMode() == GL_TRIANGLES)) {
-                theLines.push_back (theName + ": a " + (anArray->DrawMode() == GL_LINES ? "segment" : "triangle")
+            if (anArray == nullptr) {
+                continue;
+            }
+            const GLint aMode = anArray->DrawMode();
+            if (aMode == GL_LINES || aMode == GL_TRIANGLES || aMode == GL_POINTS) {
+                theLines.push_back (theName + ": a " + (aMode == GL_LINES ? "segment" : aMode == GL_POINTS ? "point" : "triangle")
                                   + " array drawn the plain way");
             }
         }

@@ -478,6 +478,7 @@ TEST (BatchedContent, ATextInABatchedPresentationIsDrawn)
 // triangle array is left to OCCT, the plain picture shows each content in its
 // colour and the batched picture equals it. Points and the mesh face's
 // outline (segments without indices) are what a batched picture loses first.
+// Points are batched too (drawn without indices, as OCCT draws markers).
 TEST (BatchedContent, PointsTextsAndWiresShowAsInThePlainPicture)
 {
     for (const ModelPrs_DisplayMode aMode : { ModelPrs_DM_ShadedWithBoundaries, ModelPrs_DM_Shaded, ModelPrs_DM_Wireframe }) {
@@ -517,6 +518,79 @@ TEST (BatchedContent, PointsTextsAndWiresShowAsInThePlainPicture)
         }
         const PictureDifference aDiff = Compare (aReference, aPicture);
         EXPECT_EQ (aDiff.NbPixels, 0) << aDiff.Describe();
+    }
+}
+
+
+// Free vertices of three parts in one colour share one merged array of points:
+// hiding the first (a hidden range before visible ones), moving the second and
+// selecting the third each show as in the plain picture, the others untouched,
+// in the default mode and in wireframe (where a highlight draws a copy).
+TEST (BatchedContent, PointsOfManyPartsAreHiddenMovedAndHighlightedAsPlainOnes)
+{
+    auto aPointsNodes = []() {
+        std::vector<ModelPrs_SceneNode> aNodes;
+        BRep_Builder aBuilder;
+        for (int aPart = 0; aPart < 3; ++aPart) {
+            TopoDS_Compound aVertices;
+            aBuilder.MakeCompound (aVertices);
+            for (int i = 0; i < 4; ++i) {
+                aBuilder.Add (aVertices, BRepBuilderAPI_MakeVertex (gp_Pnt (-24 + 4 * i, -16 + 16 * aPart, 0)).Vertex());
+            }
+            aNodes.push_back (ShapeNode (aVertices, ModelData_Color (1.f, 0.f, 1.f, 1.f)));
+            aNodes.back().SetSelectionMode (ModelPrs_SM_Node);
+        }
+        aNodes.push_back (ShapeNode (BRepBuilderAPI_MakePolygon (gp_Pnt (10, -20, 0), gp_Pnt (28, -20, 0), gp_Pnt (28, 20, 0)).Wire(),
+                                     ModelData_Color (1.f, 0.f, 0.f, 1.f)));
+        return aNodes;
+    };
+    for (const ModelPrs_DisplayMode aMode : { ModelPrs_DM_ShadedWithBoundaries, ModelPrs_DM_Wireframe }) {
+        SCOPED_TRACE (static_cast<int> (aMode));
+        BatchedPicture aPlain (false);
+        BatchedPicture aBatched (true);
+        std::vector<ModelPrs_SceneNode> aPlainNodes = aPointsNodes();
+        std::vector<ModelPrs_SceneNode> aBatchedNodes = aPointsNodes();
+        ShowAll (aMode, aPlainNodes);
+        ShowAll (aMode, aBatchedNodes);
+        aPlain.Show (aPlainNodes);
+        aBatched.Show (aBatchedNodes);
+        for (const std::string& aLine : aBatched.Unbatched()) {
+            ADD_FAILURE() << aLine;
+        }
+        const std::vector<Step> aSteps = {
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                theNodes[0].SetVisibilityMode (ModelPrs_VM_Hidden);
+                thePicture.Update();
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                theNodes[1].SetTransformation (Moved (6.0, 3.0));
+                thePicture.Update();
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                ModelPrs_Selection aSelection (Base_PublicObject::initialized {});
+                aSelection.Append (theNodes[2]);
+                thePicture.Scene().SelectionManager().Select (aSelection);
+                thePicture.Scene().Wait();
+            },
+            [] (BatchedPicture& thePicture, std::vector<ModelPrs_SceneNode>& theNodes) {
+                thePicture.Scene().SelectionManager().DeselectAll();
+                theNodes[0].SetVisibilityMode (ModelPrs_VM_Visible);
+                thePicture.Update();
+            } };
+        ModelData_PixMap aPrevious = aPlain.Grab();
+        EXPECT_GE (CountNear (aPrevious, 255, 0, 255, 40), 12);
+        EXPECT_EQ (Compare (aPrevious, aBatched.Grab()).NbPixels, 0);
+        int aStep = 0;
+        for (const Step& aDo : aSteps) {
+            SCOPED_TRACE (++aStep);
+            aDo (aPlain, aPlainNodes);
+            aDo (aBatched, aBatchedNodes);
+            const ModelData_PixMap aReference = aPlain.Grab();
+            EXPECT_GT (Compare (aReference, aPrevious).NbPixels, 0) << "the step changed nothing";
+            aPrevious = aReference;
+            const PictureDifference aDiff = Compare (aReference, aBatched.Grab());
+            EXPECT_EQ (aDiff.NbPixels, 0) << aDiff.Describe();
+        }
     }
 }
 

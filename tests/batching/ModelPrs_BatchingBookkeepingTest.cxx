@@ -3,9 +3,11 @@
 #include "BatchingTestFixture.hxx"
 
 #include <Graphic3d_ArrayOfPoints.hxx>
+#include <Graphic3d_AspectMarker3d.hxx>
 #include <TopLoc_Datum3D.hxx>
 #include <gp_Quaternion.hxx>
 
+#include <algorithm>
 #include <set>
 
 namespace movri {
@@ -376,6 +378,51 @@ TEST_F (BatchingFixture, ProxyGroupsPlaceSegmentsAndTrianglesAndKeepTheRestPlain
     aShaded->SetGroupPrimitivesAspect (FillAspect());
     aShaded->AddPrimitiveArray (Triangles (4, 6));
     EXPECT_EQ (aToken->GroupTokens()[0]->Arrays()[0]->FirstIndex(), aFirstIndex);
+}
+
+// Points under a marker aspect are placed like segments, drawn without
+// indices; a highlight of their wireframe structure copies them with its lines.
+TEST_F (BatchingFixture, PointsUnderAMarkerAspectArePlacedAndHighlightedWithTheirLines)
+{
+    Handle(ModelPrs_OCCOpenGlProxyCStructure) aProxy;
+    const Handle(ModelPrs_OCCOpenGlStructure) aStructure = MakeStructure (aProxy, 0);
+    const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = aProxy->Token();
+    const Handle(Graphic3d_Group) aLines = aStructure->NewGroup();
+    aLines->SetGroupPrimitivesAspect (LineAspect());
+    Handle(Graphic3d_ArrayOfSegments) aSegments = new Graphic3d_ArrayOfSegments (2);
+    aSegments->AddVertex (0.0, 0.0, 0.0);
+    aSegments->AddVertex (1.0, 0.0, 0.0);
+    aLines->AddPrimitiveArray (aSegments);
+    Handle(Graphic3d_ArrayOfPoints) aPoints = new Graphic3d_ArrayOfPoints (3);
+    aPoints->AddVertex (0.0, 0.0, 0.0);
+    aPoints->AddVertex (1.0, 0.0, 0.0);
+    aPoints->AddVertex (1.0, 1.0, 0.0);
+    const Handle(Graphic3d_Group) aMarkers = aStructure->NewGroup();
+    aMarkers->SetGroupPrimitivesAspect (new Graphic3d_AspectMarker3d (Aspect_TOM_POINT, Quantity_NOC_RED, 2.0));
+    aMarkers->AddPrimitiveArray (aPoints);
+    ASSERT_EQ (aToken->GroupTokens().size(), 2u);
+    ASSERT_EQ (aToken->GroupTokens()[1]->Arrays().size(), 1u);
+    const ArrayPtr aPlaced = aToken->GroupTokens()[1]->Arrays()[0];
+    EXPECT_EQ (aPlaced->Array()->PrimitiveType(), Graphic3d_TOPA_POINTS);
+    EXPECT_EQ (aPlaced->NbVertices(), 3);
+    EXPECT_FALSE (aProxy->HasPlainElements());
+
+    aProxy->stick = 1;
+    aProxy->visible = 1;
+    aProxy->OnVisibilityChanged();
+    myRenderer->ApplyDirtyTokens();
+    Handle(Graphic3d_PresentationAttributes) aStyle = new Graphic3d_PresentationAttributes();
+    aStyle->SetColor (Quantity_NOC_YELLOW);
+    aProxy->GraphicHighlight (aStyle);
+    ASSERT_EQ (aToken->HighlightCopies().size(), 1u);
+    const ModelPrs_OCCOpenGlRendererHighlightCopy* aCopy = aToken->HighlightCopies()[0].second.get();
+    std::vector<Graphic3d_TypeOfPrimitiveArray> aTypes;
+    for (const ArrayPtr& anArray : aCopy->Arrays) {
+        EXPECT_TRUE (anArray->Array()->OwnerGroup()->IsHighlight());
+        aTypes.push_back (anArray->Array()->PrimitiveType());
+    }
+    EXPECT_NE (std::find (aTypes.begin(), aTypes.end(), Graphic3d_TOPA_POINTS), aTypes.end());
+    EXPECT_NE (std::find (aTypes.begin(), aTypes.end(), Graphic3d_TOPA_SEGMENTS), aTypes.end());
 }
 
 TEST_F (BatchingFixture, MovingAStructureRewritesOneSlot)
