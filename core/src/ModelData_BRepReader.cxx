@@ -3,6 +3,7 @@
 #include "ModelData_BRepEdgeCheck.hxx"
 #include "ModelData_BRepLocationCheck.hxx"
 #include "ModelData_BRepPCurveCheck.hxx"
+#include "ModelData_BRepRecordMaker.hxx"
 
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/Base_UTF16String.hxx>
@@ -25,9 +26,6 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Surface.hxx>
-#include <GeomTools_Curve2dSet.hxx>
-#include <GeomTools_CurveSet.hxx>
-#include <GeomTools_SurfaceSet.hxx>
 #include <NCollection_DataMap.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
@@ -207,53 +205,6 @@ struct GeometryRecord
     std::size_t End;                                   //!< offset past its last token
 };
 
-//! Makes geometry records of a text with OCCT's record readers.
-//! OCCT's reader drops a record that it cannot make (a zero direction, a
-//! negative radius, knots out of order) where the exception left the stream,
-//! and so goes on reading in the middle of a record, or with a null basis
-//! that it crashes on.
-class RecordMaker
-{
-public:
-    explicit RecordMaker (const std::string& theText) : myText (theText), myStream (&myBuffer)
-    {
-        myStream.exceptions (std::ios::failbit | std::ios::badbit);
-        myStream.imbue (ownLocale());
-    }
-
-    bool CanMake (const GeometryRecord& theRecord)
-    {
-        myBuffer.Set (myText, theRecord.First, theRecord.End);
-        myStream.clear();
-        try {
-            switch (theRecord.Dimension) {
-                case 2:  return !GeomTools_Curve2dSet::ReadCurve2d (myStream).IsNull();
-                case 3:  return !GeomTools_CurveSet::ReadCurve (myStream).IsNull();
-                default: return !GeomTools_SurfaceSet::ReadSurface (myStream).IsNull();
-            }
-        } catch (const std::ios_base::failure&) {
-        } catch (const Standard_Failure&) {
-        }
-        return false;
-    }
-
-private:
-    //! A read-only stream buffer over a record of the text.
-    class RecordBuffer : public std::streambuf
-    {
-    public:
-        void Set (const std::string& theText, std::size_t theFirst, std::size_t theEnd)
-        {
-            char* aBegin = const_cast<char*> (theText.data());
-            setg (aBegin + theFirst, aBegin + theFirst, aBegin + theEnd);
-        }
-    };
-
-    const std::string& myText;
-    RecordBuffer       myBuffer;
-    std::istream       myStream;
-};
-
 //! A pass over the text of a B-rep file, ahead of OCCT's reader.
 //!
 //! OCCT's reader takes a number that is not finite into curves and surfaces
@@ -280,7 +231,7 @@ class BRepTextCheck
 {
 public:
     BRepTextCheck (const std::string& theText, CheckedText& theChecked)
-    : myText (theText), myChecked (theChecked), myMaker (theText)
+    : myText (theText), myChecked (theChecked)
     {}
 
     //! What is wrong with the file, or an empty text.
@@ -991,11 +942,11 @@ private:
         return Refusal { aWhat, theRecord.First, " cannot be made from its numbers" };
     }
 
-    //! The record from theFirst to here is to be made as OCCT will make it (see RecordMaker).
+    //! The record from theFirst to here is to be made as OCCT will make it (see ModelData_BRepRecordMaker).
     void made (int theDimension, std::size_t theFirst)
     {
         const GeometryRecord aRecord { theDimension, theFirst, myPos };
-        if (!myMaker.CanMake (aRecord)) {
+        if (!ModelData_BRepRecordMaker::CanMake (theDimension, myText.data() + theFirst, myText.data() + myPos)) {
             throw cannotMake (aRecord);
         }
     }
@@ -1096,7 +1047,6 @@ private:
 
     const std::string&            myText;
     CheckedText&                  myChecked;
-    RecordMaker                   myMaker;             //!< makes records as they are followed
     std::size_t                   myCounted = 0;       //!< offset up to which tokens are counted
     std::size_t                   myNbAhead = 0;       //!< tokens counted but not read
     std::size_t                   myLastToken = 0;     //!< offset of the last token counted
