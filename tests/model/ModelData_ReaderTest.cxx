@@ -833,7 +833,7 @@ namespace {
 
 //! theLocations (records one a line after the first two) as the edge file's
 //! locations section, its shape placed at location theRoot; with theNbPadding
-//! line curves more, for a large file.
+//! line curves more, so that a file is large enough to be checked on several threads.
 std::string EdgeAt (const std::vector<std::string>& theLocations, int theRoot, int theNbPadding)
 {
     std::string aSection = "Locations " + std::to_string (theLocations.size()) + "\n";
@@ -889,7 +889,7 @@ std::vector<std::string> TimesABase (int theNbLocations)
 // The check builds the locations ahead of it the same way: a file it reads is
 // placed as the file says; what OCCT's reader would build by chance, or not in
 // time and memory that grow with the text, is refused naming the line; in a
-// small file and in a large one alike.
+// small file and in a large one checked on several threads alike.
 TEST_F (ReaderTest, BRepLocationsAreBuiltAsOCCTsReaderBuildsThem)
 {
     const char* const THE_PRODUCT = "a product of locations, which only powers -1, 0 and 1 can apply to";
@@ -947,7 +947,7 @@ TEST_F (ReaderTest, BRepLocationsAreBuiltAsOCCTsReaderBuildsThem)
     const auto aCheck = [this] (const Case& aCase, int aNbPadding) {
         const std::string aPath = Write ("located.brep", EdgeAt (aCase.Locations, aCase.Root, aNbPadding));
         if (aNbPadding > 0) {
-            ASSERT_GT (std::filesystem::file_size (aPath), 65536u) << "a large file";
+            ASSERT_GT (std::filesystem::file_size (aPath), 65536u) << "a file the check follows on threads of its own";
         }
         try {
             const ModelData_Model aModel = ModelData_BRepReader::Read (aPath);
@@ -1128,9 +1128,12 @@ TEST_F (ReaderTest, BRepFaultsFarIntoALargeFileAreFoundWhileTheStartIsRead)
     }
 }
 
-// A record that cannot be made in the middle of a long section of a large
-// file is refused as the first fault of the file, before faults further on,
-// and a sound file reads whole, also when several threads read it at once.
+// The check makes the geometry records of a large file on several threads, a
+// stretch of text at a time, while it follows the text further and OCCT's
+// reader reads what it has passed: a record that cannot be made in the middle
+// of a long section is refused as the first fault of the file, before faults
+// further on, and a sound file reads whole, also when several threads read it
+// at once.
 TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
 {
     const int aNbRecords = 6000;
@@ -1228,10 +1231,11 @@ TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
     }
     const std::string aPath = (myDir / "fillets.brep").string();
     ASSERT_TRUE (BRepTools::Write (aShell, aPath.c_str()));
-    ASSERT_GT (std::filesystem::file_size (aPath), 500000u) << "a large file";
+    ASSERT_GT (std::filesystem::file_size (aPath), 500000u) << "a file the check makes on several threads";
     // Read at once on several threads, as the threads of an application may.
     // OCCT converts the numbers of a text with state of its own: reads that did
-    // not take turns came out wrong now and then, or hung.
+    // not take turns in OCCT's reader, or records made with OCCT's record
+    // readers beside it, came out wrong now and then, or hung.
     constexpr int THE_NB_READERS = 4;
     constexpr int THE_NB_READS = 3;
     std::vector<ModelData_Model> aModels (THE_NB_READERS * THE_NB_READS);
