@@ -331,7 +331,10 @@ Handle(Geom_Curve) readCurve (RecordStream& theStream);
 Handle(Geom_Surface) readSurface (RecordStream& theStream);
 
 //! A record's curve or surface, or a null one where OCCT's record reader
-//! catches what its constructors throw; a failed read goes on.
+//! catches what its constructors throw; a failed read (ReadFailure) goes
+//! through, as the stream's exception goes through OCCT's reader. A record
+//! whose basis is null is not made here: OCCT's reader would build it on the
+//! null basis and crash (the check refuses the basis first).
 template <typename Result, typename Make>
 Result made (const Make& theMake)
 {
