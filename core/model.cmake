@@ -27,6 +27,7 @@ list(APPEND MOVRI_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BRepLocationCheck.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BRepPCurveCheck.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BRepReader.cxx
+  ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_BRepRecordMaker.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_ConfigurationManager.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_DrawingAngularDimension.cxx
   ${CMAKE_CURRENT_LIST_DIR}/src/ModelData_DrawingArcLengthDimension.cxx

@@ -3,6 +3,7 @@
 #include "ModelData_BRepEdgeCheck.hxx"
 #include "ModelData_BRepLocationCheck.hxx"
 #include "ModelData_BRepPCurveCheck.hxx"
+#include "ModelData_BRepRecordMaker.hxx"
 
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/Base_UTF16String.hxx>
@@ -25,9 +26,6 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_Surface.hxx>
-#include <GeomTools_Curve2dSet.hxx>
-#include <GeomTools_CurveSet.hxx>
-#include <GeomTools_SurfaceSet.hxx>
 #include <NCollection_DataMap.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
@@ -51,6 +49,7 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -59,12 +58,14 @@
 #include <sstream>
 #include <iterator>
 #include <limits>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace movri {
@@ -207,51 +208,153 @@ struct GeometryRecord
     std::size_t End;                                   //!< offset past its last token
 };
 
-//! Makes geometry records of a text with OCCT's record readers.
-//! OCCT's reader drops a record that it cannot make (a zero direction, a
-//! negative radius, knots out of order) where the exception left the stream,
-//! and so goes on reading in the middle of a record, or with a null basis
-//! that it crashes on.
-class RecordMaker
+//! Whether OCCT's reader makes theRecord of theText (see ModelData_BRepRecordMaker).
+bool canMake (const std::string& theText, const GeometryRecord& theRecord)
+{
+    return ModelData_BRepRecordMaker::CanMake (theRecord.Dimension, theText.data() + theRecord.First, theText.data() + theRecord.End);
+}
+
+//! Makes the geometry records the check has followed on threads of its own,
+//! while the check follows the text further: the records come in batches, one
+//! per stretch of text the check has passed, and OCCT's reader gets a batch's
+//! text once the batch and every batch before it are made.
+class ParallelRecordMaker
 {
 public:
-    explicit RecordMaker (const std::string& theText) : myText (theText), myStream (&myBuffer)
+    //! A maker on theNbThreads threads, or as many as the system gives.
+    ParallelRecordMaker (const std::string& theText, CheckedText& theChecked, unsigned theNbThreads)
+    : myText (theText), myChecked (theChecked)
     {
-        myStream.exceptions (std::ios::failbit | std::ios::badbit);
-        myStream.imbue (ownLocale());
+        try {
+            for (unsigned i = 0; i < theNbThreads; ++i) {
+                myThreads.emplace_back ([this] { work(); });
+            }
+        } catch (const std::system_error&) {
+        }
     }
 
-    bool CanMake (const GeometryRecord& theRecord)
+    ParallelRecordMaker (const ParallelRecordMaker&) = delete;
+    ParallelRecordMaker& operator= (const ParallelRecordMaker&) = delete;
+
+    ~ParallelRecordMaker()
     {
-        myBuffer.Set (myText, theRecord.First, theRecord.End);
-        myStream.clear();
-        try {
-            switch (theRecord.Dimension) {
-                case 2:  return !GeomTools_Curve2dSet::ReadCurve2d (myStream).IsNull();
-                case 3:  return !GeomTools_CurveSet::ReadCurve (myStream).IsNull();
-                default: return !GeomTools_SurfaceSet::ReadSurface (myStream).IsNull();
-            }
-        } catch (const std::ios_base::failure&) {
-        } catch (const Standard_Failure&) {
+        {
+            const std::lock_guard<std::mutex> aLock (myMutex);
+            myIsStopping = true;
         }
-        return false;
+        myWork.notify_all();
+        for (std::thread& aThread : myThreads) {
+            aThread.join();
+        }
+    }
+
+    bool HasThreads() const { return !myThreads.empty(); }
+
+    //! A record to make in the batch that the next Pass ends.
+    void Add (const GeometryRecord& theRecord) { myRecords.push_back (theRecord); }
+
+    //! The check has passed the text up to theEnd: OCCT's reader gets it once the records added before are made.
+    void Pass (std::size_t theEnd)
+    {
+        {
+            const std::lock_guard<std::mutex> aLock (myMutex);
+            Batch& aBatch = myBatches.emplace_back();
+            aBatch.Records.swap (myRecords);
+            aBatch.End = theEnd;
+            aBatch.IsMade = aBatch.Records.empty();
+            myNbUnmade += aBatch.IsMade ? 0 : 1;
+            passMade();
+        }
+        myWork.notify_one();
+    }
+
+    //! Waits until every batch passed is made: the first record, in the text's order, that cannot be made.
+    std::optional<GeometryRecord> Unmade()
+    {
+        std::unique_lock<std::mutex> aLock (myMutex);
+        myAllMade.wait (aLock, [this] { return myNbUnmade == 0; });
+        for (const Batch& aBatch : myBatches) {
+            if (aBatch.Error) {
+                std::rethrow_exception (aBatch.Error);
+            }
+            if (aBatch.Unmade) {
+                return aBatch.Unmade;
+            }
+        }
+        return std::nullopt;
     }
 
 private:
-    //! A read-only stream buffer over a record of the text.
-    class RecordBuffer : public std::streambuf
+    struct Batch
     {
-    public:
-        void Set (const std::string& theText, std::size_t theFirst, std::size_t theEnd)
-        {
-            char* aBegin = const_cast<char*> (theText.data());
-            setg (aBegin + theFirst, aBegin + theFirst, aBegin + theEnd);
-        }
+        std::vector<GeometryRecord>   Records;
+        std::size_t                   End = 0;
+        bool                          IsMade = false;
+        std::optional<GeometryRecord> Unmade;          //!< the first record that cannot be made
+        std::exception_ptr            Error;           //!< what making the records threw
     };
 
-    const std::string& myText;
-    RecordBuffer       myBuffer;
-    std::istream       myStream;
+    //! Hands OCCT's reader the text of the sound batches made, in order (under myMutex).
+    void passMade()
+    {
+        for (; myNbPassed < myBatches.size(); ++myNbPassed) {
+            const Batch& aBatch = myBatches[myNbPassed];
+            if (!aBatch.IsMade || aBatch.Unmade || aBatch.Error) {
+                break;
+            }
+            myChecked.Pass (aBatch.End);
+        }
+    }
+
+    void work()
+    {
+        std::unique_lock<std::mutex> aLock (myMutex);
+        for (;;) {
+            while (myNbTaken < myBatches.size() && myBatches[myNbTaken].IsMade) {
+                ++myNbTaken;
+            }
+            if (myNbTaken == myBatches.size()) {
+                if (myIsStopping) {
+                    return;
+                }
+                myWork.wait (aLock);
+                continue;
+            }
+            // A batch stays in place while others are added (a deque's elements do).
+            Batch& aBatch = myBatches[myNbTaken++];
+            aLock.unlock();
+            try {
+                for (const GeometryRecord& aRecord : aBatch.Records) {
+                    if (!canMake (myText, aRecord)) {
+                        aBatch.Unmade = aRecord;
+                        break;
+                    }
+                }
+            } catch (...) {
+                aBatch.Error = std::current_exception();
+            }
+            aLock.lock();
+            aBatch.IsMade = true;
+            --myNbUnmade;
+            passMade();
+            if (myNbUnmade == 0) {
+                myAllMade.notify_all();
+            }
+        }
+    }
+
+    const std::string&          myText;
+    CheckedText&                myChecked;
+    std::vector<GeometryRecord> myRecords;             //!< added since the last Pass (the check's thread only)
+    std::mutex                  myMutex;
+    std::condition_variable     myWork;
+    std::condition_variable     myAllMade;
+    std::deque<Batch>           myBatches;
+    std::size_t                 myNbTaken = 0;         //!< batches that threads have taken or that needed nothing
+    std::size_t                 myNbPassed = 0;        //!< batches whose text OCCT's reader has
+    std::size_t                 myNbUnmade = 0;        //!< batches passed whose records are not all made yet
+    bool                        myIsStopping = false;
+    std::vector<std::thread>    myThreads;
 };
 
 //! A pass over the text of a B-rep file, ahead of OCCT's reader.
@@ -271,17 +374,26 @@ private:
 //! or an orientation that OCCT's reader would take by chance, and a shape that
 //! cannot hold another; OCCT's stream throws on a read that fails there.
 //!
-//! The pass goes through the text once, token by token, making each geometry
-//! record as it is followed, and marks (in a CheckedText) the text it has
-//! passed whole records of: OCCT's reader, which reads after it, gets no
-//! further. OCCT's record readers convert numbers with shared state, so
-//! neither the records nor OCCT's reader are made on several threads.
+//! The pass goes through the text once, token by token, and hands OCCT's
+//! reader (through a CheckedText) each stretch of text it has passed whole
+//! records of, so that both read at the same time. In a large file, the
+//! geometry records of each stretch are made on threads of their own (see
+//! ParallelRecordMaker), and OCCT's reader gets the stretch once they are.
 class BRepTextCheck
 {
 public:
-    BRepTextCheck (const std::string& theText, CheckedText& theChecked)
-    : myText (theText), myChecked (theChecked), myMaker (theText)
-    {}
+    //! A check that makes the geometry records on theNbThreads threads of its
+    //! own, or itself as it follows them (none).
+    BRepTextCheck (const std::string& theText, CheckedText& theChecked, unsigned theNbThreads)
+    : myText (theText), myChecked (theChecked)
+    {
+        if (theNbThreads > 0) {
+            myParallelMaker = std::make_unique<ParallelRecordMaker> (theText, theChecked, theNbThreads);
+            if (!myParallelMaker->HasThreads()) {
+                myParallelMaker.reset();
+            }
+        }
+    }
 
     //! What is wrong with the file, or an empty text.
     std::string Problem()
@@ -295,6 +407,13 @@ public:
             }
         } catch (const Refusal& theRefusal) {
             aRefusal = theRefusal;
+        }
+        if (myParallelMaker) {
+            // Every record in making stands before anything refused here.
+            myParallelMaker->Pass (myRecordEnd);
+            if (const std::optional<GeometryRecord> anUnmade = myParallelMaker->Unmade()) {
+                aRefusal = cannotMake (*anUnmade);
+            }
         }
         return aRefusal ? aRefusal->Before + " at line " + lineOf (aRefusal->Token) + aRefusal->After : std::string();
     }
@@ -484,7 +603,11 @@ private:
         myRecordEnd = myPos;
         if (myPos - myPassed >= THE_PASS_STEP) {
             myPassed = myPos;
-            myChecked.Pass (myPassed);
+            if (myParallelMaker) {
+                myParallelMaker->Pass (myPassed);
+            } else {
+                myChecked.Pass (myPassed);
+            }
         }
     }
 
@@ -991,11 +1114,14 @@ private:
         return Refusal { aWhat, theRecord.First, " cannot be made from its numbers" };
     }
 
-    //! The record from theFirst to here is to be made as OCCT will make it (see RecordMaker).
+    //! The record from theFirst to here is to be made as OCCT will make it
+    //! (see ModelData_BRepRecordMaker): now, or on the maker's threads.
     void made (int theDimension, std::size_t theFirst)
     {
         const GeometryRecord aRecord { theDimension, theFirst, myPos };
-        if (!myMaker.CanMake (aRecord)) {
+        if (myParallelMaker) {
+            myParallelMaker->Add (aRecord);
+        } else if (!canMake (myText, aRecord)) {
             throw cannotMake (aRecord);
         }
     }
@@ -1096,7 +1222,7 @@ private:
 
     const std::string&            myText;
     CheckedText&                  myChecked;
-    RecordMaker                   myMaker;             //!< makes records as they are followed
+    std::unique_ptr<ParallelRecordMaker> myParallelMaker; //!< makes records on threads of its own, or none
     std::size_t                   myCounted = 0;       //!< offset up to which tokens are counted
     std::size_t                   myNbAhead = 0;       //!< tokens counted but not read
     std::size_t                   myLastToken = 0;     //!< offset of the last token counted
@@ -1267,15 +1393,21 @@ std::string shapeRecordLine (const std::string& theText, int theIndex)
     return "?";
 }
 
-//! OCCT reads the numbers of a text with a converter that keeps state of its
-//! own and is safe on one thread at a time: its record readers (the check's
-//! and OCCT's whole reader) never run on two threads at once, in one read or
-//! in two reads of the process.
+//! OCCT's reader converts the numbers of a text with a converter that keeps
+//! state of its own and is safe on one thread at a time: reads of the process
+//! take turns in OCCT's reader. The check (and its record makers) converts
+//! numbers itself and never takes this mutex, so that OCCT's reader, which
+//! waits for the check's text while it holds it, gets the text in time.
 std::mutex& occtTextMutex()
 {
     static std::mutex THE_MUTEX;
     return THE_MUTEX;
 }
+
+//! Files up to this size are checked before OCCT's reader starts rather than alongside it.
+constexpr std::size_t THE_SMALL_FILE = 65536;
+//! The check of a larger file makes its geometry records on up to this many threads of its own.
+constexpr unsigned THE_MAX_MAKING_THREADS = 3;
 
 std::string fileStem (const std::string& thePath)
 {
@@ -1319,23 +1451,35 @@ TopoDS_Shape readShape (const std::string& thePath, const std::string& thePrefix
         throw Base_Exception (thePrefix + ": the file is empty");
     }
 
-    // The check comes first: OCCT's reader only gets the text the check has
-    // passed, and no record is made while OCCT's reader reads.
-    const std::lock_guard<std::mutex> aTextLock (occtTextMutex());
+    // The check runs alongside OCCT's reader, which only gets the text the check
+    // has passed; a small file is checked first, which takes less than a thread.
     CheckedText aChecked (aText);
-    std::string aCheckProblem;
-    try {
-        aCheckProblem = BRepTextCheck (aText, aChecked).Problem();
-        aChecked.Finish (aCheckProblem.empty());
-    } catch (const std::bad_alloc&) {
-        aChecked.Finish (false);
-        aCheckProblem = THE_NO_MEMORY;
-    } catch (const Standard_OutOfMemory&) {
-        aChecked.Finish (false);
-        aCheckProblem = THE_NO_MEMORY;
+    const bool isSmall = aText.size() <= THE_SMALL_FILE;
+    // Two threads read and follow the text; asking how many cores there are takes long.
+    static const unsigned THE_NB_CORES = std::thread::hardware_concurrency();
+    unsigned aNbMakingThreads = isSmall ? 0 : std::min (THE_MAX_MAKING_THREADS, THE_NB_CORES > 3 ? THE_NB_CORES - 2 : 1);
+    const auto aCheckText = [&] {
+        std::string aProblem;
+        try {
+            aProblem = BRepTextCheck (aText, aChecked, aNbMakingThreads).Problem();
+        } catch (...) {
+            aChecked.Finish (false);
+            throw;
+        }
+        aChecked.Finish (aProblem.empty());
+        return aProblem;
+    };
+    std::future<std::string> aCheck;
+    if (!isSmall) {
+        try {
+            aCheck = std::async (std::launch::async, aCheckText);
+        } catch (const std::system_error&) {
+            aNbMakingThreads = 0;                      // no thread to be had: checked first after all
+        }
     }
-    if (!aCheckProblem.empty()) {
-        throw Base_Exception (thePrefix + ": " + aCheckProblem);
+    if (!aCheck.valid()) {
+        aCheck = std::async (std::launch::deferred, aCheckText);
+        aCheck.wait();                                 // runs the check here
     }
 
     // OCCT's reader loops for ever on a stream that has failed (a truncated
@@ -1349,6 +1493,7 @@ TopoDS_Shape readShape (const std::string& thePath, const std::string& thePrefix
     const BRep_Builder aBuilder;
     BRepTools_ShapeSet aShapeSet (aBuilder);
     try {
+        const std::lock_guard<std::mutex> aTextLock (occtTextMutex());
         aShapeSet.Read (aStream);
         aShapeSet.Read (aShape, aStream);
     } catch (const std::ios_base::failure&) {
@@ -1361,8 +1506,20 @@ TopoDS_Shape readShape (const std::string& thePath, const std::string& thePrefix
     } catch (const std::bad_alloc&) {
         aReadProblem = THE_NO_MEMORY;
     }
-    if (!aReadProblem.empty()) {
-        throw Base_Exception (thePrefix + ": " + aReadProblem);
+    // What the check refuses comes first: OCCT's reader stopped where the check did.
+    std::string aProblem;
+    try {
+        aProblem = aCheck.get();
+    } catch (const std::bad_alloc&) {
+        aProblem = THE_NO_MEMORY;
+    } catch (const Standard_OutOfMemory&) {
+        aProblem = THE_NO_MEMORY;
+    }
+    if (aProblem.empty()) {
+        aProblem = aReadProblem;
+    }
+    if (!aProblem.empty()) {
+        throw Base_Exception (thePrefix + ": " + aProblem);
     }
     if (aShape.IsNull()) {
         throw Base_Exception (thePrefix + ": no B-rep shape in the file");

@@ -2,6 +2,8 @@
 #include <common/DemoModel.hxx>
 #include <core/TestLoggerSink.hxx>
 
+#include "ModelData_BRepRecordMaker.hxx"
+
 #include <movri/core/Base_Exception.hxx>
 #include <movri/core/ModelData_BRepReader.hxx>
 #include <movri/core/ModelData_BodyList.hxx>
@@ -23,6 +25,12 @@
 #include <Bnd_Box.hxx>
 #include <gp_Ax2.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <GeomTools_Curve2dSet.hxx>
+#include <GeomTools_CurveSet.hxx>
+#include <GeomTools_SurfaceSet.hxx>
 #include <Geom_Plane.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -234,6 +242,228 @@ TEST_F (ReaderTest, BRepEveryInstalledSampleReads)
     }
     if (aNbRead == 0) {
         GTEST_SKIP() << "no B-rep sample files installed (occt-misc)";
+    }
+}
+
+namespace {
+
+//! Whether OCCT's record reader makes the curve (theDimension 2 or 3) or
+//! surface (0) that theStream holds next, read as OCCT's reader reads it.
+bool OCCTMakes (int theDimension, std::istream& theStream)
+{
+    try {
+        switch (theDimension) {
+            case 2:  return !GeomTools_Curve2dSet::ReadCurve2d (theStream).IsNull();
+            case 3:  return !GeomTools_CurveSet::ReadCurve (theStream).IsNull();
+            default: return !GeomTools_SurfaceSet::ReadSurface (theStream).IsNull();
+        }
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
+}
+
+bool OCCTMakes (int theDimension, const std::string& theRecord)
+{
+    std::istringstream aStream (theRecord);
+    aStream.exceptions (std::ios::failbit | std::ios::badbit);
+    return OCCTMakes (theDimension, aStream);
+}
+
+bool MakerMakes (int theDimension, const std::string& theRecord)
+{
+    return ModelData_BRepRecordMaker::CanMake (theDimension, theRecord.data(), theRecord.data() + theRecord.size());
+}
+
+}
+
+// The check makes each geometry record with a maker of its own, which reads
+// the numbers itself (OCCT's converter is safe on one thread at a time) and
+// builds the curve or surface as OCCT's record readers do: both make every
+// record of the sample files, and both refuse the same bad records.
+TEST_F (ReaderTest, BRepRecordsAreMadeAsOCCTsRecordReadersMakeThem)
+{
+    const std::filesystem::path aFolder = "/usr/share/opencascade/data/occ";
+    std::error_code anError;
+    int aNbFiles = 0, aNbRecords = 0;
+    for (const std::filesystem::directory_entry& anEntry : std::filesystem::directory_iterator (aFolder, anError)) {
+        const std::string anExtension = anEntry.path().extension().string();
+        if (anExtension != ".brep" && anExtension != ".rle") {
+            continue;
+        }
+        std::ifstream aFile (anEntry.path(), std::ios::binary);
+        const std::string aText ((std::istreambuf_iterator<char> (aFile)), std::istreambuf_iterator<char>());
+        ++aNbFiles;
+        const std::pair<const char*, int> THE_SECTIONS[] = { { "\nCurve2ds ", 2 }, { "\nCurves ", 3 }, { "\nSurfaces ", 0 } };
+        for (const auto& [aName, aDimension] : THE_SECTIONS) {
+            const std::size_t aSection = aText.find (aName);
+            if (aSection == std::string::npos) {
+                continue;
+            }
+            std::istringstream aStream (aText);
+            aStream.seekg (static_cast<std::streamoff> (aSection + std::strlen (aName)));
+            int aNbInSection = 0;
+            aStream >> aNbInSection;
+            for (int i = 0; i < aNbInSection; ++i) {
+                aStream >> std::ws;
+                const std::streamoff aFirst = aStream.tellg();
+                const bool isMadeByOCCT = OCCTMakes (aDimension, aStream);
+                const std::streamoff anEnd = aStream.tellg();
+                ASSERT_TRUE (aFirst >= 0 && anEnd > aFirst) << anEntry.path();
+                const std::string aRecord = aText.substr (static_cast<std::size_t> (aFirst), static_cast<std::size_t> (anEnd - aFirst));
+                ASSERT_EQ (MakerMakes (aDimension, aRecord), isMadeByOCCT) << anEntry.path() << ": " << aRecord;
+                ++aNbRecords;
+            }
+        }
+    }
+    if (aNbFiles == 0) {
+        std::cout << "no B-rep sample files installed (occt-misc): bad records only" << std::endl;
+    } else {
+        EXPECT_GT (aNbRecords, 0);
+    }
+
+    // Records of each type, with the faults each constructor looks for; a
+    // record whose basis cannot be made (UnmadeBasis, its end) crashes
+    // OCCT's reader, which dereferences the null basis.
+    struct Case
+    {
+        int         Dimension;
+        std::string Record;
+        std::string UnmadeBasis;
+    };
+    const std::string aLine = "1 0 0 0 1 0 0";
+    const std::string aBadLine = "1 0 0 0 0 0 0";
+    const std::string aC0BSpline = "7 0 0 1 3 3 0 0 1 1 0 0 2 0 0 0 2 1 1 2 2";
+    const std::vector<Case> aCases = {
+        // 2D curves
+        { 2, "1 0 0 1 0", "" },                        // line
+        { 2, "1 0 0 0 0", "" },                        // zero direction
+        { 2, "1 0 0 1e-400 -0", "" },
+        { 2, "2 0 0 1 0 0 1 2", "" },                  // circle
+        { 2, "2 0 0 1 0 0 1 -2", "" },
+        { 2, "2 0 0 0 0 0 1 2", "" },
+        { 2, "2 0 0 1 0 0 0 2", "" },
+        { 2, "3 0 0 1 0 0 1 3 2", "" },                // ellipse
+        { 2, "3 0 0 1 0 0 1 2 3", "" },
+        { 2, "3 0 0 1 0 0 1 3 -2", "" },
+        { 2, "4 0 0 1 0 0 1 2", "" },                  // parabola
+        { 2, "4 0 0 1 0 0 1 -2", "" },
+        { 2, "5 0 0 1 0 0 1 3 2", "" },                // hyperbola
+        { 2, "5 0 0 1 0 0 1 -3 2", "" },
+        { 2, "5 0 0 1 0 0 1 3 -2", "" },
+        { 2, "6 0 2 0 0 1 1 2 0", "" },                // Bezier
+        { 2, "6 1 2 0 0 1 1 1 2 2 0 1", "" },
+        { 2, "6 1 2 0 0 1 1 1 0 2 0 1", "" },
+        { 2, "6 1 2 0 0 1 1 1 -1 2 0 1", "" },
+        { 2, "6 0 0 0 0", "" },
+        { 2, "6 2 1 0 0 1 1", "" },                    // a flag that is not 0 or 1
+        { 2, "7 0 0 1 2 2 0 0 1 1 0 2 1 2", "" },      // B-spline
+        { 2, "7 0 0 1 2 2 0 0 1 1 1 2 0 2", "" },      // knots out of order
+        { 2, "7 0 0 1 2 2 0 0 1 1 0 3 1 3", "" },      // multiplicities too large
+        { 2, "7 1 0 1 2 2 0 0 0 1 1 0 0 2 1 2", "" },  // a zero weight
+        { 2, "7 1 0 1 2 2 0 0 1 1 1 -1 0 2 1 2", "" },
+        { 2, "7 0 1 1 2 2 0 0 1 1 0 2 1 2", "" },      // periodic: poles and knots disagree
+        { 2, "7 0 0 1.5 2 2 0 0 1 1 0 2 1 2", "" },    // a degree that reads as two numbers
+        { 2, "7 0 0 1 2 2 0x0 0 1 1 0x0p0 2 0x1p0 2", "" },
+        { 2, "8 0 1 1 0 0 1 0", "" },                  // trimmed
+        { 2, "8 1 1 1 0 0 1 0", "" },                  // an empty range
+        { 2, "8 0 1 2 0 0 1 0 0 1 -2", "2 0 0 1 0 0 1 -2" },
+        { 2, "9 1 2 0 0 1 0 0 1 2", "" },              // offset
+        { 2, "9 1 1 0 0 0 0", "1 0 0 0 0" },
+        { 2, "9 1 7 0 0 1 3 3 0 0 1 0 2 1 0 2 1 1 2 2", "" }, // of a basis with a corner
+        // 3D curves
+        { 3, aLine, "" },
+        { 3, aBadLine, "" },
+        { 3, "2 0 0 0 0 0 1 1 0 0 0 1 0 2", "" },      // circle
+        { 3, "2 0 0 0 0 0 1 1 0 0 0 1 0 -2", "" },
+        { 3, "2 0 0 0 0 0 1 0 0 1 0 1 0 2", "" },      // X along the normal
+        { 3, "2 0 0 0 0 0 1 1 1 0 0 1 0 2", "" },
+        { 3, "3 0 0 0 0 0 1 1 0 0 0 1 0 3 2", "" },    // ellipse
+        { 3, "3 0 0 0 0 0 1 1 0 0 0 1 0 2 3", "" },
+        { 3, "3 0 0 0 0 0 1 1 0 0 0 1 0 3 -2", "" },
+        { 3, "4 0 0 0 0 0 1 1 0 0 0 1 0 2", "" },      // parabola
+        { 3, "4 0 0 0 0 0 1 1 0 0 0 1 0 -2", "" },
+        { 3, "5 0 0 0 0 0 1 1 0 0 0 1 0 3 2", "" },    // hyperbola
+        { 3, "5 0 0 0 0 0 1 1 0 0 0 1 0 -3 2", "" },
+        { 3, "6 0 1 0 0 0 1 1 1", "" },                // Bezier
+        { 3, "6 1 1 0 0 0 1 1 1 1 0", "" },
+        { 3, "6 0 0 0 0 0", "" },
+        { 3, aC0BSpline, "" },                         // B-spline
+        { 3, "7 0 0 1 2 2 0 0 0 1 1 1 1 2 0 2", "" },
+        { 3, "7 0 0 1 2 2 0 0 0 1 1 1 0 1 1 1", "" },  // too few knots for the poles
+        { 3, "7 1 0 1 2 2 0 0 0 0 1 1 1 1 0 2 1 2", "" },
+        { 3, "7 0 0 " + std::to_string (Geom_BSplineCurve::MaxDegree() + 1) + " 2 2 0 0 0 1 1 1 0 2 1 2", "" },
+        { 3, "7 0 0 1 2 2 0 0 0 1 1 1 0 99999999999 1 2", "" }, // an integer out of range
+        { 3, "8 0 1 " + aLine, "" },                   // trimmed
+        { 3, "8 0 0 " + aLine, "" },
+        { 3, "8 0 1 " + aBadLine, aBadLine },
+        { 3, "9 1 0 0 1 " + aC0BSpline, "" },          // offset: of a basis with a corner
+        { 3, "9 1 0 0 1 2 0 0 0 0 0 1 1 0 0 0 1 0 2", "" },
+        { 3, "9 1 0 0 0 2 0 0 0 0 0 1 1 0 0 0 1 0 2", "" },
+        { 3, "9 1 0 0 1 " + aBadLine, aBadLine },
+        // surfaces
+        { 0, "1 0 0 0 0 0 1 1 0 0 0 1 0", "" },        // plane
+        { 0, "1 0 0 0 0 0 1 1 0 0 0 -1 0", "" },
+        { 0, "1 0 0 0 0 0 0 1 0 0 0 1 0", "" },
+        { 0, "1 0 0 0 0 0 1 0 0 2 0 1 0", "" },
+        { 0, "1 0 0 0 0 0 1 1 0 0 0 0 0", "" },
+        { 0, "2 0 0 0 0 0 1 1 0 0 0 1 0 2", "" },      // cylinder
+        { 0, "2 0 0 0 0 0 1 1 0 0 0 1 0 -2", "" },
+        { 0, "3 0 0 0 0 0 1 1 0 0 0 1 0 2 0.5", "" },  // cone
+        { 0, "3 0 0 0 0 0 1 1 0 0 0 1 0 -2 0.5", "" },
+        { 0, "3 0 0 0 0 0 1 1 0 0 0 1 0 2 0", "" },
+        { 0, "3 0 0 0 0 0 1 1 0 0 0 1 0 2 1.6", "" },
+        { 0, "4 0 0 0 0 0 1 1 0 0 0 1 0 2", "" },      // sphere
+        { 0, "4 0 0 0 0 0 1 1 0 0 0 1 0 -2", "" },
+        { 0, "5 0 0 0 0 0 1 1 0 0 0 1 0 3 1", "" },    // torus
+        { 0, "5 0 0 0 0 0 1 1 0 0 0 1 0 3 -1", "" },
+        { 0, "5 0 0 0 0 0 1 1 0 0 0 1 0 -3 1", "" },
+        { 0, "6 0 0 1 " + aLine, "" },                 // linear extrusion
+        { 0, "6 0 0 0 " + aLine, "" },
+        { 0, "6 0 0 1 " + aBadLine, aBadLine },
+        { 0, "7 0 0 0 0 0 1 " + aLine, "" },           // revolution
+        { 0, "7 0 0 0 0 0 0 " + aLine, "" },
+        { 0, "7 0 0 0 0 0 1 " + aBadLine, aBadLine },
+        { 0, "8 0 0 1 1 0 0 0 0 1 0 1 0 0 1 1 0", "" }, // Bezier
+        { 0, "8 1 0 1 1 0 0 0 1 0 1 0 1 1 0 1 0 1 1 0 1 1 1", "" },
+        { 0, "8 0 1 1 1 0 0 0 1 0 1 0 1 1 0 1 0 1 1 0 -1 1 1", "" },
+        { 0, "8 0 0 0 0 0 0 0", "" },
+        { 0, "9 0 0 0 0 1 1 2 2 2 2 0 0 0 0 1 0 1 0 0 1 1 0 0 2 1 2 0 2 1 2", "" }, // B-spline
+        { 0, "9 0 0 0 0 1 1 2 2 2 2 0 0 0 0 1 0 1 0 0 1 1 0 1 2 0 2 0 2 1 2", "" },
+        { 0, "9 0 0 0 0 1 1 2 2 2 2 0 0 0 0 1 0 1 0 0 1 1 0 0 2 1 2 0 3 1 3", "" },
+        { 0, "9 1 0 0 0 1 1 2 2 2 2 0 0 0 1 0 1 0 1 1 0 0 1 1 1 0 1 0 2 1 2 0 2 1 2", "" },
+        { 0, "9 0 0 0 1 1 1 2 2 2 2 0 0 0 0 1 0 1 0 0 1 1 0 0 2 1 2 0 2 1 2", "" },
+        { 0, "9 1 0 0 0 1 1 2 2 2 2 0 0 0 0 0 1 0 1 1 0 0 1 1 1 0 1 0 2 1 2 0 2 1 2", "" },
+        { 0, "10 0 1 0 1 1 0 0 0 0 0 1 1 0 0 0 1 0", "" }, // rectangular trimmed
+        { 0, "10 0 0 0 1 1 0 0 0 0 0 1 1 0 0 0 1 0", "" },
+        { 0, "10 0 1 0 1 2 0 0 0 0 0 1 1 0 0 0 1 0 -2", "2 0 0 0 0 0 1 1 0 0 0 1 0 -2" },
+        { 0, "11 1 1 0 0 0 0 0 1 1 0 0 0 1 0", "" },    // offset
+        { 0, "11 1 2 0 0 0 0 0 1 1 0 0 0 1 0 -2", "2 0 0 0 0 0 1 1 0 0 0 1 0 -2" },
+        { 0, "11 1 9 0 0 0 0 1 1 3 2 3 2 0 0 0 0 1 0 1 0 0 1 1 0 2 0 1 2 1 1 0 2 1 1 2 2 0 2 1 2", "" }, // of a basis with a corner
+        // numbers as OCCT's converter reads them
+        { 3, "1 0 0 0 0x1p-2000 0 0", "" },
+        { 3, "1 0 0 0 0x1p3 0 0", "" },
+        { 3, "1 0 0 0 1e999x 0 0", "" },
+        { 3, "1 0 0 0 1e-99999x 0 0", "" },
+        { 3, "1 0 0 0 +-1 0 0", "" },
+        { 3, "1 0 0 0 1,5 0 0", "" },
+        { 3, "2 0 0 0 0 0 1 1 0 0 0 1 0 " + std::string (300, '1'), "" }, // a token longer than OCCT's buffer
+        { 3, "2 0 0 0 0 0 1 1 0 0 0 1 0 -" + std::string (253, '0') + "1", "" },
+        { 3, "2 0 0 0 0 0 1 1 0 0 0 1 0 -" + std::string (254, '0') + "1", "" },
+        { 3, "2 0 0 0 0 0 1 1 0 0 0 1 0", "" },        // the record ends early: reads the radius as 0
+        { 3, "6 0", "" },
+        { 3, "+1 0 0 0 1 0 0", "" },
+    };
+    for (const Case& aCase : aCases) {
+        SCOPED_TRACE (aCase.Record);
+        if (aCase.UnmadeBasis.empty()) {
+            EXPECT_EQ (MakerMakes (aCase.Dimension, aCase.Record), OCCTMakes (aCase.Dimension, aCase.Record));
+        } else {
+            // Extrusions and revolutions (types 6 and 7) have a curve for basis.
+            const int aBasisDimension = aCase.Dimension == 0 && std::stoi (aCase.Record) < 8 ? 3 : aCase.Dimension;
+            ASSERT_FALSE (OCCTMakes (aBasisDimension, aCase.UnmadeBasis));
+            EXPECT_FALSE (MakerMakes (aBasisDimension, aCase.UnmadeBasis));
+            EXPECT_FALSE (MakerMakes (aCase.Dimension, aCase.Record));
+        }
     }
 }
 
@@ -603,7 +833,7 @@ namespace {
 
 //! theLocations (records one a line after the first two) as the edge file's
 //! locations section, its shape placed at location theRoot; with theNbPadding
-//! line curves more, for a large file.
+//! line curves more, so that a file is large enough to be checked on several threads.
 std::string EdgeAt (const std::vector<std::string>& theLocations, int theRoot, int theNbPadding)
 {
     std::string aSection = "Locations " + std::to_string (theLocations.size()) + "\n";
@@ -659,7 +889,7 @@ std::vector<std::string> TimesABase (int theNbLocations)
 // The check builds the locations ahead of it the same way: a file it reads is
 // placed as the file says; what OCCT's reader would build by chance, or not in
 // time and memory that grow with the text, is refused naming the line; in a
-// small file and in a large one alike.
+// small file and in a large one checked on several threads alike.
 TEST_F (ReaderTest, BRepLocationsAreBuiltAsOCCTsReaderBuildsThem)
 {
     const char* const THE_PRODUCT = "a product of locations, which only powers -1, 0 and 1 can apply to";
@@ -717,7 +947,7 @@ TEST_F (ReaderTest, BRepLocationsAreBuiltAsOCCTsReaderBuildsThem)
     const auto aCheck = [this] (const Case& aCase, int aNbPadding) {
         const std::string aPath = Write ("located.brep", EdgeAt (aCase.Locations, aCase.Root, aNbPadding));
         if (aNbPadding > 0) {
-            ASSERT_GT (std::filesystem::file_size (aPath), 65536u) << "a large file";
+            ASSERT_GT (std::filesystem::file_size (aPath), 65536u) << "a file the check follows on threads of its own";
         }
         try {
             const ModelData_Model aModel = ModelData_BRepReader::Read (aPath);
@@ -898,9 +1128,12 @@ TEST_F (ReaderTest, BRepFaultsFarIntoALargeFileAreFoundWhileTheStartIsRead)
     }
 }
 
-// A record that cannot be made in the middle of a long section of a large
-// file is refused as the first fault of the file, before faults further on,
-// and a sound file reads whole, also when several threads read it at once.
+// The check makes the geometry records of a large file on several threads, a
+// stretch of text at a time, while it follows the text further and OCCT's
+// reader reads what it has passed: a record that cannot be made in the middle
+// of a long section is refused as the first fault of the file, before faults
+// further on, and a sound file reads whole, also when several threads read it
+// at once.
 TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
 {
     const int aNbRecords = 6000;
@@ -998,10 +1231,11 @@ TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
     }
     const std::string aPath = (myDir / "fillets.brep").string();
     ASSERT_TRUE (BRepTools::Write (aShell, aPath.c_str()));
-    ASSERT_GT (std::filesystem::file_size (aPath), 500000u) << "a large file";
+    ASSERT_GT (std::filesystem::file_size (aPath), 500000u) << "a file the check makes on several threads";
     // Read at once on several threads, as the threads of an application may.
     // OCCT converts the numbers of a text with state of its own: reads that did
-    // not take turns came out wrong now and then, or hung.
+    // not take turns in OCCT's reader, or records made with OCCT's record
+    // readers beside it, came out wrong now and then, or hung.
     constexpr int THE_NB_READERS = 4;
     constexpr int THE_NB_READS = 3;
     std::vector<ModelData_Model> aModels (THE_NB_READERS * THE_NB_READS);
