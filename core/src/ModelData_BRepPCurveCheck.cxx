@@ -158,14 +158,15 @@ std::string ModelData_BRepPCurveCheck::Problem (const TopoDS_Shape& theShape, co
     }
     const gp_Pnt aCentre = (aModel.CornerMin().XYZ() + aModel.CornerMax().XYZ()) * 0.5;
     const double aSize = std::sqrt (aModel.SquareExtent());
-    // The faces are checked side by side; the first at fault is told.
-    std::string aProblem;
-    ModelData_BRepParallelCheck::FirstFault (static_cast<std::size_t> (aFaces.Extent()), [&] (std::size_t theIndex, std::string& theProblem) {
-        const int i = static_cast<int> (theIndex) + 1;
-        theProblem = faceProblem (aFaces (i), i, aCentre, aSize);
-        return !theProblem.empty();
-    }, aProblem);
-    return aProblem;
+    // One face after another: OCCT's boxes of curves on faces (BndLib_Add2dCurve)
+    // come out wrong now and then when two threads box curves of one face.
+    for (int i = 1; i <= aFaces.Extent(); ++i) {
+        std::string aProblem = faceProblem (aFaces (i), i, aCentre, aSize);
+        if (!aProblem.empty()) {
+            return aProblem;
+        }
+    }
+    return std::string();
 }
 
 }

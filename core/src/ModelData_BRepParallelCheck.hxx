@@ -5,19 +5,21 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shape.hxx>
 
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
-
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <exception>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace movri {
 
 //! The checks of a B-rep shape the reader made, run side by side over the
 //! shape's faces, edges or bodies while telling the fault a check of one item
-//! after another would find first.
+//! after another would find first. The work goes to threads of its own, which
+//! end before a check returns, as the reader's other threads do.
 class ModelData_BRepParallelCheck
 {
 public:
@@ -25,26 +27,34 @@ public:
     //! at fault (returning true and filling the fault), with that fault in
     //! theFault; theCount when none is. Items are tested side by side, and
     //! each once at most: those past a fault already found are skipped, and
-    //! every item before the one told has been tested.
+    //! every item before the one told has been tested. An exception a test
+    //! throws is thrown again when no item before it is at fault.
     template <class Fault, class Test>
     static std::size_t FirstFault (std::size_t theCount, const Test& theTest, Fault& theFault)
     {
         std::atomic<std::size_t> aFirst (theCount);
         std::mutex               aMutex;
-        tbb::parallel_for (tbb::blocked_range<std::size_t> (0, theCount), [&] (const tbb::blocked_range<std::size_t>& theRange) {
-            for (std::size_t i = theRange.begin(); i != theRange.end() && i < aFirst.load (std::memory_order_relaxed); ++i) {
-                Fault aFault;
-                if (!theTest (i, aFault)) {
-                    continue;
+        std::exception_ptr       aFailure;
+        sideBySide (theCount, aFirst, [&] (std::size_t theIndex) {
+            Fault aFault;
+            std::exception_ptr anException;
+            try {
+                if (!theTest (theIndex, aFault)) {
+                    return;
                 }
-                const std::lock_guard<std::mutex> aLock (aMutex);
-                if (i < aFirst.load (std::memory_order_relaxed)) {
-                    theFault = std::move (aFault);
-                    aFirst.store (i, std::memory_order_relaxed);
-                }
-                return;
+            } catch (...) {
+                anException = std::current_exception();
+            }
+            const std::lock_guard<std::mutex> aLock (aMutex);
+            if (theIndex < aFirst.load()) {
+                theFault = std::move (aFault);
+                aFailure = anException;
+                aFirst.store (theIndex);
             }
         });
+        if (aFailure) {
+            std::rethrow_exception (aFailure);
+        }
         return aFirst.load();
     }
 
@@ -88,12 +98,54 @@ public:
     static Bnd_Box Box (const std::vector<TopoDS_Shape>& theBodies, const Add& theAdd)
     {
         std::vector<Bnd_Box> aBoxes (theBodies.size());
-        tbb::parallel_for (std::size_t (0), theBodies.size(), [&] (std::size_t theIndex) { theAdd (theBodies[theIndex], aBoxes[theIndex]); });
+        struct NoFault
+        {};
+        NoFault aNone;
+        FirstFault (theBodies.size(), [&] (std::size_t theIndex, NoFault&) {
+            theAdd (theBodies[theIndex], aBoxes[theIndex]);
+            return false;
+        }, aNone);
         Bnd_Box aBox;
         for (const Bnd_Box& aBodyBox : aBoxes) {
             aBox.Add (aBodyBox);
         }
         return aBox;
+    }
+
+private:
+    //! Items taken by a thread at a time.
+    static constexpr std::size_t THE_GRAIN = 16;
+
+    //! Runs theItem (index) for each index below theCount and below theEnd
+    //! as it stands, on this thread and as many more as there are cores.
+    template <class Item>
+    static void sideBySide (std::size_t theCount, const std::atomic<std::size_t>& theEnd, const Item& theItem)
+    {
+        // Asking how many cores there are takes long.
+        static const unsigned THE_NB_CORES = std::max (1u, std::thread::hardware_concurrency());
+        const std::size_t aNbChunks = (theCount + THE_GRAIN - 1) / THE_GRAIN;
+        std::atomic<std::size_t> aNext (0);
+        const auto aWork = [&]() {
+            for (std::size_t aChunk = aNext++; aChunk < aNbChunks; aChunk = aNext++) {
+                const std::size_t anEnd = std::min (theCount, (aChunk + 1) * THE_GRAIN);
+                for (std::size_t i = aChunk * THE_GRAIN; i < anEnd && i < theEnd.load(); ++i) {
+                    theItem (i);
+                }
+            }
+        };
+        std::vector<std::thread> aThreads;
+        const std::size_t aNbThreads = std::min<std::size_t> (THE_NB_CORES, aNbChunks);
+        for (std::size_t i = 1; i < aNbThreads; ++i) {
+            try {
+                aThreads.emplace_back (aWork);
+            } catch (const std::system_error&) {
+                break;                                 // no more threads to be had: fewer do the work
+            }
+        }
+        aWork();
+        for (std::thread& aThread : aThreads) {
+            aThread.join();
+        }
     }
 };
 
