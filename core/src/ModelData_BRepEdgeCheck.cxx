@@ -198,13 +198,12 @@ TopoDS_Edge ModelData_BRepEdgeCheck::Problem (const TopoDS_Shape&               
             anOwnFaces.push_back (aFace);
         }
     }
-    // One face after another: OCCT's evaluation of curves on faces is not
-    // safe from several threads at once.
-    for (const TopoDS_Face& aFace : anOwnFaces) {
-        if (strayingEdge (aFace, aModelShare, aFault)) {
-            theProblem = aFault.Problem;
-            return aFault.Edge;
-        }
+    const auto aStraying = [&anOwnFaces, aModelShare] (std::size_t theIndex, EdgeFault& theFault) {
+        return strayingEdge (anOwnFaces[theIndex], aModelShare, theFault);
+    };
+    if (ModelData_BRepParallelCheck::FirstFault (anOwnFaces.size(), aStraying, aFault) < anOwnFaces.size()) {
+        theProblem = aFault.Problem;
+        return aFault.Edge;
     }
     theProblem.clear();
     return TopoDS_Edge();
