@@ -158,8 +158,9 @@ std::string ModelData_BRepPCurveCheck::Problem (const TopoDS_Shape& theShape, co
     }
     const gp_Pnt aCentre = (aModel.CornerMin().XYZ() + aModel.CornerMax().XYZ()) * 0.5;
     const double aSize = std::sqrt (aModel.SquareExtent());
-    // One face after another: OCCT's boxes of curves on faces (BndLib_Add2dCurve)
-    // come out wrong now and then when two threads box curves of one face.
+    // One face after another: copies of a face share its curves, and whether
+    // OCCT's boxing of a curve (BndLib_Add2dCurve) may run on one curve from
+    // several threads at once is not known here.
     for (int i = 1; i <= aFaces.Extent(); ++i) {
         std::string aProblem = faceProblem (aFaces (i), i, aCentre, aSize);
         if (!aProblem.empty()) {
