@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace movri {
@@ -35,11 +36,18 @@ namespace {
 const double THE_RELATIVE_DEFLECTION[5] = { 0.02, 0.008, 0.003, 0.001, 0.0004 };
 const double THE_ANGULAR_DEFLECTION[5]  = { 0.8, 0.6, 0.5, 0.3, 0.2 };
 
+//! Whether theParameters derive the deflections from a body's size.
+bool IsRelative (const ModelAlgo_BRepMesherParameters& theParameters)
+{
+    const int aGranularity = static_cast<int> (theParameters.GetGranularity());
+    return aGranularity >= 0 && aGranularity < static_cast<int> (std::size (THE_RELATIVE_DEFLECTION));
+}
+
 void Deflections (const ModelAlgo_BRepMesherParameters& theParameters, const TopoDS_Shape& theShape,
                   double& theLinear, double& theAngular)
 {
     const int aGranularity = static_cast<int> (theParameters.GetGranularity());
-    if (aGranularity < 0 || aGranularity > 4) {
+    if (!IsRelative (theParameters)) {
         theLinear = theParameters.ChordalDeflection();
         theAngular = theParameters.AngularDeflection();
         return;
@@ -52,6 +60,30 @@ void Deflections (const ModelAlgo_BRepMesherParameters& theParameters, const Top
     }
     theLinear = std::max (aDiagonal * THE_RELATIVE_DEFLECTION[aGranularity], Precision::Confusion());
     theAngular = THE_ANGULAR_DEFLECTION[aGranularity];
+}
+
+//! A body of at most this many faces, meshed with deflections relative to its
+//! size, meshes in moments (a few milliseconds).
+constexpr int THE_MOMENTARY_FACES = 32;
+
+//! Whether OCCT's mesher meshes theShape in moments with theParameters: it is
+//! then given no progress indicator. Such an indicator takes a lock of OCCT's
+//! that every thread of the process shares (its error handlers' list) at each
+//! vertex the mesher inserts, and many small bodies meshed side by side waited
+//! on that lock most of the time. A body meshed so is cancelled as it starts,
+//! and its progress moves when it ends.
+bool MeshesInMoments (const ModelAlgo_BRepMesherParameters& theParameters, const TopoDS_Shape& theShape)
+{
+    if (!IsRelative (theParameters)) {
+        return false;                                  // deflections of their own: any amount of work
+    }
+    int aNbFaces = 0;
+    for (TopExp_Explorer anExp (theShape, TopAbs_FACE); anExp.More(); anExp.Next()) {
+        if (++aNbFaces > THE_MOMENTARY_FACES) {
+            return false;
+        }
+    }
+    return true;
 }
 
 //! The parameters OCCT's mesher meshes theShape with.
@@ -248,8 +280,12 @@ bool ModelAlgo_BRepMesherImpl::buildTriangulation (const ModelData_Body& theBody
     BRepMesh_IncrementalMesh aMesher;
     aMesher.SetShape (aShape);
     aMesher.ChangeParameters() = MeshParameters (myParameters, aShape);
-    Handle(ModelAlgo_BRepMesherProgress) aProgress = new ModelAlgo_BRepMesherProgress (myStatus, theScope);
-    aMesher.Perform (aProgress->Start());
+    if (MeshesInMoments (myParameters, aShape)) {
+        aMesher.Perform();
+    } else {
+        Handle(ModelAlgo_BRepMesherProgress) aProgress = new ModelAlgo_BRepMesherProgress (myStatus, theScope);
+        aMesher.Perform (aProgress->Start());
+    }
     return !myStatus.WasCanceled();
 }
 

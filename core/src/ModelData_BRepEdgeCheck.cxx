@@ -1,4 +1,5 @@
 #include "ModelData_BRepEdgeCheck.hxx"
+#include "ModelData_BRepParallelCheck.hxx"
 
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_GCurve.hxx>
@@ -23,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace movri {
 
@@ -107,15 +110,53 @@ double largestStray (const TopoDS_Edge& theEdge, const TopoDS_Face& theFace, con
 }
 
 //! The size of the model: the diagonal of its vertices' box.
-double modelSize (const TopoDS_Shape& theShape)
+double modelSize (const std::vector<TopoDS_Shape>& theBodies)
 {
-    TopTools_IndexedMapOfShape aVertices;
-    TopExp::MapShapes (theShape, TopAbs_VERTEX, aVertices);
-    Bnd_Box aBox;
-    for (int i = 1; i <= aVertices.Extent(); ++i) {
-        aBox.Add (BRep_Tool::Pnt (TopoDS::Vertex (aVertices (i))));
-    }
+    const Bnd_Box aBox = ModelData_BRepParallelCheck::Box (theBodies, [] (const TopoDS_Shape& theBody, Bnd_Box& theBodyBox) {
+        TopTools_IndexedMapOfShape aVertices;
+        TopExp::MapShapes (theBody, TopAbs_VERTEX, aVertices);
+        for (int i = 1; i <= aVertices.Extent(); ++i) {
+            theBodyBox.Add (BRep_Tool::Pnt (TopoDS::Vertex (aVertices (i))));
+        }
+    });
     return aBox.IsVoid() ? 0. : std::sqrt (aBox.SquareExtent());
+}
+
+//! An edge at fault and what is wrong with it.
+struct EdgeFault
+{
+    TopoDS_Edge Edge;
+    std::string Problem;
+};
+
+//! The first edge of theFace whose curve on it strays from its curve in
+//! space by more than its allowance, or false.
+bool strayingEdge (const TopoDS_Face& theFace, double theModelShare, EdgeFault& theFault)
+{
+    TopLoc_Location aSurfaceLocation;
+    const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface (theFace, aSurfaceLocation);
+    if (aSurface.IsNull()) {
+        return false;
+    }
+    for (TopExp_Explorer anExp (theFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
+        const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
+        const double aTolerance = BRep_Tool::Tolerance (anEdge);
+        const double anAllowed = std::max (ModelData_BRepEdgeCheck::THE_TOLERANCE_FACTOR * aTolerance, theModelShare);
+        double aStray = 0.;
+        try {
+            aStray = largestStray (anEdge, theFace, aSurface, aSurfaceLocation.Transformation(), anAllowed);
+        } catch (const Standard_Failure&) {
+            // A curve or surface OCCT cannot evaluate here is left to the
+            // mesher, which skips what it cannot evaluate.
+        }
+        if (aStray > anAllowed) {
+            std::ostringstream aStream;
+            aStream << "has a curve on a face that lies " << aStray << " from its own curve (tolerance " << aTolerance << ")";
+            theFault = { anEdge, aStream.str() };
+            return true;
+        }
+    }
+    return false;
 }
 
 }
@@ -124,50 +165,45 @@ TopoDS_Edge ModelData_BRepEdgeCheck::Problem (const TopoDS_Shape&               
                                               const TopTools_IndexedMapOfShape& theFaces,
                                               std::string&                      theProblem)
 {
-    TopTools_IndexedMapOfShape anEdges;
-    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
-    TopTools_MapOfShape aSeen;
-    for (int i = 1; i <= anEdges.Extent(); ++i) {
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
-        if (aSeen.Add (anEdge.Located (TopLoc_Location()))) {
-            theProblem = rangeProblem (anEdge);
-            if (!theProblem.empty()) {
-                return anEdge;
+    // Body by body side by side, each body's edges in turn: an edge's range is
+    // its own wherever it is placed, so the first body with an edge at fault
+    // holds the first such edge of the whole shape.
+    const std::vector<TopoDS_Shape> aBodies = ModelData_BRepParallelCheck::Bodies (theShape);
+    EdgeFault aFault;
+    const auto aBackwards = [&aBodies] (std::size_t theIndex, EdgeFault& theFault) {
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (aBodies[theIndex], TopAbs_EDGE, anEdges);
+        for (int i = 1; i <= anEdges.Extent(); ++i) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
+            std::string aProblem = rangeProblem (anEdge);
+            if (!aProblem.empty()) {
+                theFault = { anEdge, std::move (aProblem) };
+                return true;
             }
         }
+        return false;
+    };
+    if (ModelData_BRepParallelCheck::FirstFault (aBodies.size(), aBackwards, aFault) < aBodies.size()) {
+        theProblem = aFault.Problem;
+        return aFault.Edge;
     }
 
-    const double aModelShare = THE_MODEL_SHARE * modelSize (theShape);
-    aSeen.Clear();
+    const double aModelShare = THE_MODEL_SHARE * modelSize (aBodies);
+    // The face as it stands in its own shape holds the same curves, found faster.
+    std::vector<TopoDS_Face> anOwnFaces;
+    TopTools_MapOfShape aSeen;
     for (int i = 1; i <= theFaces.Extent(); ++i) {
-        // The face as it stands in its own shape holds the same curves, found faster.
         const TopoDS_Face aFace = TopoDS::Face (theFaces (i).Located (TopLoc_Location()));
-        if (!aSeen.Add (aFace)) {
-            continue;
+        if (aSeen.Add (aFace)) {
+            anOwnFaces.push_back (aFace);
         }
-        TopLoc_Location aSurfaceLocation;
-        const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface (aFace, aSurfaceLocation);
-        if (aSurface.IsNull()) {
-            continue;
-        }
-        for (TopExp_Explorer anExp (aFace, TopAbs_EDGE); anExp.More(); anExp.Next()) {
-            const TopoDS_Edge& anEdge = TopoDS::Edge (anExp.Current());
-            const double aTolerance = BRep_Tool::Tolerance (anEdge);
-            const double anAllowed = std::max (THE_TOLERANCE_FACTOR * aTolerance, aModelShare);
-            double aStray = 0.;
-            try {
-                aStray = largestStray (anEdge, aFace, aSurface, aSurfaceLocation.Transformation(), anAllowed);
-            } catch (const Standard_Failure&) {
-                // A curve or surface OCCT cannot evaluate here is left to the
-                // mesher, which skips what it cannot evaluate.
-            }
-            if (aStray > anAllowed) {
-                std::ostringstream aStream;
-                aStream << "has a curve on a face that lies " << aStray << " from its own curve (tolerance " << aTolerance << ")";
-                theProblem = aStream.str();
-                return anEdge;
-            }
-        }
+    }
+    const auto aStraying = [&anOwnFaces, aModelShare] (std::size_t theIndex, EdgeFault& theFault) {
+        return strayingEdge (anOwnFaces[theIndex], aModelShare, theFault);
+    };
+    if (ModelData_BRepParallelCheck::FirstFault (anOwnFaces.size(), aStraying, aFault) < anOwnFaces.size()) {
+        theProblem = aFault.Problem;
+        return aFault.Edge;
     }
     theProblem.clear();
     return TopoDS_Edge();

@@ -1,4 +1,5 @@
 #include "ModelData_BRepPCurveCheck.hxx"
+#include "ModelData_BRepParallelCheck.hxx"
 
 #include <BndLib_Add2dCurve.hxx>
 #include <Bnd_Box.hxx>
@@ -63,22 +64,22 @@ Range allowedRange (double theFirst, double theLast, double theLength)
 //! The box of the shape's vertices and of a middle point of each edge's curve.
 Bnd_Box modelBox (const TopoDS_Shape& theShape)
 {
-    Bnd_Box aBox;
-    TopTools_IndexedMapOfShape anEdges;
-    TopExp::MapShapes (theShape, TopAbs_EDGE, anEdges);
-    for (int i = 1; i <= anEdges.Extent(); ++i) {
-        const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
-        for (TopExp_Explorer aVertices (anEdge, TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
-            aBox.Add (BRep_Tool::Pnt (TopoDS::Vertex (aVertices.Current())));
+    return ModelData_BRepParallelCheck::Box (ModelData_BRepParallelCheck::Bodies (theShape), [] (const TopoDS_Shape& theBody, Bnd_Box& theBox) {
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (theBody, TopAbs_EDGE, anEdges);
+        for (int i = 1; i <= anEdges.Extent(); ++i) {
+            const TopoDS_Edge& anEdge = TopoDS::Edge (anEdges (i));
+            for (TopExp_Explorer aVertices (anEdge, TopAbs_VERTEX); aVertices.More(); aVertices.Next()) {
+                theBox.Add (BRep_Tool::Pnt (TopoDS::Vertex (aVertices.Current())));
+            }
+            TopLoc_Location aLocation;
+            double aFirst = 0., aLast = 0.;
+            const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve (anEdge, aLocation, aFirst, aLast);
+            if (!aCurve.IsNull() && !Precision::IsInfinite (aFirst) && !Precision::IsInfinite (aLast)) {
+                theBox.Add (aCurve->Value (0.5 * (aFirst + aLast)).Transformed (aLocation.Transformation()));
+            }
         }
-        TopLoc_Location aLocation;
-        double aFirst = 0., aLast = 0.;
-        const Handle(Geom_Curve)& aCurve = BRep_Tool::Curve (anEdge, aLocation, aFirst, aLast);
-        if (!aCurve.IsNull() && !Precision::IsInfinite (aFirst) && !Precision::IsInfinite (aLast)) {
-            aBox.Add (aCurve->Value (0.5 * (aFirst + aLast)).Transformed (aLocation.Transformation()));
-        }
-    }
-    return aBox;
+    });
 }
 
 std::string strayMessage (int theFace, char theParameter, double theValue, const Range& theRange)
@@ -87,6 +88,60 @@ std::string strayMessage (int theFace, char theParameter, double theValue, const
     aStream << "an edge's curve on face " << theFace << " reaches " << theParameter << " = " << theValue
             << ", far outside the " << theRange.Min << " to " << theRange.Max << " its surface allows";
     return aStream.str();
+}
+
+//! What is wrong with the pcurves of theFace, the face theIndex of a model
+//! whose box has theCentre and the diagonal theSize, or an empty text.
+std::string faceProblem (const TopoDS_Shape& theFace, int theIndex, const gp_Pnt& theCentre, double theSize)
+{
+    const TopoDS_Face& aFace = TopoDS::Face (theFace);
+    TopLoc_Location aLocation;
+    const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface (aFace, aLocation);
+    if (aSurface.IsNull()) {
+        return std::string();
+    }
+    try {
+        double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
+        aSurface->Bounds (aU1, aU2, aV1, aV2);
+        // A parameter along an unbounded direction is a length from the
+        // surface's origin, in the surface's own units (a location may scale).
+        double aLength = 0.;
+        if (Precision::IsInfinite (aU1) || Precision::IsInfinite (aU2) || Precision::IsInfinite (aV1) || Precision::IsInfinite (aV2)) {
+            const gp_Trsf& aTrsf = aLocation.Transformation();
+            const gp_Pnt anOrigin = aSurface->Value (0., 0.).Transformed (aTrsf);
+            aLength = theSize > Precision::Confusion() ? (anOrigin.Distance (theCentre) + theSize) / std::abs (aTrsf.ScaleFactor())
+                                                       : Precision::Infinite();
+        }
+        const Range aURange = allowedRange (aU1, aU2, aLength);
+        const Range aVRange = allowedRange (aV1, aV2, aLength);
+        // The face as it stands in its own shape holds the same curves, found
+        // faster: its edges' locations are their own then.
+        const TopoDS_Face anOwnFace = TopoDS::Face (aFace.Located (TopLoc_Location()));
+        for (TopExp_Explorer anEdges (anOwnFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
+            double aFirst = 0., aLast = 0.;
+            const Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges.Current()), anOwnFace, aFirst, aLast);
+            if (aCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
+                continue;
+            }
+            Bnd_Box2d aBox;
+            BndLib_Add2dCurve::Add (aCurve, aFirst, aLast, 0., aBox);
+            if (aBox.IsVoid()) {
+                continue;
+            }
+            double aUMin = 0., aVMin = 0., aUMax = 0., aVMax = 0.;
+            aBox.Get (aUMin, aVMin, aUMax, aVMax);
+            if (aUMin < aURange.Min || aUMax > aURange.Max) {
+                return strayMessage (theIndex, 'u', aUMin < aURange.Min ? aUMin : aUMax, aURange);
+            }
+            if (aVMin < aVRange.Min || aVMax > aVRange.Max) {
+                return strayMessage (theIndex, 'v', aVMin < aVRange.Min ? aVMin : aVMax, aVRange);
+            }
+        }
+    } catch (const Standard_Failure&) {
+        // A surface or curve OCCT cannot evaluate here is left to the mesher,
+        // which skips what it cannot evaluate.
+    }
+    return std::string();
 }
 
 }
@@ -103,53 +158,13 @@ std::string ModelData_BRepPCurveCheck::Problem (const TopoDS_Shape& theShape, co
     }
     const gp_Pnt aCentre = (aModel.CornerMin().XYZ() + aModel.CornerMax().XYZ()) * 0.5;
     const double aSize = std::sqrt (aModel.SquareExtent());
+    // One face after another: copies of a face share its curves, and whether
+    // OCCT's boxing of a curve (BndLib_Add2dCurve) may run on one curve from
+    // several threads at once is not known here.
     for (int i = 1; i <= aFaces.Extent(); ++i) {
-        const TopoDS_Face& aFace = TopoDS::Face (aFaces (i));
-        TopLoc_Location aLocation;
-        const Handle(Geom_Surface)& aSurface = BRep_Tool::Surface (aFace, aLocation);
-        if (aSurface.IsNull()) {
-            continue;
-        }
-        try {
-            double aU1 = 0., aU2 = 0., aV1 = 0., aV2 = 0.;
-            aSurface->Bounds (aU1, aU2, aV1, aV2);
-            // A parameter along an unbounded direction is a length from the
-            // surface's origin, in the surface's own units (a location may scale).
-            double aLength = 0.;
-            if (Precision::IsInfinite (aU1) || Precision::IsInfinite (aU2) || Precision::IsInfinite (aV1) || Precision::IsInfinite (aV2)) {
-                const gp_Trsf& aTrsf = aLocation.Transformation();
-                const gp_Pnt anOrigin = aSurface->Value (0., 0.).Transformed (aTrsf);
-                aLength = aSize > Precision::Confusion() ? (anOrigin.Distance (aCentre) + aSize) / std::abs (aTrsf.ScaleFactor())
-                                                         : Precision::Infinite();
-            }
-            const Range aURange = allowedRange (aU1, aU2, aLength);
-            const Range aVRange = allowedRange (aV1, aV2, aLength);
-            // The face as it stands in its own shape holds the same curves, found
-            // faster: its edges' locations are their own then.
-            const TopoDS_Face anOwnFace = TopoDS::Face (aFace.Located (TopLoc_Location()));
-            for (TopExp_Explorer anEdges (anOwnFace, TopAbs_EDGE); anEdges.More(); anEdges.Next()) {
-                double aFirst = 0., aLast = 0.;
-                const Handle(Geom2d_Curve) aCurve = BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges.Current()), anOwnFace, aFirst, aLast);
-                if (aCurve.IsNull() || Precision::IsInfinite (aFirst) || Precision::IsInfinite (aLast)) {
-                    continue;
-                }
-                Bnd_Box2d aBox;
-                BndLib_Add2dCurve::Add (aCurve, aFirst, aLast, 0., aBox);
-                if (aBox.IsVoid()) {
-                    continue;
-                }
-                double aUMin = 0., aVMin = 0., aUMax = 0., aVMax = 0.;
-                aBox.Get (aUMin, aVMin, aUMax, aVMax);
-                if (aUMin < aURange.Min || aUMax > aURange.Max) {
-                    return strayMessage (i, 'u', aUMin < aURange.Min ? aUMin : aUMax, aURange);
-                }
-                if (aVMin < aVRange.Min || aVMax > aVRange.Max) {
-                    return strayMessage (i, 'v', aVMin < aVRange.Min ? aVMin : aVMax, aVRange);
-                }
-            }
-        } catch (const Standard_Failure&) {
-            // A surface or curve OCCT cannot evaluate here is left to the mesher,
-            // which skips what it cannot evaluate.
+        std::string aProblem = faceProblem (aFaces (i), i, aCentre, aSize);
+        if (!aProblem.empty()) {
+            return aProblem;
         }
     }
     return std::string();

@@ -3,6 +3,7 @@
 #include "ModelData_BRepEdgeCheck.hxx"
 #include "ModelData_BRepLocationCheck.hxx"
 #include "ModelData_BRepPCurveCheck.hxx"
+#include "ModelData_BRepParallelCheck.hxx"
 #include "ModelData_BRepRecordMaker.hxx"
 
 #include <movri/core/Base_Exception.hxx>
@@ -1527,12 +1528,11 @@ TopoDS_Shape readShape (const std::string& thePath, const std::string& thePrefix
     TopTools_IndexedMapOfShape aFaces;
     TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
     std::string aShapeProblem;
-    for (const TopoDS_Face& aFace : ownFaces (aFaces)) {
-        aShapeProblem = faceProblem (aFace);
-        if (!aShapeProblem.empty()) {
-            break;
-        }
-    }
+    const std::vector<TopoDS_Face> anOwnFaces = ownFaces (aFaces);
+    ModelData_BRepParallelCheck::FirstFault (anOwnFaces.size(), [&anOwnFaces] (std::size_t theIndex, std::string& theProblem) {
+        theProblem = faceProblem (anOwnFaces[theIndex]);
+        return !theProblem.empty();
+    }, aShapeProblem);
     if (aShapeProblem.empty()) {
         aShapeProblem = ModelData_BRepPCurveCheck::Problem (aShape, aFaces);
     }

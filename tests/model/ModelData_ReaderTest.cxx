@@ -13,6 +13,8 @@
 #include <movri/core/ModelData_STLReader.hxx>
 #include <movri/core/ModelG_WriterHelper.hxx>
 
+#include <BRepBuilderAPI_Copy.hxx>
+#include <gp_Trsf.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BRepAlgoAPI_Common.hxx>
@@ -49,6 +51,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -881,6 +884,103 @@ std::vector<std::string> TimesABase (int theNbLocations)
     return aLocations;
 }
 
+}
+
+namespace {
+
+//! Boxes side by side, each a shape of its own, in one compound.
+constexpr int THE_NB_BOXES = 40;
+constexpr double THE_BOX_PITCH = 20.;
+//! Edge records (in the file's order) given a fault: every THE_FAULT_STEP-th from THE_FIRST_FAULT.
+constexpr int THE_FIRST_FAULT = 57;
+constexpr int THE_FAULT_STEP = 41;
+
+//! A compound of THE_NB_BOXES boxes, copies of one another placed apart, as
+//! BRepTools::Write gives it, with a fault of its own in the line of some
+//! edge records that starts with theLine: its last two numbers replaced by
+//! what theFault (fault number) gives.
+std::string BoxesWithFaults (const std::string& theLine, const std::function<std::string (int)>& theFault)
+{
+    BRep_Builder aBuilder;
+    TopoDS_Compound aCompound;
+    aBuilder.MakeCompound (aCompound);
+    for (int i = 0; i < THE_NB_BOXES; ++i) {
+        gp_Trsf aMove;
+        aMove.SetTranslation (gp_Vec (THE_BOX_PITCH * i, 0., 0.));
+        aBuilder.Add (aCompound, BRepBuilderAPI_Copy (BRepPrimAPI_MakeBox (10., 10., 10.).Shape()).Shape().Moved (TopLoc_Location (aMove)));
+    }
+    std::ostringstream aStream;
+    BRepTools::Write (aCompound, aStream);
+    std::string aText = aStream.str();
+    int aRecord = 0, aFault = 0;
+    for (std::size_t aPos = aText.find ("\nEd\n"); aPos != std::string::npos; aPos = aText.find ("\nEd\n", aPos + 1)) {
+        if (aRecord++ < THE_FIRST_FAULT || (aRecord - 1 - THE_FIRST_FAULT) % THE_FAULT_STEP != 0) {
+            continue;
+        }
+        const std::size_t aLine = aText.find ("\n" + theLine, aPos + 4) + 1;
+        const std::size_t anEnd = aText.find ('\n', aLine);
+        // The last two numbers of the line: the curve's range.
+        const std::size_t aLast = aText.rfind (' ', anEnd - 1), aFirst = aText.rfind (' ', aLast - 1);
+        aText.replace (aFirst + 1, anEnd - aFirst - 1, theFault (aFault++));
+    }
+    EXPECT_GT (aFault, 2);
+    return aText;
+}
+
+//! The shape OCCT's reader makes of theText.
+TopoDS_Shape OCCTShapeOf (const std::string& theText)
+{
+    std::istringstream aStream (theText);
+    TopoDS_Shape aShape;
+    BRepTools::Read (aShape, aStream, BRep_Builder());
+    return aShape;
+}
+
+}
+
+// The checks of what OCCT's reader made go over the bodies, faces and edges
+// side by side: the fault told is still the first one a walk of the shape
+// meets, as OCCT itself finds it in the file's shape.
+TEST_F (ReaderTest, BRepTheFirstOfFaultsInManyBodiesIsTheOneTold)
+{
+    // Curves whose ranges run backwards, each from a number of its own.
+    {
+        const std::string aText = BoxesWithFaults ("1  ", [] (int theFault) { return std::to_string (100 + theFault) + " 0"; });
+        const TopoDS_Shape aShape = OCCTShapeOf (aText);
+        ASSERT_FALSE (aShape.IsNull());
+        TopTools_IndexedMapOfShape anEdges;
+        TopExp::MapShapes (aShape, TopAbs_EDGE, anEdges);
+        std::string anExpected;
+        for (int i = 1; i <= anEdges.Extent() && anExpected.empty(); ++i) {
+            double aFirst = 0., aLast = 0.;
+            BRep_Tool::Range (TopoDS::Edge (anEdges (i)), aFirst, aLast);
+            if (aFirst > aLast) {
+                const std::string aStart = std::to_string (static_cast<int> (aFirst));
+                anExpected = EdgeHolding (aText, " " + aStart + " 0\n") + " has a curve whose range runs backwards, from " + aStart + " to 0";
+            }
+        }
+        ASSERT_FALSE (anExpected.empty());
+        ExpectFailure<ModelData_BRepReader> (Write ("backwards.brep", aText), "ranges backwards", anExpected);
+    }
+    // Curves on faces reaching far beyond the model.
+    {
+        const std::string aText = BoxesWithFaults ("2  ", [] (int theFault) { return "0 " + std::to_string (theFault + 1) + "e9"; });
+        const TopoDS_Shape aShape = OCCTShapeOf (aText);
+        ASSERT_FALSE (aShape.IsNull());
+        TopTools_IndexedMapOfShape aFaces;
+        TopExp::MapShapes (aShape, TopAbs_FACE, aFaces);
+        int aFirstFace = 0;
+        for (int i = 1; i <= aFaces.Extent() && aFirstFace == 0; ++i) {
+            for (TopExp_Explorer anEdges (aFaces (i), TopAbs_EDGE); anEdges.More() && aFirstFace == 0; anEdges.Next()) {
+                double aFirst = 0., aLast = 0.;
+                BRep_Tool::CurveOnSurface (TopoDS::Edge (anEdges.Current()), TopoDS::Face (aFaces (i)), aFirst, aLast);
+                aFirstFace = aLast > 1e8 ? i : 0;
+            }
+        }
+        ASSERT_GT (aFirstFace, 1);
+        ExpectFailure<ModelData_BRepReader> (Write ("far.brep", aText), "curves on faces far out",
+                                             "an edge's curve on face " + std::to_string (aFirstFace) + " reaches ");
+    }
 }
 
 // OCCT's reader builds a location as a chain of transformations to powers,
