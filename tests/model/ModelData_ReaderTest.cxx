@@ -1329,8 +1329,24 @@ TEST_F (ReaderTest, BRepRecordsInTheMiddleOfALargeSectionAreMadeInTheTextsOrder)
             aBuilder.Add (aShell, aFaces.Current());
         }
     }
-    const std::string aPath = (myDir / "fillets.brep").string();
-    ASSERT_TRUE (BRepTools::Write (aShell, aPath.c_str()));
+    // Each decimal gets more digits than a double holds, and stays the same
+    // double: OCCT's converter takes its slow way, with state of its own, for them.
+    std::ostringstream aWritten;
+    BRepTools::Write (aShell, aWritten);
+    const std::string aShortText = aWritten.str();
+    std::string aLongText;
+    aLongText.reserve (2 * aShortText.size());
+    for (std::size_t aPos = 0; aPos < aShortText.size();) {
+        const std::size_t anEnd = std::min (aShortText.find_first_of (" \n", aPos), aShortText.size());
+        const std::string_view aToken (aShortText.data() + aPos, anEnd - aPos);
+        aLongText.append (aToken);
+        if (aToken.find ('.') != std::string_view::npos && aToken.find_first_of ("eE") == std::string_view::npos) {
+            aLongText.append ("00000000000000001");
+        }
+        aLongText.append (aShortText, anEnd, anEnd < aShortText.size() ? 1 : 0);
+        aPos = anEnd + 1;
+    }
+    const std::string aPath = Write ("fillets.brep", aLongText);
     ASSERT_GT (std::filesystem::file_size (aPath), 500000u) << "a file the check makes on several threads";
     // Read at once on several threads, as the threads of an application may.
     // OCCT converts the numbers of a text with state of its own: reads that did
