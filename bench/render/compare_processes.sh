@@ -165,12 +165,12 @@ if [ "$MODELS_GIVEN" -eq 0 ]; then
 
   compare_many_parts() {
     NAME=$1 MODEL=$2 PLAIN_OPTION=$3
-    timed_run "$LIB" --size "$SIZE" --out "$OUT/lib.png" "$MODEL" >/dev/null
+    timed_run "$LIB" --size "$SIZE" ${MODE:+--mode "$MODE"} --out "$OUT/lib.png" "$MODEL" >/dev/null
     timed_run "$PLAIN" $PLAIN_OPTION --times --size "$SIZE" --out "$OUT/plain.png" "$MODEL" >/dev/null
     : > "$OUT/lib_runs"; : > "$OUT/plain_runs"
     i=0
     while [ $i -lt "$PAIRS" ]; do
-      timed_run "$LIB" --size "$SIZE" --out "$OUT/lib.png" "$MODEL" >> "$OUT/lib_runs"
+      timed_run "$LIB" --size "$SIZE" ${MODE:+--mode "$MODE"} --out "$OUT/lib.png" "$MODEL" >> "$OUT/lib_runs"
       timed_run "$PLAIN" $PLAIN_OPTION --times --size "$SIZE" --out "$OUT/plain.png" "$MODEL" >> "$OUT/plain_runs"
       i=$((i + 1))
     done

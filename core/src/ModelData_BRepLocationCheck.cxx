@@ -6,7 +6,6 @@
 #include <gp_Trsf.hxx>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <sstream>
 

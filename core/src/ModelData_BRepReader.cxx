@@ -1372,11 +1372,7 @@ std::string shapeRecordLine (const std::string& theText, int theIndex)
     static const char* const THE_KINDS[] = { "Ve", "Ed", "Wi", "Fa", "Sh", "So", "CS", "Co" };
     const auto isSpace = [] (char theChar) { return theChar == ' ' || (theChar >= '\t' && theChar <= '\r'); };
     std::size_t aPos = theText.find ("TShapes");
-    int aLine = 1 + static_cast<int> (std::count (theText.begin(), theText.begin() + static_cast<std::ptrdiff_t> (std::min (aPos, theText.size())), '\n'));
     for (int aRecord = 0; aPos < theText.size();) {
-        if (theText[aPos] == '\n') {
-            ++aLine;
-        }
         if (isSpace (theText[aPos])) {
             ++aPos;
             continue;
@@ -1387,7 +1383,7 @@ std::string shapeRecordLine (const std::string& theText, int theIndex)
         }
         const std::string_view aToken (theText.data() + aPos, anEnd - aPos);
         if (std::find (std::begin (THE_KINDS), std::end (THE_KINDS), aToken) != std::end (THE_KINDS) && ++aRecord == theIndex) {
-            return std::to_string (aLine);
+            return lineNumber (theText, aPos);
         }
         aPos = anEnd;
     }
@@ -1508,14 +1504,7 @@ TopoDS_Shape readShape (const std::string& thePath, const std::string& thePrefix
         aReadProblem = THE_NO_MEMORY;
     }
     // What the check refuses comes first: OCCT's reader stopped where the check did.
-    std::string aProblem;
-    try {
-        aProblem = aCheck.get();
-    } catch (const std::bad_alloc&) {
-        aProblem = THE_NO_MEMORY;
-    } catch (const Standard_OutOfMemory&) {
-        aProblem = THE_NO_MEMORY;
-    }
+    std::string aProblem = aCheck.get();
     if (aProblem.empty()) {
         aProblem = aReadProblem;
     }

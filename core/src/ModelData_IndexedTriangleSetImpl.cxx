@@ -103,7 +103,6 @@ void ModelData_IndexedTriangleSetImpl::Add (const ModelData_Point* thePoints, st
     for (std::size_t i = 0; i < theNbIndices; ++i) {
         anIndices.push_back (static_cast<std::uint32_t> (aBase + theIndices[i]));
     }
-    Changed();
 }
 
 void ModelData_IndexedTriangleSetImpl::Add (std::vector<ModelData_Point>&& thePoints, std::vector<std::uint32_t>&& theIndices)

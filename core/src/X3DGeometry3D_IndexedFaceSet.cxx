@@ -135,21 +135,6 @@ void X3DGeometry3D_IndexedFaceSet::AddFace (const int* theIndices, int theCount)
     }
 }
 
-void X3DGeometry3D_IndexedFaceSet::SetTriangles (std::vector<int>&& theIndices)
-{
-    if (theIndices.size() % THE_TRIANGLE_CORNERS != 0) {
-        throw Base_Exception ("X3DGeometry3D_IndexedFaceSet::SetTriangles: indices do not make whole triangles");
-    }
-    for (const int anIndex : theIndices) {
-        if (anIndex < 0) {
-            throw Base_Exception ("X3DGeometry3D_IndexedFaceSet::SetTriangles: negative coordinate index");
-        }
-    }
-    myIndices.Assign (std::vector<std::uint32_t> (theIndices.begin(), theIndices.end()));
-    theIndices = std::vector<int>();
-    myFaceStarts.clear();
-}
-
 void X3DGeometry3D_IndexedFaceSet::SetTriangles (const Base_SharedVector<std::uint32_t>::Share_t& theIndices)
 {
     if (theIndices && theIndices->size() % THE_TRIANGLE_CORNERS != 0) {

@@ -30,14 +30,4 @@ ModelData_Point X3DRendering_Coordinate::Value (int theIndex) const
     return myPoints.Get()[static_cast<size_t> (theIndex)];
 }
 
-void X3DRendering_Coordinate::Assign (const std::vector<gp_XYZ>& thePoints)
-{
-    std::vector<ModelData_Point> aPoints;
-    aPoints.reserve (thePoints.size());
-    for (const gp_XYZ& aPoint : thePoints) {
-        aPoints.emplace_back (aPoint);
-    }
-    myPoints.Assign (std::move (aPoints));
-}
-
 }

@@ -5,6 +5,7 @@
 
 #include "RenderJob.hxx"
 #include "RenderOptions.hxx"
+#include "RenderTestFolder.hxx"
 #include "StlGrid.hxx"
 
 #include <Image_AlienPixMap.hxx>
@@ -13,8 +14,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -44,25 +43,22 @@ std::array<int, 3> PixelAt (const Image_PixMap& thePicture, int theX, int theY)
 
 }
 
-TEST (RenderStlGrid, PictureOfAGeneratedGridIsUnchanged)
+typedef RenderTestFolder RenderStlGrid;
+
+TEST_F (RenderStlGrid, PictureOfAGeneratedGridIsUnchanged)
 {
-    std::string aTemplate = (std::filesystem::temp_directory_path() / "movri_grid_XXXXXX").string();
-    ASSERT_NE (nullptr, ::mkdtemp (&aTemplate[0]));
-    const std::filesystem::path aDir (aTemplate);
-    const std::string aModel = (aDir / "grid.stl").string();
+    const std::string aModel = Path ("grid.stl");
     ASSERT_TRUE (WriteStlGrid (aModel, 200));
 
     RenderOptions anOptions;
     anOptions.Model = aModel;
-    anOptions.Out = (aDir / "grid.png").string();
+    anOptions.Out = Path ("grid.png");
     anOptions.Width = 240;
     anOptions.Height = 160;
     std::ostringstream anErrors;
     ASSERT_EQ (RunRender (anOptions, anErrors), RenderExit_Written) << anErrors.str();
     Image_AlienPixMap aPicture;
     ASSERT_TRUE (aPicture.Load (TCollection_AsciiString (anOptions.Out.c_str())));
-    std::error_code anError;
-    std::filesystem::remove_all (aDir, anError);
 
     ASSERT_EQ (aPicture.SizeX(), 240u);
     ASSERT_EQ (aPicture.SizeY(), 160u);

@@ -72,10 +72,6 @@ public:
     void AddFace (const int* theIndices, int theCount);
     void AddTriangle (int theA, int theB, int theC);
     void ReserveFaces (int theFaces, int theIndices);
-    //! Replaces every face by the triangles of theIndices, three coordinate
-    //! indices each; throws Base_Exception for a count not a multiple of 3 or
-    //! a negative index.
-    void SetTriangles (std::vector<int>&& theIndices);
     //! Replaces every face by the triangles of theIndices, held as they are
     //! without a copy (a triangle set's indices); each must be below the
     //! coordinates' count, which is at most INT_MAX. Throws Base_Exception

@@ -29,8 +29,6 @@ public:
     gp_XYZ XYZ (int theIndex) const;
     void Append (const gp_XYZ& thePoint) { myPoints.Change().emplace_back (thePoint); }
     void Reserve (int theSize) { myPoints.Change().reserve (static_cast<size_t> (theSize)); }
-    //! Replaces every point.
-    void Assign (const std::vector<gp_XYZ>& thePoints);
     //! Replaces every point by thePoints, held as they are without a copy
     //! (a vertex set's coordinates); null is no point.
     void Share (const Base_SharedVector<ModelData_Point>::Share_t& thePoints) { myPoints.Assign (thePoints); }
