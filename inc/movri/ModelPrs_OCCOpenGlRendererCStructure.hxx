@@ -62,6 +62,8 @@ public:
     void RegisterToken (const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>& theToken);
     void UnregisterToken (const ModelPrs_OCCOpenGlRendererStructToken* theToken);
     void QueueDirty (const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken>& theToken);
+    //! A queued token lost highlight copies, to be made again at the next draw.
+    void NoteLostHighlights();
 
     //! Writes the matrices of the dirty tokens and empties the dirty list;
     //! the first step of every draw.
@@ -95,6 +97,7 @@ private:
     //! Where each token is in myTokens.
     std::unordered_map<const ModelPrs_OCCOpenGlRendererStructToken*, std::size_t> myTokenPlaces;
     std::vector<std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>>   myDirty;
+    bool                                                                myHasLostHighlights = false; //!< some dirty token lost highlight copies
     mutable std::recursive_mutex                                        myLock;
     std::unique_ptr<GroupIndex>                                         myIndex;
     mutable ModelPrs_OCCOpenGlBatchedProgram::Memo                      myPrograms;

@@ -46,6 +46,7 @@ void ModelPrs_BRepRepresentationInteractiveObject::Compute (const Handle(PrsMgr_
 
 void ModelPrs_BRepRepresentationInteractiveObject::SetWidth (const Standard_Real theWidth)
 {
+    myContent.DropPrecomputed();
     ModelPrs_BRepRepresentationHelper::SetLineWidth (myDrawer, theWidth);
     myOwnWidth = static_cast<Standard_ShortReal> (theWidth);
     SynchronizeAspects();
@@ -53,6 +54,7 @@ void ModelPrs_BRepRepresentationInteractiveObject::SetWidth (const Standard_Real
 
 void ModelPrs_BRepRepresentationInteractiveObject::SetMaterial (const Graphic3d_MaterialAspect& theMaterial)
 {
+    myContent.DropPrecomputed();
     if (!myDrawer->HasOwnShadingAspect()) {
         myDrawer->SetupOwnShadingAspect();
     }

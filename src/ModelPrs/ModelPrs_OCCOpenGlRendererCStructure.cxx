@@ -376,14 +376,23 @@ void ModelPrs_OCCOpenGlRendererCStructure::QueueDirty (const std::shared_ptr<Mod
     myDirty.push_back (theToken);
 }
 
+void ModelPrs_OCCOpenGlRendererCStructure::NoteLostHighlights()
+{
+    std::lock_guard<std::recursive_mutex> aLock (myLock);
+    myHasLostHighlights = true;
+}
+
 void ModelPrs_OCCOpenGlRendererCStructure::ApplyDirtyTokens()
 {
     std::lock_guard<std::recursive_mutex> aLock (myLock);
     // A token that lost highlight copies is dirty: they are made again first,
     // so that their slots are written below. Restoring may queue tokens.
-    for (std::size_t anIndex = 0; anIndex < myDirty.size(); ++anIndex) {
-        if (const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = myDirty[anIndex].lock()) {
-            aToken->RestoreLostHighlights();
+    if (myHasLostHighlights) {
+        myHasLostHighlights = false;
+        for (std::size_t anIndex = 0; anIndex < myDirty.size(); ++anIndex) {
+            if (const std::shared_ptr<ModelPrs_OCCOpenGlRendererStructToken> aToken = myDirty[anIndex].lock()) {
+                aToken->RestoreLostHighlights();
+            }
         }
     }
     std::vector<std::weak_ptr<ModelPrs_OCCOpenGlRendererStructToken>> aDirty;

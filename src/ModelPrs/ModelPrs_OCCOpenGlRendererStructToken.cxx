@@ -64,6 +64,9 @@ void ModelPrs_OCCOpenGlRendererStructToken::Clear()
         }
         myHighlights.clear();
         MarkDirty (Dirty_All);
+        if (myRenderer != nullptr) {
+            myRenderer->NoteLostHighlights();
+        }
     }
     {
         // The group tokens' destruction returns the ranges while the list is
@@ -122,10 +125,11 @@ void ModelPrs_OCCOpenGlRendererStructToken::Detach()
     for (auto anIter = anInstancers.rbegin(); anIter != anInstancers.rend(); ++anIter) {
         RemoveInstancer (*anIter);
     }
+    // A detached token is drawn no more: its highlights are not made again.
+    myHighlights.clear();
+    myLostHighlights.clear();
     myDirty = 0;
     Clear();
-    // A detached token is drawn no more.
-    myLostHighlights.clear();
     myDirty = 0;
     myMatrix.reset();
     SetKind (0);
