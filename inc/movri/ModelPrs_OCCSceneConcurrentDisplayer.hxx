@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <mutex>
 #include <utility>
 
 namespace movri {
 namespace internal {
 
-//! Builds the items in a oneTBB pipeline: take (serial, in order), build
-//! (parallel), show (serial). The same work (an equal geometry, one body
+//! Builds the items in a oneTBB pipeline: take (serial, in order), then build
+//! (parallel) into a ready queue that one thread at a time shows. The same work (an equal geometry, one body
 //! shape, one pending representation) is never in flight twice, so a second
 //! equal item waits and then finds the first one's prototype in the cache.
 class MOVRIVIEW_EXPORT ModelPrs_OCCSceneConcurrentDisplayer : public ModelPrs_OCCSceneBaseDisplayer
@@ -30,6 +31,8 @@ private:
     boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> take (bool& theEnd);
     bool isInFlight (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem) const;
     void leaveFlight (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem);
+    //! Shows the ready lists unless another thread shows them already.
+    void showReady();
 
 private:
     DataVector        myInput;
@@ -43,6 +46,11 @@ private:
     typedef std::deque<std::pair<std::uint64_t, boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>>> DeferredGroup;
     std::list<DeferredGroup> myDeferred;
     std::uint64_t            myDeferredCount;
+    //! Built lists waiting for the display, and the display itself: one
+    //! thread at a time shows them, in the order they were built.
+    std::deque<OutputList> myReady;
+    std::mutex             myReadyLock;
+    std::mutex             myDisplayLock;
 };
 
 }

@@ -74,10 +74,15 @@ public:
     const std::shared_ptr<std::recursive_mutex>& DisplayMutex() const noexcept { return myDisplayMutex; }
 
 public:
+    //! A geometry and an appearance with their hash, found when the key is
+    //! made, so that look-ups under the lock only compare.
     struct Key
     {
+        Key (const ModelPrs_Geometry& theGeometry, const ModelData_Appearance& theAppearance);
+
         ModelPrs_Geometry    Geometry;
         ModelData_Appearance Appearance;
+        std::size_t          Hash;
     };
     struct KeyHash
     {
@@ -94,8 +99,13 @@ public:
     };
 
 private:
-    //! Lookup step of Create: an instance of the entry's prototype, or null.
-    boost::intrusive_ptr<ModelPrs_SceneNodeData> instanceOf (const Key& theKey, const ModelData_Transformation& theTransformation);
+    //! Lookup step of Create, under the lock: the entry's prototype, counted
+    //! as one more user, or null.
+    boost::intrusive_ptr<ModelPrs_SceneNodeData> reserve (const Key& theKey);
+    //! An instance of a reserved prototype, made outside the lock; gives the
+    //! reservation back when none can be made.
+    boost::intrusive_ptr<ModelPrs_SceneNodeData> instanceOf (const boost::intrusive_ptr<ModelPrs_SceneNodeData>& thePrototype,
+                                                             const Key& theKey, const ModelData_Transformation& theTransformation);
 
 private:
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> myCache;

@@ -15,6 +15,13 @@
 namespace movri {
 namespace internal {
 
+namespace {
+
+//! Items the pipeline holds at once, per thread of the default concurrency.
+constexpr std::size_t THE_LIVE_ITEMS_PER_THREAD = 4;
+
+}
+
 ModelPrs_OCCSceneConcurrentDisplayer::ModelPrs_OCCSceneConcurrentDisplayer (const Base_ProgressStatus& theProgress,
                                                                             ModelPrs_OCCSceneBackend* theBackend)
     : ModelPrs_OCCSceneBaseDisplayer (theProgress, theBackend), myNextInput (0), myDeferredCount (0)
@@ -129,46 +136,87 @@ void ModelPrs_OCCSceneConcurrentDisplayer::Display (const DataVector& theItems)
     {
         boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> Item;
     };
-    typedef std::shared_ptr<OutputList> DisplayData;
 
-    const std::size_t aLiveItems = static_cast<std::size_t> (tbb::info::default_concurrency()) * 1024;
-    tbb::parallel_pipeline (aLiveItems,
-        tbb::make_filter<void, ComputeData> (tbb::filter_mode::serial_in_order,
-            [this] (tbb::flow_control& theControl) -> ComputeData {
-                bool isEnd = false;
-                ComputeData aData {take (isEnd)};
-                if (isEnd) {
-                    theControl.stop();
-                } else if (!aData.Item) {
-                    // Everything left waits for equal work in flight.
-                    std::this_thread::yield();
-                }
-                return aData;
-            })
-      & tbb::make_filter<ComputeData, DisplayData> (tbb::filter_mode::parallel,
-            [this, &aScope] (const ComputeData& theData) -> DisplayData {
-                if (!theData.Item) {
-                    return DisplayData();
-                }
-                DisplayData anOutput = std::make_shared<OutputList>();
-                {
-                    Base_ProgressScope anItemScope (aScope, myProgress.WasCanceled() ? 0.f : 1.f);
-                    try {
-                        BuildOne (theData.Item, *anOutput, anItemScope);
-                    } catch (...) {
-                        leaveFlight (theData.Item);
-                        throw;
+    // The display is the one serial step and, on scenes of many small parts,
+    // the longest: a built list goes to the ready queue, and whichever thread
+    // finds the display free shows every ready list before it builds again, so
+    // the display never waits behind building queued on the same thread.
+    // A few items per thread keep every builder busy; more would only lengthen
+    // the in-flight list that each take searches under its lock.
+    const std::size_t aLiveItems = static_cast<std::size_t> (tbb::info::default_concurrency()) * THE_LIVE_ITEMS_PER_THREAD;
+    try {
+        tbb::parallel_pipeline (aLiveItems,
+            tbb::make_filter<void, ComputeData> (tbb::filter_mode::serial_in_order,
+                [this] (tbb::flow_control& theControl) -> ComputeData {
+                    bool isEnd = false;
+                    ComputeData aData {take (isEnd)};
+                    if (isEnd) {
+                        theControl.stop();
+                    } else if (!aData.Item) {
+                        // Everything left waits for equal work in flight.
+                        std::this_thread::yield();
                     }
+                    return aData;
+                })
+          & tbb::make_filter<ComputeData, void> (tbb::filter_mode::parallel,
+                [this, &aScope] (const ComputeData& theData) {
+                    if (!theData.Item) {
+                        return;
+                    }
+                    OutputList anOutput;
+                    {
+                        Base_ProgressScope anItemScope (aScope, myProgress.WasCanceled() ? 0.f : 1.f);
+                        try {
+                            BuildOne (theData.Item, anOutput, anItemScope);
+                        } catch (...) {
+                            leaveFlight (theData.Item);
+                            throw;
+                        }
+                    }
+                    leaveFlight (theData.Item);
+                    if (!anOutput.empty()) {
+                        std::lock_guard<std::mutex> aLock (myReadyLock);
+                        myReady.push_back (std::move (anOutput));
+                    }
+                    showReady();
+                }));
+    } catch (...) {
+        // A failed Update shows nothing more: its lists go with it.
+        std::lock_guard<std::mutex> aLock (myReadyLock);
+        myReady.clear();
+        throw;
+    }
+    // Lists that arrived while the last holder of the display let it go.
+    showReady();
+}
+
+void ModelPrs_OCCSceneConcurrentDisplayer::showReady()
+{
+    for (;;) {
+        std::unique_lock<std::mutex> aDisplay (myDisplayLock, std::try_to_lock);
+        if (!aDisplay.owns_lock()) {
+            return;  // the holder shows what is ready, this list included
+        }
+        for (;;) {
+            OutputList anOutput;
+            {
+                std::lock_guard<std::mutex> aLock (myReadyLock);
+                if (myReady.empty()) {
+                    break;
                 }
-                leaveFlight (theData.Item);
-                return anOutput;
-            })
-      & tbb::make_filter<DisplayData, void> (tbb::filter_mode::serial_out_of_order,
-            [this] (const DisplayData& theOutput) {
-                if (theOutput) {
-                    DisplayBuilt (*theOutput);
-                }
-            }));
+                anOutput = std::move (myReady.front());
+                myReady.pop_front();
+            }
+            DisplayBuilt (anOutput);
+        }
+        aDisplay.unlock();
+        // A list queued after the last look but before the unlock found the
+        // display held: look again.
+        std::lock_guard<std::mutex> aLock (myReadyLock);
+        if (myReady.empty()) {
+            return;
+        }
+    }
 }
 
 }

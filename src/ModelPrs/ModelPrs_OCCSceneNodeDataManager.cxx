@@ -35,17 +35,21 @@ ModelData_Appearance KeyCopy (const ModelData_Appearance& theAppearance)
 
 }
 
+ModelPrs_OCCSceneNodeDataManager::Key::Key (const ModelPrs_Geometry& theGeometry, const ModelData_Appearance& theAppearance)
+    : Geometry (theGeometry), Appearance (theAppearance), Hash (0)
+{
+    boost::hash_combine (Hash, ModelPrs_GeometryHash() (Geometry));
+    boost::hash_combine (Hash, ModelData_AppearanceHash() (Appearance));
+}
+
 std::size_t ModelPrs_OCCSceneNodeDataManager::KeyHash::operator() (const Key& theKey) const noexcept
 {
-    std::size_t aSeed = 0;
-    boost::hash_combine (aSeed, ModelPrs_GeometryHash() (theKey.Geometry));
-    boost::hash_combine (aSeed, ModelData_AppearanceHash() (theKey.Appearance));
-    return aSeed;
+    return theKey.Hash;
 }
 
 bool ModelPrs_OCCSceneNodeDataManager::KeyEqual::operator() (const Key& theA, const Key& theB) const
 {
-    return theA.Geometry == theB.Geometry && theA.Appearance == theB.Appearance;
+    return theA.Hash == theB.Hash && theA.Geometry == theB.Geometry && theA.Appearance == theB.Appearance;
 }
 
 ModelPrs_OCCSceneNodeDataManager::ModelPrs_OCCSceneNodeDataManager() = default;
@@ -57,22 +61,34 @@ ModelPrs_OCCSceneNodeDataManager::~ModelPrs_OCCSceneNodeDataManager()
     myCache.clear();
 }
 
-boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeDataManager::instanceOf (const Key& theKey,
-                                                                                          const ModelData_Transformation& theTransformation)
+boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeDataManager::reserve (const Key& theKey)
 {
     auto anIt = myCache.find (theKey);
     if (anIt == myCache.end() || !anIt->second.Prototype) {
         return boost::intrusive_ptr<ModelPrs_SceneNodeData>();
     }
-    boost::intrusive_ptr<ModelPrs_SceneNodeData> anInstance = anIt->second.Prototype->CreateInstance (theTransformation);
-    if (anInstance) {
-        ++anIt->second.Users;
-        // An entry moved to a new appearance keeps its prototype's old record:
-        // the instance carries the key it was found under, so that Remove and
-        // Invalidate find this entry again.
-        if (ModelPrs_OCCSceneNodeData* anOCC = AsOCC (anInstance)) {
-            anOCC->SetAppearance (theKey.Appearance);
+    ++anIt->second.Users;
+    return anIt->second.Prototype;
+}
+
+boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeDataManager::instanceOf (
+    const boost::intrusive_ptr<ModelPrs_SceneNodeData>& thePrototype, const Key& theKey,
+    const ModelData_Transformation& theTransformation)
+{
+    boost::intrusive_ptr<ModelPrs_SceneNodeData> anInstance = thePrototype->CreateInstance (theTransformation);
+    if (!anInstance) {
+        std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
+        auto anIt = myCache.find (theKey);
+        if (anIt != myCache.end() && anIt->second.Users > 0) {
+            --anIt->second.Users;
         }
+        return anInstance;
+    }
+    // An entry moved to a new appearance keeps its prototype's old record:
+    // the instance carries the key it was found under, so that Remove and
+    // Invalidate find this entry again.
+    if (ModelPrs_OCCSceneNodeData* anOCC = AsOCC (anInstance)) {
+        anOCC->SetAppearance (theKey.Appearance);
     }
     return anInstance;
 }
@@ -83,28 +99,34 @@ boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeDataManager::C
                                                                                       ModelPrs_SceneNode&             theNode)
 {
     const Key aLookupKey {theGeometry, theAppearance};
-    boost::intrusive_ptr<ModelPrs_SceneNodeData> aResult;
+    // The prototype is counted under the lock, so no thread lets it go
+    // meanwhile; its instance, an object of its own, is made outside.
+    boost::intrusive_ptr<ModelPrs_SceneNodeData> aPrototype;
     {
         std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
-        aResult = instanceOf (aLookupKey, theTransformation);
+        aPrototype = reserve (aLookupKey);
     }
 
-    if (!aResult) {
+    if (!aPrototype) {
         Handle(AIS_InteractiveObject) anObject = ModelPrs_OCCInteractiveObjectBuilder::Build (theGeometry, theAppearance);
         if (anObject.IsNull()) {
             return boost::intrusive_ptr<ModelPrs_SceneNodeData>();
         }
-        boost::intrusive_ptr<ModelPrs_OCCSceneNodeData> aPrototype (new ModelPrs_OCCSceneNodeData (anObject));
-        aPrototype->SetAppearance (theAppearance);
-        aPrototype->SetGeometry (theGeometry);
-        aPrototype->SetManager (boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager> (this));
+        boost::intrusive_ptr<ModelPrs_OCCSceneNodeData> aNew (new ModelPrs_OCCSceneNodeData (anObject));
+        aNew->SetAppearance (theAppearance);
+        aNew->SetGeometry (theGeometry);
+        aNew->SetManager (boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager> (this));
 
         Key anInsertKey {theGeometry, KeyCopy (theAppearance)};
         // Insertion and the second lookup under one lock: the first insertion
         // wins, and no thread can erase the entry in between.
         std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
-        myCache.emplace (std::move (anInsertKey), Entry {aPrototype, 0});
-        aResult = instanceOf (aLookupKey, theTransformation);
+        myCache.emplace (std::move (anInsertKey), Entry {aNew, 0});
+        aPrototype = reserve (aLookupKey);
+    }
+    boost::intrusive_ptr<ModelPrs_SceneNodeData> aResult;
+    if (aPrototype) {
+        aResult = instanceOf (aPrototype, aLookupKey, theTransformation);
     }
 
     if (aResult && !theNode.IsNull()) {
@@ -121,8 +143,9 @@ void ModelPrs_OCCSceneNodeDataManager::Remove (const boost::intrusive_ptr<ModelP
         return;
     }
     boost::intrusive_ptr<ModelPrs_SceneNodeData> aReleased;  // freed outside the lock
+    const Key aKey (aData->Geometry(), aData->Appearance());
     std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
-    auto anIt = myCache.find (Key {aData->Geometry(), aData->Appearance()});
+    auto anIt = myCache.find (aKey);
     if (anIt == myCache.end()) {
         return;
     }
@@ -146,8 +169,9 @@ void ModelPrs_OCCSceneNodeDataManager::UpdateAppearance (const boost::intrusive_
     const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager> aSelf (this);
     boost::intrusive_ptr<ModelPrs_SceneNodeData> aReleased;
     Key aNewKey {aData->Geometry(), KeyCopy (theAppearance)};
+    const Key anOldKey (aData->Geometry(), aData->Appearance());
     std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
-    auto anIt = myCache.find (Key {aData->Geometry(), aData->Appearance()});
+    auto anIt = myCache.find (anOldKey);
     if (myCache.find (aNewKey) != myCache.end()) {
         // Another prototype serves the new pair already (built in the same
         // Update for a node that left a shared entry): this data keeps its own
@@ -173,8 +197,9 @@ void ModelPrs_OCCSceneNodeDataManager::Invalidate (const boost::intrusive_ptr<Mo
     if (!aData) {
         return;
     }
+    const Key aKey (aData->Geometry(), aData->Appearance());
     std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
-    auto anIt = myCache.find (Key {aData->Geometry(), aData->Appearance()});
+    auto anIt = myCache.find (aKey);
     if (anIt == myCache.end()) {
         return;
     }
@@ -186,16 +211,18 @@ void ModelPrs_OCCSceneNodeDataManager::Invalidate (const boost::intrusive_ptr<Mo
 
 std::uint64_t ModelPrs_OCCSceneNodeDataManager::Users (const ModelPrs_Geometry& theGeometry, const ModelData_Appearance& theAppearance) const
 {
+    const Key aKey (theGeometry, theAppearance);
     std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
-    auto anIt = myCache.find (Key {theGeometry, theAppearance});
+    auto anIt = myCache.find (aKey);
     return anIt == myCache.end() ? 0 : anIt->second.Users;
 }
 
 boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeDataManager::Prototype (const ModelPrs_Geometry&    theGeometry,
                                                                                          const ModelData_Appearance& theAppearance) const
 {
+    const Key aKey (theGeometry, theAppearance);
     std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
-    auto anIt = myCache.find (Key {theGeometry, theAppearance});
+    auto anIt = myCache.find (aKey);
     return anIt == myCache.end() ? boost::intrusive_ptr<ModelPrs_SceneNodeData>() : anIt->second.Prototype;
 }
 
