@@ -220,8 +220,13 @@ public:
             isLineOnly = aCheck.IsWireOnly();
         }
         if (isLineOnly) {
+            // One appearance for every such node: thousands of wire parts
+            // share it rather than each making its own.
+            if (myLineAppearance.IsNull()) {
+                myLineAppearance = ModelData_Appearance (THE_LINE_COLOR);
+            }
             ModelPrs_SceneNode aNode = theNode;
-            aNode.SetAppearance (ModelData_Appearance (THE_LINE_COLOR));
+            aNode.SetAppearance (myLineAppearance);
         }
         return true;
     }
@@ -229,8 +234,9 @@ public:
     void VisitLeave (const ModelPrs_SceneNode&) override { myColored.pop_back(); }
 
 private:
-    bool              myIsWireframe;
-    std::vector<bool> myColored;
+    bool                 myIsWireframe;
+    std::vector<bool>    myColored;
+    ModelData_Appearance myLineAppearance;
 };
 
 //! Cancels theStatus, once, when the host asks to stop.

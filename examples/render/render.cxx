@@ -20,7 +20,21 @@
 #include <cstdlib>
 #include <iostream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+#if defined(__GLIBC__)
+//! How far glibc grows a heap beyond what one allocation needs. By default a
+//! thread's heap is made usable a page at a time, each page a system call
+//! that flushes the address translations of all the job's threads: on a scene
+//! of thousands of parts, built and shown on every core, that came to a tenth
+//! of the job. At 64 MiB, the size of a thread's heap, each heap is made
+//! usable whole when it is created; the reserve costs memory only once used.
+constexpr int THE_HEAP_GROWTH_BYTES = 64 << 20;
+#endif
 
 volatile std::sig_atomic_t THE_INTERRUPTED = 0;
 
@@ -33,6 +47,9 @@ extern "C" void OnInterrupt (int)
 
 int main (int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    mallopt (M_TOP_PAD, THE_HEAP_GROWTH_BYTES);
+#endif
     RenderOptions anOptions;
     switch (ParseRenderArguments (argc, argv, anOptions, std::cout, std::cerr)) {
         case RenderArguments::Help:

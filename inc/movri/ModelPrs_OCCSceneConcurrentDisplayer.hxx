@@ -4,6 +4,7 @@
 #include <movri/ModelPrs_OCCSceneBaseDisplayer.hxx>
 #include <movri/helpers/ModelPrs_SpinLock.hxx>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <list>
@@ -31,8 +32,9 @@ private:
     boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData> take (bool& theEnd);
     bool isInFlight (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem) const;
     void leaveFlight (const boost::intrusive_ptr<ModelPrs_OCCSceneDisplayerData>& theItem);
-    //! Shows the ready lists unless another thread shows them already.
-    void showReady();
+    //! Shows the ready lists unless another thread shows them already; in the
+    //! pipeline (isAfterBuilding false) only until the input is over.
+    void showReady (bool isAfterBuilding);
 
 private:
     DataVector        myInput;
@@ -51,6 +53,7 @@ private:
     std::deque<OutputList> myReady;
     std::mutex             myReadyLock;
     std::mutex             myDisplayLock;
+    std::atomic<bool>      myIsInputOver {false};
 };
 
 }

@@ -121,6 +121,7 @@ void ModelPrs_OCCSceneConcurrentDisplayer::Display (const DataVector& theItems)
         std::lock_guard<ModelPrs_SpinLock> aLock (myInputLock);
         myInput.insert (myInput.end(), theItems.begin(), theItems.end());
     }
+    myIsInputOver.store (false, std::memory_order_relaxed);
     Base_ProgressScope aScope (myProgress);
     std::size_t aSize = 0;
     {
@@ -151,6 +152,7 @@ void ModelPrs_OCCSceneConcurrentDisplayer::Display (const DataVector& theItems)
                     bool isEnd = false;
                     ComputeData aData {take (isEnd)};
                     if (isEnd) {
+                        myIsInputOver.store (true, std::memory_order_relaxed);
                         theControl.stop();
                     } else if (!aData.Item) {
                         // Everything left waits for equal work in flight.
@@ -178,7 +180,7 @@ void ModelPrs_OCCSceneConcurrentDisplayer::Display (const DataVector& theItems)
                         std::lock_guard<std::mutex> aLock (myReadyLock);
                         myReady.push_back (std::move (anOutput));
                     }
-                    showReady();
+                    showReady (false);
                 }));
     } catch (...) {
         // A failed Update shows nothing more: its lists go with it.
@@ -186,11 +188,13 @@ void ModelPrs_OCCSceneConcurrentDisplayer::Display (const DataVector& theItems)
         myReady.clear();
         throw;
     }
-    // Lists that arrived while the last holder of the display let it go.
-    showReady();
+    // The lists left once everything is built, or that arrived while the last
+    // holder of the display let it go: shown here, outside the pipeline, so
+    // that the idle oneTBB workers go to sleep meanwhile.
+    showReady (true);
 }
 
-void ModelPrs_OCCSceneConcurrentDisplayer::showReady()
+void ModelPrs_OCCSceneConcurrentDisplayer::showReady (bool isAfterBuilding)
 {
     for (;;) {
         std::unique_lock<std::mutex> aDisplay (myDisplayLock, std::try_to_lock);
@@ -203,6 +207,9 @@ void ModelPrs_OCCSceneConcurrentDisplayer::showReady()
                 std::lock_guard<std::mutex> aLock (myReadyLock);
                 if (myReady.empty()) {
                     break;
+                }
+                if (!isAfterBuilding && myIsInputOver.load (std::memory_order_relaxed)) {
+                    return;  // the rest is shown after the pipeline
                 }
                 anOutput = std::move (myReady.front());
                 myReady.pop_front();
