@@ -17,6 +17,7 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <Poly_Triangulation.hxx>
+#include <OSD_Parallel.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -85,6 +86,15 @@ public:
         for (int i = 0; i < 3; ++i) {
             myMin[i] = std::min (myMin[i], aCoords[i]);
             myMax[i] = std::max (myMax[i], aCoords[i]);
+        }
+    }
+
+    //! Takes in another extent along the same axes.
+    void Merge (const ProjectedExtent& theOther)
+    {
+        for (int i = 0; i < 3; ++i) {
+            myMin[i] = std::min (myMin[i], theOther.myMin[i]);
+            myMax[i] = std::max (myMax[i], theOther.myMax[i]);
         }
     }
 
@@ -202,13 +212,20 @@ private:
     int              myNbLeftOut = 0;
 };
 
+//! What one visible node with geometry adds: its geometry placed by its world
+//! transformation, and its box where the points of its geometry are unknown.
+struct FramedNode
+{
+    ModelPrs_Geometry                 Geometry;
+    gp_Trsf                           Trsf;
+    internal::ModelPrs_SceneNodeImpl* Node;
+};
+
 //! Walks the scene with each node's world transformation and inherited
-//! visibility and adds what the visible nodes draw.
-class VisiblePoints : public ModelPrs_SceneNodeVisitor
+//! visibility and collects the visible nodes that draw something.
+class VisibleNodes : public ModelPrs_SceneNodeVisitor
 {
 public:
-    explicit VisiblePoints (ProjectedExtent& theExtent) : myExtent (theExtent) {}
-
     bool VisitEnter (const ModelPrs_SceneNode& theNode) override
     {
         const bool isParentHidden = !myLevels.empty() && myLevels.back().IsHidden;
@@ -217,46 +234,71 @@ public:
         // The most hidden value on the path wins; ghosts are drawn over, not framed.
         myLevels.push_back ({ aParent * theNode.Transformation().ToOCC(),
                               isParentHidden || aMode == ModelPrs_VM_Hidden || aMode == ModelPrs_VM_Ghost });
-        const ModelPrs_Geometry aGeometry = theNode.Geometry();
+        ModelPrs_Geometry aGeometry = theNode.Geometry();
         if (!myLevels.back().IsHidden && !aGeometry.IsNull()) {
-            GeometryPoints aPoints (myExtent, myLevels.back().Trsf);
-            aGeometry.Accept (aPoints);
-            myNbLeftOut += aPoints.NbLeftOut();
-            if (!aPoints.IsKnown() && theNode.Impl() != nullptr) {
-                addBox (theNode.Impl()->Box());
-            }
+            Nodes.push_back ({ std::move (aGeometry), myLevels.back().Trsf, theNode.Impl() });
         }
         return true;
     }
 
     void VisitLeave (const ModelPrs_SceneNode&) override { myLevels.pop_back(); }
 
-    //! Faces and edges left out, their geometry not evaluable.
-    int NbLeftOut() const { return myNbLeftOut; }
+    std::vector<FramedNode> Nodes;
 
 private:
-    //! A node's box is in scene coordinates already.
-    void addBox (const ModelData_Box& theBox)
-    {
-        if (theBox.IsInfinite()) {
-            return;
-        }
-        for (int i = 0; i < 8; ++i) {
-            myExtent.Add (gp_XYZ ((i & 1) ? theBox.XMax() : theBox.XMin(), (i & 2) ? theBox.YMax() : theBox.YMin(),
-                                  (i & 4) ? theBox.ZMax() : theBox.ZMin()));
-        }
-    }
-
     struct Level
     {
         gp_Trsf Trsf;
         bool    IsHidden;
     };
 
-    ProjectedExtent&   myExtent;
     std::vector<Level> myLevels;
-    int                myNbLeftOut = 0;
 };
+
+//! Adds a node's box, which is in scene coordinates already.
+void AddBox (const ModelData_Box& theBox, ProjectedExtent& theExtent)
+{
+    if (theBox.IsInfinite()) {
+        return;
+    }
+    for (int i = 0; i < 8; ++i) {
+        theExtent.Add (gp_XYZ ((i & 1) ? theBox.XMax() : theBox.XMin(), (i & 2) ? theBox.YMax() : theBox.YMin(),
+                               (i & 4) ? theBox.ZMax() : theBox.ZMin()));
+    }
+}
+
+//! Nodes framed by one task: a scene of thousands of parts samples its edges
+//! on every core, each task into an extent of its own.
+constexpr std::size_t THE_NODES_PER_TASK = 64;
+
+//! The extent of what the nodes draw, and the faces and edges left out, their
+//! geometry not evaluable. Minimum and maximum take the same values in any order.
+ProjectedExtent FrameNodes (const std::vector<FramedNode>& theNodes, const ViewAxes& theAxes, int& theNbLeftOut)
+{
+    const std::size_t aNbTasks = (theNodes.size() + THE_NODES_PER_TASK - 1) / THE_NODES_PER_TASK;
+    std::vector<ProjectedExtent> anExtents (aNbTasks, ProjectedExtent (theAxes));
+    std::vector<int> aLeftOut (aNbTasks, 0);
+    OSD_Parallel::For (0, static_cast<int> (aNbTasks), [&] (int theTask) {
+        const std::size_t aTask = static_cast<std::size_t> (theTask);
+        const std::size_t anEnd = std::min (theNodes.size(), (aTask + 1) * THE_NODES_PER_TASK);
+        for (std::size_t i = aTask * THE_NODES_PER_TASK; i < anEnd; ++i) {
+            const FramedNode& aNode = theNodes[i];
+            GeometryPoints aPoints (anExtents[aTask], aNode.Trsf);
+            aNode.Geometry.Accept (aPoints);
+            aLeftOut[aTask] += aPoints.NbLeftOut();
+            if (!aPoints.IsKnown() && aNode.Node != nullptr) {
+                AddBox (aNode.Node->Box(), anExtents[aTask]);
+            }
+        }
+    }, aNbTasks < 2);
+    ProjectedExtent anExtent (theAxes);
+    theNbLeftOut = 0;
+    for (std::size_t aTask = 0; aTask < aNbTasks; ++aTask) {
+        anExtent.Merge (anExtents[aTask]);
+        theNbLeftOut += aLeftOut[aTask];
+    }
+    return anExtent;
+}
 
 }
 
@@ -270,12 +312,13 @@ bool FrameFromGeometry (const ModelPrs_Scene&       theScene,
         return false;
     }
     const ViewAxes anAxes (theView);
-    ProjectedExtent anExtent (anAxes);
-    VisiblePoints aVisitor (anExtent);
+    VisibleNodes aVisitor;
     theScene.Accept (aVisitor);
-    if (aVisitor.NbLeftOut() > 0) {
-        MOVRI_LOG (3, "render: " << aVisitor.NbLeftOut() << (aVisitor.NbLeftOut() == 1 ? " face or edge is" : " faces or edges are")
-                                 << " left out of the framing: OCCT cannot evaluate " << (aVisitor.NbLeftOut() == 1 ? "its" : "their")
+    int aNbLeftOut = 0;
+    const ProjectedExtent anExtent = FrameNodes (aVisitor.Nodes, anAxes, aNbLeftOut);
+    if (aNbLeftOut > 0) {
+        MOVRI_LOG (3, "render: " << aNbLeftOut << (aNbLeftOut == 1 ? " face or edge is" : " faces or edges are")
+                                 << " left out of the framing: OCCT cannot evaluate " << (aNbLeftOut == 1 ? "its" : "their")
                                  << " geometry");
     }
     if (anExtent.IsEmpty()) {
