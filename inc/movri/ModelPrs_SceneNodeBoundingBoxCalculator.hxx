@@ -1,6 +1,7 @@
 #ifndef _ModelPrs_SceneNodeBoundingBoxCalculator_HeaderFile
 #define _ModelPrs_SceneNodeBoundingBoxCalculator_HeaderFile
 
+#include <movri/ModelPrs_Geometry.hxx>
 #include <movri/ModelPrs_Macro.hxx>
 #include <movri/ModelPrs_SceneNodeVisitor.hxx>
 #include <movri/ModelPrs_VisibilityMode.hxx>
@@ -8,6 +9,7 @@
 #include <movri/core/ModelData_Box.hxx>
 #include <movri/core/ModelData_Transformation.hxx>
 
+#include <cstddef>
 #include <vector>
 
 namespace movri {
@@ -30,6 +32,9 @@ class ModelPrs_SceneNodeImpl;
 //! state of the start node's ancestors, so the boxes it leaves are world
 //! boxes as a walk from the root makes them (the ancestors' own boxes and the
 //! scene's boxes are then not current: only a walk from the root makes them).
+//! Run boxes B-rep and mesh geometry of many nodes side by side: a first walk
+//! makes the same choices without changing anything and collects what the
+//! pass will box, which is then boxed on oneTBB's threads.
 //! Takes no lock: callers hold the scene backend's mutex (the scene's worker
 //! thread does while it handles its events).
 class MOVRIVIEW_EXPORT ModelPrs_SceneNodeBoundingBoxCalculator : public ModelPrs_SceneNodeVisitor
@@ -50,6 +55,14 @@ public:
 
 private:
     class BoxAttributeReader;
+    //! A box the pass will take: a node's geometry placed by its path.
+    struct BoxJob
+    {
+        const ModelPrs_SceneNodeImpl* Node;
+        const ModelPrs_Geometry*      Geometry;
+        ModelData_Transformation      Product;
+        ModelData_Box                 Box;
+    };
     struct Level
     {
         int                      State;       //!< OR of the state words up to this node
@@ -73,11 +86,18 @@ private:
     void addSceneBoxes (const ModelData_Box& theVisible, const ModelData_Box& theGhost);
     //! Adds one node's own geometry box by the visibility it is drawn with.
     void addOwnGeometry (int theVisibility, const ModelData_Box& theBox);
+    //! The box of theNode's geometry under theProduct: the one boxed ahead
+    //! when the next job is this node's, else boxed now.
+    ModelData_Box geometryBox (const ModelPrs_SceneNodeImpl* theNode, const ModelPrs_Geometry& theGeometry,
+                               const ModelData_Transformation& theProduct);
 
     ModelData_Box      myVisibleBox;
     ModelData_Box      myGhostBox;
     std::vector<Level> myLevels;
     ModelPrs_SceneNodeImpl* myTakenWhole = nullptr; //!< the node whose VisitEnter took its subtree whole
+    bool                    myIsCollecting = false; //!< the first walk of Run: choices only, no change
+    std::vector<BoxJob>     myJobs;                 //!< in the order the pass takes them
+    std::size_t             myNextJob = 0;
 };
 
 }

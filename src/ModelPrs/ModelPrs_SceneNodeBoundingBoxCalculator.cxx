@@ -4,11 +4,35 @@
 #include <movri/ModelPrs_SceneNodeImpl.hxx>
 #include <movri/ModelPrs_SceneNodeState.hxx>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace movri {
 namespace internal {
+
+namespace {
+
+//! Fewer boxes than this are taken one after the other in the pass itself.
+constexpr std::size_t THE_LEAST_PARALLEL_BOXES = 32;
+
+//! The kinds whose boxes read only their own data, so many are taken at once.
+bool IsBoxedSideBySide (const ModelPrs_Geometry& theGeometry)
+{
+    switch (theGeometry.Type()) {
+        case ModelPrs_GT_Body:
+        case ModelPrs_GT_BRepRepresentation:
+        case ModelPrs_GT_PolyVertexSet:
+        case ModelPrs_GT_PolyRepresentation:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}
 
 //! Reads the attributes the pass needs in one go over the attribute list.
 class ModelPrs_SceneNodeBoundingBoxCalculator::BoxAttributeReader : public ModelPrs_SceneNodeImpl::AttributeVisitor
@@ -34,10 +58,43 @@ void ModelPrs_SceneNodeBoundingBoxCalculator::Run (const ModelPrs_SceneNode& the
         return;
     }
     ModelPrs_SceneNode aStart (theStart);
+    // The first walk makes the pass's choices, which depend on state the pass
+    // changes only behind itself, and collects the boxes to take.
+    myIsCollecting = true;
     if (VisitEnter (aStart)) {
         VisitChildNodes (aStart.Impl()->Children(), *this);
     }
     VisitLeave (aStart);
+    myIsCollecting = false;
+    myLevels.clear();
+    myTakenWhole = nullptr;
+    if (myJobs.size() >= THE_LEAST_PARALLEL_BOXES) {
+        tbb::parallel_for (tbb::blocked_range<std::size_t> (0, myJobs.size()), [this] (const tbb::blocked_range<std::size_t>& theRange) {
+            for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
+                BoxJob& aJob = myJobs[i];
+                aJob.Box = ModelPrs_Helper::BndBox (*aJob.Geometry, aJob.Product);
+            }
+        });
+    } else {
+        myJobs.clear();
+    }
+    myNextJob = 0;
+    if (VisitEnter (aStart)) {
+        VisitChildNodes (aStart.Impl()->Children(), *this);
+    }
+    VisitLeave (aStart);
+    myJobs.clear();
+    myNextJob = 0;
+}
+
+ModelData_Box ModelPrs_SceneNodeBoundingBoxCalculator::geometryBox (const ModelPrs_SceneNodeImpl* theNode,
+                                                                    const ModelPrs_Geometry& theGeometry,
+                                                                    const ModelData_Transformation& theProduct)
+{
+    if (myNextJob < myJobs.size() && myJobs[myNextJob].Node == theNode) {
+        return myJobs[myNextJob++].Box;
+    }
+    return ModelPrs_Helper::BndBox (theGeometry, theProduct);
 }
 
 ModelPrs_SceneNodeBoundingBoxCalculator::Level
@@ -104,8 +161,14 @@ bool ModelPrs_SceneNodeBoundingBoxCalculator::VisitEnter (const ModelPrs_SceneNo
     aLevel.HasGeometry = aReader.Geometry && !aReader.Geometry->IsNull();
     myLevels.push_back (std::move (aLevel));
 
-    const bool anIsDirty = (aLevel.State & (ModelPrs_SNS_BoundingBoxDirty | ModelPrs_SNS_ChildrenChanged)) != 0;
     Level& aTop = myLevels.back();
+    const bool anIsDirty = (aTop.State & (ModelPrs_SNS_BoundingBoxDirty | ModelPrs_SNS_ChildrenChanged)) != 0;
+    if (myIsCollecting) {
+        if ((anIsDirty || !aNode->Children().empty()) && aTop.HasGeometry && IsBoxedSideBySide (*aReader.Geometry)) {
+            myJobs.push_back ({ aNode, aReader.Geometry, aTop.Product, ModelData_Box() });
+        }
+        return true;
+    }
     if (!anIsDirty && aNode->Children().empty()) {
         // A clean leaf keeps its cached box, which is its geometry's box.
         if (aTop.HasGeometry) {
@@ -116,7 +179,7 @@ bool ModelPrs_SceneNodeBoundingBoxCalculator::VisitEnter (const ModelPrs_SceneNo
     ModelData_Box& aBox = aNode->ChangeBox();
     aBox.Clear();
     if (aTop.HasGeometry) {
-        aTop.GeometryBox = ModelPrs_Helper::BndBox (*aReader.Geometry, aTop.Product);
+        aTop.GeometryBox = geometryBox (aNode, *aReader.Geometry, aTop.Product);
         aBox = aTop.GeometryBox;
     }
     if (anIsDirty) {
@@ -128,6 +191,14 @@ bool ModelPrs_SceneNodeBoundingBoxCalculator::VisitEnter (const ModelPrs_SceneNo
 void ModelPrs_SceneNodeBoundingBoxCalculator::VisitLeave (const ModelPrs_SceneNode& theNode)
 {
     ModelPrs_SceneNodeImpl* aNode = theNode.Impl();
+    if (myIsCollecting) {
+        if (aNode == myTakenWhole) {
+            myTakenWhole = nullptr;
+        } else if (!myLevels.empty()) {
+            myLevels.pop_back();
+        }
+        return;
+    }
     if (ModelPrs_SceneNodeImpl* aParent = aNode->Parent()) {
         aParent->ChangeBox().Add (aNode->Box());
     }

@@ -180,9 +180,11 @@ bool ModelPrs_SceneNodeImpl::AddChildNode (ModelPrs_SceneNode& theChild)
     aChild->myParent = this;
     if (!aComesBack) {
         aChild->myState |= (aPreviousState & ModelPrs_SNS_Removed) ? ModelPrs_SNS_ReAdded : ModelPrs_SNS_Added;
-        // Its cached box was measured under another path (or never).
-        aChild->myState |= ModelPrs_SNS_BoundingBoxDirty;
     }
+    // Its cached box was measured under another path, or never: even a child
+    // that comes back may have been boxed under another parent meanwhile (a
+    // box pass between the moves, without an update to empty the removed lists).
+    aChild->myState |= ModelPrs_SNS_BoundingBoxDirty;
     myState |= ModelPrs_SNS_ChildrenChanged;
     aChild->markOwnSubtreeChanged();
     markSubtreeChanged();

@@ -195,72 +195,80 @@ struct ExpectedBoxes
 
 TEST (BoundingBoxPass, AfterRandomMovesHidesAndRegroupsBoxesEqualThoseOfAFullPass)
 {
-    // root -> 6 groups -> 5 leaves each; two groups carry geometry of their own.
-    std::mt19937 aRandom (27);
-    ModelPrs_SceneNode aRoot = NewNode();
-    aRoot.SetVisibilityMode (ModelPrs_VM_Visible);
-    std::vector<ModelPrs_SceneNode> aGroups, aLeaves;
-    for (int g = 0; g < 6; ++g) {
-        aGroups.push_back (NewNode());
-        aRoot.AddChildNode (aGroups.back());
-        aGroups.back().SetTransformation (Translation (10. * g, 0, 0));
-        if (g % 3 == 0) {
-            aGroups.back().SetGeometry (BoxGeometry (0, 0, 0, 2, 2, 2));
-        }
-        for (int l = 0; l < 5; ++l) {
-            aLeaves.push_back (NewNode());
-            aGroups.back().AddChildNode (aLeaves.back());
-            aLeaves.back().SetGeometry (BoxGeometry (0, 0, 0, 1 + l, 1, 1));
-            aLeaves.back().SetTransformation (Translation (0, 3. * l, 0));
-        }
-    }
-    auto aPick = [&aRandom] (std::vector<ModelPrs_SceneNode>& theNodes) -> ModelPrs_SceneNode& {
-        return theNodes[std::uniform_int_distribution<std::size_t> (0, theNodes.size() - 1) (aRandom)];
+    // root -> groups -> leaves; every third group carries geometry of its own.
+    // A pass that boxes many nodes takes their boxes side by side.
+    struct Case
+    {
+        int NbGroups, NbLeaves, MaxChanges;
     };
-    const ModelPrs_VisibilityMode THE_MODES[] = { ModelPrs_VM_Visible, ModelPrs_VM_Ghost, ModelPrs_VM_Hidden,
-                                                  ModelPrs_VM_Undefined };
-    for (int aRound = 0; aRound < 60; ++aRound) {
-        const int aChanges = std::uniform_int_distribution<int> (0, 3) (aRandom);
-        for (int c = 0; c < aChanges; ++c) {
-            const double aShift = std::uniform_real_distribution<double> (-20., 20.) (aRandom);
-            switch (std::uniform_int_distribution<int> (0, 5) (aRandom)) {
-                case 0: aPick (aLeaves).SetTransformation (Translation (aShift, 1., -aShift)); break;
-                case 1: aPick (aGroups).SetTransformation (Translation (0., aShift, 2.)); break;
-                case 2: aPick (aLeaves).SetVisibilityMode (THE_MODES[aRandom() % 4]); break;
-                case 3: aPick (aGroups).SetVisibilityMode (THE_MODES[aRandom() % 4]); break;
-                case 4: {
-                    // Regroup a leaf, or a group under another group (never under itself).
-                    ModelPrs_SceneNode aNode = aRandom() % 3 == 0 ? aPick (aGroups) : aPick (aLeaves);
-                    ModelPrs_SceneNode aParent = aRandom() % 4 == 0 ? aRoot : aPick (aGroups);
-                    if (aParent.Impl()->IsSelfOrAncestor (aNode.Impl())) {
+    for (const Case& aCase : { Case { 6, 5, 3 }, Case { 10, 12, 60 } }) {
+        SCOPED_TRACE (testing::Message() << aCase.NbGroups << " groups of " << aCase.NbLeaves << " leaves");
+        std::mt19937 aRandom (27);
+        ModelPrs_SceneNode aRoot = NewNode();
+        aRoot.SetVisibilityMode (ModelPrs_VM_Visible);
+        std::vector<ModelPrs_SceneNode> aGroups, aLeaves;
+        for (int g = 0; g < aCase.NbGroups; ++g) {
+            aGroups.push_back (NewNode());
+            aRoot.AddChildNode (aGroups.back());
+            aGroups.back().SetTransformation (Translation (10. * g, 0, 0));
+            if (g % 3 == 0) {
+                aGroups.back().SetGeometry (BoxGeometry (0, 0, 0, 2, 2, 2));
+            }
+            for (int l = 0; l < aCase.NbLeaves; ++l) {
+                aLeaves.push_back (NewNode());
+                aGroups.back().AddChildNode (aLeaves.back());
+                aLeaves.back().SetGeometry (BoxGeometry (0, 0, 0, 1 + l, 1, 1));
+                aLeaves.back().SetTransformation (Translation (0, 3. * l, 0));
+            }
+        }
+        auto aPick = [&aRandom] (std::vector<ModelPrs_SceneNode>& theNodes) -> ModelPrs_SceneNode& {
+            return theNodes[std::uniform_int_distribution<std::size_t> (0, theNodes.size() - 1) (aRandom)];
+        };
+        const ModelPrs_VisibilityMode THE_MODES[] = { ModelPrs_VM_Visible, ModelPrs_VM_Ghost, ModelPrs_VM_Hidden,
+                                                      ModelPrs_VM_Undefined };
+        for (int aRound = 0; aRound < 60; ++aRound) {
+            const int aChanges = std::uniform_int_distribution<int> (0, aCase.MaxChanges) (aRandom);
+            for (int c = 0; c < aChanges; ++c) {
+                const double aShift = std::uniform_real_distribution<double> (-20., 20.) (aRandom);
+                switch (std::uniform_int_distribution<int> (0, 5) (aRandom)) {
+                    case 0: aPick (aLeaves).SetTransformation (Translation (aShift, 1., -aShift)); break;
+                    case 1: aPick (aGroups).SetTransformation (Translation (0., aShift, 2.)); break;
+                    case 2: aPick (aLeaves).SetVisibilityMode (THE_MODES[aRandom() % 4]); break;
+                    case 3: aPick (aGroups).SetVisibilityMode (THE_MODES[aRandom() % 4]); break;
+                    case 4: {
+                        // Regroup a leaf, or a group under another group (never under itself).
+                        ModelPrs_SceneNode aNode = aRandom() % 3 == 0 ? aPick (aGroups) : aPick (aLeaves);
+                        ModelPrs_SceneNode aParent = aRandom() % 4 == 0 ? aRoot : aPick (aGroups);
+                        if (aParent.Impl()->IsSelfOrAncestor (aNode.Impl())) {
+                            break;
+                        }
+                        ModelPrs_SceneNode anOld (aNode.Impl()->Parent());
+                        anOld.RemoveChildNode (aNode);
+                        aParent.AddChildNode (aNode);
                         break;
                     }
-                    ModelPrs_SceneNode anOld (aNode.Impl()->Parent());
-                    anOld.RemoveChildNode (aNode);
-                    aParent.AddChildNode (aNode);
-                    break;
-                }
-                default: aPick (aGroups).SetGeometry (aRandom() % 2 ? BoxGeometry (-1, -1, -1, 1, 1, 1) : ModelPrs_Geometry()); break;
-            }
-        }
-        if (aRandom() % 2 == 0) {
-            // As the update walk does before the box pass: change bits go, the box bit stays.
-            aRoot.Impl()->ResetState();
-            for (auto* aNodes : { &aGroups, &aLeaves }) {
-                for (ModelPrs_SceneNode& aNode : *aNodes) {
-                    aNode.Impl()->ResetState();
+                    default: aPick (aGroups).SetGeometry (aRandom() % 2 ? BoxGeometry (-1, -1, -1, 1, 1, 1) : ModelPrs_Geometry()); break;
                 }
             }
-        }
-        ModelPrs_SceneNodeBoundingBoxCalculator aPass;
-        aPass.Run (aRoot);
+            if (aRandom() % 2 == 0) {
+                // As the update walk does before the box pass: change bits go, the box bit stays.
+                aRoot.Impl()->ResetState();
+                for (auto* aNodes : { &aGroups, &aLeaves }) {
+                    for (ModelPrs_SceneNode& aNode : *aNodes) {
+                        aNode.Impl()->ResetState();
+                    }
+                }
+            }
+            ModelPrs_SceneNodeBoundingBoxCalculator aPass;
+            aPass.Run (aRoot);
 
-        ExpectedBoxes anExpected;
-        anExpected.Walk (aRoot, ModelData_Transformation(), ModelPrs_VM_Undefined);
-        ASSERT_EQ (anExpected.Visible, aPass.VisibleBox()) << "round " << aRound;
-        ASSERT_EQ (anExpected.Ghost, aPass.GhostBox()) << "round " << aRound;
-        for (const auto& aNode : anExpected.Nodes) {
-            ASSERT_EQ (aNode.second, aNode.first->Box()) << "round " << aRound;
+            ExpectedBoxes anExpected;
+            anExpected.Walk (aRoot, ModelData_Transformation(), ModelPrs_VM_Undefined);
+            ASSERT_EQ (anExpected.Visible, aPass.VisibleBox()) << "round " << aRound;
+            ASSERT_EQ (anExpected.Ghost, aPass.GhostBox()) << "round " << aRound;
+            for (const auto& aNode : anExpected.Nodes) {
+                ASSERT_EQ (aNode.second, aNode.first->Box()) << "round " << aRound;
+            }
         }
     }
 }
