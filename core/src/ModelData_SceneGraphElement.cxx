@@ -84,6 +84,11 @@ bool ModelData_SceneGraphElement::Reaches (const ModelData_SceneGraphElement& th
     if (theFrom.IsNull() || theTarget.IsNull()) {
         return false;
     }
+    const ModelData_TypeId aFromType = theFrom.TypeId();
+    if (aFromType != ModelData_Instance::GetTypeId() && aFromType != ModelData_Assembly::GetTypeId()) {
+        // A part holds no other element: the common case of a reader adding its parts.
+        return theFrom.Impl() == theTarget.Impl();
+    }
     std::unordered_set<const void*>          aSeen;
     std::vector<ModelData_SceneGraphElement> aStack (1, theFrom);
     while (!aStack.empty()) {
