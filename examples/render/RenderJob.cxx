@@ -203,14 +203,24 @@ private:
 class LineColorSetter : public ModelPrs_SceneNodeVisitor
 {
 public:
-    explicit LineColorSetter (bool theIsWireframe) : myIsWireframe (theIsWireframe) {}
+    //! With thePolygonalMode, polygonal nodes take that display mode in the
+    //! same walk (see PolygonalModeSetter).
+    explicit LineColorSetter (bool theIsWireframe, ModelPrs_DisplayMode thePolygonalMode = ModelPrs_DM_Undefined)
+        : myIsWireframe (theIsWireframe), myPolygonalMode (thePolygonalMode)
+    {}
 
     bool VisitEnter (const ModelPrs_SceneNode& theNode) override
     {
         const bool isColored = (!myColored.empty() && myColored.back()) || !theNode.Appearance().IsNull();
         myColored.push_back (isColored);
         const ModelPrs_Geometry aGeometry = theNode.Geometry();
-        if (isColored || aGeometry.IsNull()) {
+        if (aGeometry.IsNull()) {
+            return true;
+        }
+        if (myPolygonalMode != ModelPrs_DM_Undefined) {
+            PolygonalModeSetter (myPolygonalMode).VisitEnter (theNode);
+        }
+        if (isColored) {
             return true;
         }
         bool isLineOnly = myIsWireframe;
@@ -235,6 +245,7 @@ public:
 
 private:
     bool                 myIsWireframe;
+    ModelPrs_DisplayMode myPolygonalMode;
     std::vector<bool>    myColored;
     ModelData_Appearance myLineAppearance;
 };
@@ -484,11 +495,11 @@ ModelPrs_SceneNode BuildRenderRoot (const ModelData_Model& theModel, ModelPrs_Di
         return aRoot;
     }
     aRoot.SetDisplayMode (theMode);
-    if (PolygonalMode (theMode) != theMode) {
-        PolygonalModeSetter aSetter (PolygonalMode (theMode));
-        aRoot.Accept (aSetter);
-    }
-    ApplyLineColor (aRoot, theMode);
+    // One walk over thousands of parts sets both: the polygonal nodes' mode
+    // and the colour of line-only content.
+    LineColorSetter aSetter (theMode == ModelPrs_DM_Wireframe,
+                             PolygonalMode (theMode) != theMode ? PolygonalMode (theMode) : ModelPrs_DM_Undefined);
+    aRoot.Accept (aSetter);
     return aRoot;
 }
 
