@@ -182,16 +182,16 @@ void ModelPrs_OCCSceneConcurrentDisplayer::Display (const DataVector& theItems)
                     }
                     showReady (false);
                 }));
+        // The lists left once everything is built, or that arrived while the
+        // last holder of the display let it go: shown here, outside the
+        // pipeline, so that the idle oneTBB workers go to sleep meanwhile.
+        showReady (true);
     } catch (...) {
         // A failed Update shows nothing more: its lists go with it.
         std::lock_guard<std::mutex> aLock (myReadyLock);
         myReady.clear();
         throw;
     }
-    // The lists left once everything is built, or that arrived while the last
-    // holder of the display let it go: shown here, outside the pipeline, so
-    // that the idle oneTBB workers go to sleep meanwhile.
-    showReady (true);
 }
 
 void ModelPrs_OCCSceneConcurrentDisplayer::showReady (bool isAfterBuilding)
