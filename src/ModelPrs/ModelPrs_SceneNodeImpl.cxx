@@ -6,6 +6,7 @@
 
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace movri {
@@ -121,11 +122,14 @@ void ModelPrs_SceneNodeImpl::dropFromRemovedLists (ModelPrs_SceneNodeImpl& theCh
     // free: such a node is about to be an ancestor again, so it leaves the list.
     // Called only when a node on this path is held by some removed list; only
     // subtrees changed since the last walk can hold removed children.
+    // The removed children that stay are held too, and their own lists may
+    // hold such a node in turn: the walk goes through them as well, each node once.
     std::vector<ModelPrs_SceneNodeImpl*> aStack (1, &theChild);
+    std::unordered_set<const ModelPrs_SceneNodeImpl*> aSeen;
     while (!aStack.empty()) {
         ModelPrs_SceneNodeImpl* aNode = aStack.back();
         aStack.pop_back();
-        if (!aNode->mySubtreeChanged) {
+        if (!aNode->mySubtreeChanged || !aSeen.insert (aNode).second) {
             continue;
         }
         if (!aNode->myRemovedChildren.empty()) {
@@ -139,6 +143,11 @@ void ModelPrs_SceneNodeImpl::dropFromRemovedLists (ModelPrs_SceneNodeImpl& theCh
                                              return true;
                                          });
             aNode->myRemovedChildren.erase (anEnd, aNode->myRemovedChildren.end());
+            for (const ModelPrs_SceneNode& aRemoved : aNode->myRemovedChildren) {
+                if (ModelPrs_SceneNodeImpl* anImpl = aRemoved.Impl()) {
+                    aStack.push_back (anImpl);
+                }
+            }
         }
         for (const ModelPrs_SceneNode& aChild : aNode->myChildren) {
             if (ModelPrs_SceneNodeImpl* anImpl = aChild.Impl()) {

@@ -464,3 +464,30 @@ TEST (SceneNode, ParentAddedUnderItsRemovedChildIsFreed)
     }
     EXPECT_EQ (aDestroyed, 2);
 }
+
+// The same through a removed node's own removed list: the new parent's
+// ancestor waits in the removed list of a node that itself waits in the
+// child's removed list. All four are freed with their last handles.
+TEST (SceneNode, AncestorWaitingBehindARemovedChildIsFreed)
+{
+    int aDestroyed = 0;
+    {
+        ModelPrs_SceneNode anAncestor = NewNode(), aParent = NewNode(), aChild = NewNode(), aRemoved = NewNode();
+        for (ModelPrs_SceneNode* aNode : { &anAncestor, &aParent, &aChild, &aRemoved }) {
+            aNode->SetUserData (std::make_shared<LifeData> (&aDestroyed));
+        }
+        ASSERT_TRUE (anAncestor.AddChildNode (aParent));
+        ASSERT_TRUE (aRemoved.AddChildNode (anAncestor));
+        ASSERT_TRUE (aChild.AddChildNode (aRemoved));
+        for (ModelPrs_SceneNode* aNode : { &anAncestor, &aParent, &aChild, &aRemoved }) {
+            aNode->Impl()->ResetState();  // as after an update: removals are kept for the next one
+        }
+        ASSERT_TRUE (aRemoved.RemoveChildNode (anAncestor));
+        ASSERT_TRUE (aChild.RemoveChildNode (aRemoved));
+        ASSERT_EQ (aRemoved.Impl()->RemovedChildren().size(), 1u);
+        EXPECT_TRUE (aParent.AddChildNode (aChild));
+        EXPECT_TRUE (aRemoved.Impl()->RemovedChildren().empty());
+        EXPECT_EQ (aChild.Impl()->RemovedChildren().size(), 1u);
+    }
+    EXPECT_EQ (aDestroyed, 4);
+}
