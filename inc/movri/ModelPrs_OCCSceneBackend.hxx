@@ -192,11 +192,13 @@ public:
     //! box event. Nothing for a null node.
     void RecomputeBoxes (const ModelPrs_SceneNode& theNode);
 
-    //! Concurrency of the next Update's displayers (true by default); false
-    //! builds serially whatever the number of items.
+    //! Concurrency of the next Update's displayers and of the box passes (true
+    //! by default); false builds and boxes serially whatever the number of items.
     void SetConcurrency (bool theValue) noexcept { myConcurrency = theValue; }
 
 private:
+    //! The concurrency, unless core setting 0 switches every parallel build off.
+    bool isParallel() const;
     Handle(V3d_View) attachView (const Handle(Graphic3d_GraphicDriver)& theDriver);
     bool handle (const DispatcherEvent& theEvent);
     void drawGhost (const Handle(AIS_InteractiveObject)& theObject);

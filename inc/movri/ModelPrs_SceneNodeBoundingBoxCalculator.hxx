@@ -45,6 +45,9 @@ public:
     //! VisitEnter(node), the children with VisitChildNodes, VisitLeave(node).
     void Run (const ModelPrs_SceneNode& theStart);
 
+    //! False: Run takes every box on the calling thread (true by default).
+    void SetParallel (bool theValue) noexcept { myIsParallel = theValue; }
+
     bool VisitEnter (const ModelPrs_SceneNode& theNode) override;
     void VisitLeave (const ModelPrs_SceneNode& theNode) override;
 
@@ -96,6 +99,7 @@ private:
     std::vector<Level> myLevels;
     ModelPrs_SceneNodeImpl* myTakenWhole = nullptr; //!< the node whose VisitEnter took its subtree whole
     bool                    myIsCollecting = false; //!< the first walk of Run: choices only, no change
+    bool                    myIsParallel = true;
     std::vector<BoxJob>     myJobs;                 //!< in the order the pass takes them
     std::size_t             myNextJob = 0;
 };

@@ -237,6 +237,12 @@ ModelPrs_OCCSceneBackend::~ModelPrs_OCCSceneBackend()
     myDisplayerHolder.reset();
 }
 
+bool ModelPrs_OCCSceneBackend::isParallel() const
+{
+    // Core setting 0 false switches every parallel build off.
+    return myConcurrency && Base_Settings::Default().BoolValue (0, true);
+}
+
 void ModelPrs_OCCSceneBackend::SetNodeDataManager (const boost::intrusive_ptr<ModelPrs_OCCSceneNodeDataManager>& theManager)
 {
     myNodeDataManager = theManager;
@@ -426,8 +432,7 @@ void ModelPrs_OCCSceneBackend::Update (const Base_ProgressStatus& theStatus)
     } aRelease {myDisplayerHolder, !myDisplayerHolder};
     if (!myDisplayerHolder) {
         myDisplayerHolder.reset (new ModelPrs_OCCSceneDisplayerHolder());
-        // Core setting 0 false switches every parallel build off.
-        myDisplayerHolder->Concurrency = myConcurrency && Base_Settings::Default().BoolValue (0, true);
+        myDisplayerHolder->Concurrency = isParallel();
         myDisplayerHolder->Progress    = theStatus;
         myDisplayerHolder->Backend     = this;
     }
@@ -652,6 +657,7 @@ void ModelPrs_OCCSceneBackend::RecomputeBoxes (const ModelPrs_SceneNode& theNode
     }
     std::lock_guard<std::recursive_mutex> aLock (Mutex());
     ModelPrs_SceneNodeBoundingBoxCalculator aCalculator;
+    aCalculator.SetParallel (isParallel());
     aCalculator.Run (theNode);
     ComputeBox();
 }
@@ -660,6 +666,7 @@ void ModelPrs_OCCSceneBackend::ComputeBox()
 {
     std::lock_guard<std::recursive_mutex> aLock (Mutex());
     ModelPrs_SceneNodeBoundingBoxCalculator aCalculator;
+    aCalculator.SetParallel (isParallel());
     aCalculator.Run (Root());
     SetVisibleBox (aCalculator.VisibleBox());
     myComputedBox = aCalculator.VisibleBox();

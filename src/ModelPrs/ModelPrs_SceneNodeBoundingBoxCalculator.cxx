@@ -18,6 +18,14 @@ namespace {
 //! Fewer boxes than this are taken one after the other in the pass itself.
 constexpr std::size_t THE_LEAST_PARALLEL_BOXES = 32;
 
+#if defined(__SANITIZE_THREAD__)
+//! ThreadSanitizer cannot see oneTBB's own synchronisation: under it the pass
+//! boxes one node after the other, and what it reports is the pass's own.
+constexpr bool THE_BOXES_SIDE_BY_SIDE = false;
+#else
+constexpr bool THE_BOXES_SIDE_BY_SIDE = true;
+#endif
+
 //! The kinds whose boxes read only their own data, so many are taken at once.
 bool IsBoxedSideBySide (const ModelPrs_Geometry& theGeometry)
 {
@@ -68,7 +76,7 @@ void ModelPrs_SceneNodeBoundingBoxCalculator::Run (const ModelPrs_SceneNode& the
     myIsCollecting = false;
     myLevels.clear();
     myTakenWhole = nullptr;
-    if (myJobs.size() >= THE_LEAST_PARALLEL_BOXES) {
+    if (myIsParallel && THE_BOXES_SIDE_BY_SIDE && myJobs.size() >= THE_LEAST_PARALLEL_BOXES) {
         tbb::parallel_for (tbb::blocked_range<std::size_t> (0, myJobs.size()), [this] (const tbb::blocked_range<std::size_t>& theRange) {
             for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
                 BoxJob& aJob = myJobs[i];
