@@ -131,33 +131,6 @@ private:
     bool myIsPolygonal = false;
 };
 
-//! Sets a display mode on every node whose geometry is polygonal. The mode is
-//! inherited, so these nodes override the root's mode for their own geometry.
-class PolygonalModeSetter : public ModelPrs_SceneNodeVisitor
-{
-public:
-    explicit PolygonalModeSetter (ModelPrs_DisplayMode theMode) : myMode (theMode) {}
-
-    bool VisitEnter (const ModelPrs_SceneNode& theNode) override
-    {
-        const ModelPrs_Geometry aGeometry = theNode.Geometry();
-        if (!aGeometry.IsNull()) {
-            PolygonalGeometryCheck aCheck;
-            aGeometry.Accept (aCheck);
-            if (aCheck.IsPolygonal()) {
-                ModelPrs_SceneNode aNode = theNode;
-                aNode.SetDisplayMode (myMode);
-            }
-        }
-        return true;
-    }
-
-    void VisitLeave (const ModelPrs_SceneNode&) override {}
-
-private:
-    ModelPrs_DisplayMode myMode;
-};
-
 //! Display mode of polygonal nodes for the mode asked for: mode 2 would draw
 //! every triangle edge of a mesh, so "edges" shows a mesh's feature edges
 //! (borders and creases) like the face boundaries of B-rep content.
@@ -198,14 +171,15 @@ private:
     bool myHasLines = false;
 };
 
-//! Gives the dark line colour to nodes whose inherited appearance is empty:
-//! every such node with geometry in wireframe, only wire-only ones otherwise.
-class LineColorSetter : public ModelPrs_SceneNodeVisitor
+//! Sets, in one walk over the scene graph, the attributes the picture's mode
+//! asks for: thePolygonalMode (unless undefined) on every node whose geometry
+//! is polygonal, which overrides the root's mode for that geometry; and the
+//! dark line colour on nodes whose inherited appearance is empty: every such
+//! node with geometry in wireframe, only wire-only ones otherwise.
+class ContentSetter : public ModelPrs_SceneNodeVisitor
 {
 public:
-    //! With thePolygonalMode, polygonal nodes take that display mode in the
-    //! same walk (see PolygonalModeSetter).
-    explicit LineColorSetter (bool theIsWireframe, ModelPrs_DisplayMode thePolygonalMode = ModelPrs_DM_Undefined)
+    ContentSetter (bool theIsWireframe, ModelPrs_DisplayMode thePolygonalMode)
         : myIsWireframe (theIsWireframe), myPolygonalMode (thePolygonalMode)
     {}
 
@@ -217,8 +191,13 @@ public:
         if (aGeometry.IsNull()) {
             return true;
         }
+        ModelPrs_SceneNode aNode = theNode;
         if (myPolygonalMode != ModelPrs_DM_Undefined) {
-            PolygonalModeSetter (myPolygonalMode).VisitEnter (theNode);
+            PolygonalGeometryCheck aCheck;
+            aGeometry.Accept (aCheck);
+            if (aCheck.IsPolygonal()) {
+                aNode.SetDisplayMode (myPolygonalMode);
+            }
         }
         if (isColored) {
             return true;
@@ -235,7 +214,6 @@ public:
             if (myLineAppearance.IsNull()) {
                 myLineAppearance = ModelData_Appearance (THE_LINE_COLOR);
             }
-            ModelPrs_SceneNode aNode = theNode;
             aNode.SetAppearance (myLineAppearance);
         }
         return true;
@@ -479,12 +457,6 @@ std::string OutputFolderError (const std::string& theOut)
     return "cannot write " + theOut + ": the folder " + aFolder.u8string() + " does not exist";
 }
 
-void ApplyLineColor (ModelPrs_SceneNode& theRoot, ModelPrs_DisplayMode theMode)
-{
-    LineColorSetter aSetter (theMode == ModelPrs_DM_Wireframe);
-    theRoot.Accept (aSetter);
-}
-
 ModelPrs_SceneNode BuildRenderRoot (const ModelData_Model& theModel, ModelPrs_DisplayMode theMode)
 {
     if (theModel.IsNull()) {
@@ -495,10 +467,8 @@ ModelPrs_SceneNode BuildRenderRoot (const ModelData_Model& theModel, ModelPrs_Di
         return aRoot;
     }
     aRoot.SetDisplayMode (theMode);
-    // One walk over thousands of parts sets both: the polygonal nodes' mode
-    // and the colour of line-only content.
-    LineColorSetter aSetter (theMode == ModelPrs_DM_Wireframe,
-                             PolygonalMode (theMode) != theMode ? PolygonalMode (theMode) : ModelPrs_DM_Undefined);
+    ContentSetter aSetter (theMode == ModelPrs_DM_Wireframe,
+                           PolygonalMode (theMode) != theMode ? PolygonalMode (theMode) : ModelPrs_DM_Undefined);
     aRoot.Accept (aSetter);
     return aRoot;
 }

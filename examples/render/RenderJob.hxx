@@ -143,14 +143,11 @@ std::string OutputFolderError (const std::string& theOut);
 
 //! The scene graph of the model with the display mode asked for: meshes show
 //! their feature edges where B-rep content shows face boundaries, and lines of
-//! content without a colour of its own are drawn dark (see ApplyLineColor).
+//! content without a colour of its own are drawn dark, so that they stand out
+//! on both ends of the default background gradient (every line in wireframe,
+//! wire-only content otherwise; content with its own colour keeps it).
 //! Null when the model has no content.
 movri::ModelPrs_SceneNode BuildRenderRoot (const movri::ModelData_Model& theModel, movri::ModelPrs_DisplayMode theMode);
-
-//! Dark line colour for wireframe pictures and for wire-only content, so that
-//! lines stand out on both ends of the default background gradient. Content
-//! with its own colour keeps it.
-void ApplyLineColor (movri::ModelPrs_SceneNode& theRoot, movri::ModelPrs_DisplayMode theMode);
 
 //! True for a box that a picture can show: not empty and finite within what
 //! single-precision rendering can project.

@@ -15,9 +15,10 @@ namespace movri {
 namespace internal {
 
 //! Builds the items in a oneTBB pipeline: take (serial, in order), then build
-//! (parallel) into a ready queue that one thread at a time shows. The same work (an equal geometry, one body
-//! shape, one pending representation) is never in flight twice, so a second
-//! equal item waits and then finds the first one's prototype in the cache.
+//! (parallel) into a ready queue that one thread at a time shows. The same
+//! work (an equal geometry, one body shape, one pending representation) is
+//! never in flight twice, so a second equal item waits and then finds the
+//! first one's prototype in the cache. A displayer lives for one Update.
 class MOVRIVIEW_EXPORT ModelPrs_OCCSceneConcurrentDisplayer : public ModelPrs_OCCSceneBaseDisplayer
 {
 public:

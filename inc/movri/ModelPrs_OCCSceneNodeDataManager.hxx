@@ -102,8 +102,7 @@ private:
     //! Lookup step of Create, under the lock: the entry's prototype, counted
     //! as one more user, or null.
     boost::intrusive_ptr<ModelPrs_SceneNodeData> reserve (const Key& theKey);
-    //! An instance of a reserved prototype, made outside the lock; gives the
-    //! reservation back when none can be made.
+    //! The instance of a reserved prototype, made outside the lock.
     boost::intrusive_ptr<ModelPrs_SceneNodeData> instanceOf (const boost::intrusive_ptr<ModelPrs_SceneNodeData>& thePrototype,
                                                              const Key& theKey, const ModelData_Transformation& theTransformation);
 

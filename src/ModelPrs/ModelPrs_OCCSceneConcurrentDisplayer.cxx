@@ -145,53 +145,46 @@ void ModelPrs_OCCSceneConcurrentDisplayer::Display (const DataVector& theItems)
     // A few items per thread keep every builder busy; more would only lengthen
     // the in-flight list that each take searches under its lock.
     const std::size_t aLiveItems = static_cast<std::size_t> (tbb::info::default_concurrency()) * THE_LIVE_ITEMS_PER_THREAD;
-    try {
-        tbb::parallel_pipeline (aLiveItems,
-            tbb::make_filter<void, ComputeData> (tbb::filter_mode::serial_in_order,
-                [this] (tbb::flow_control& theControl) -> ComputeData {
-                    bool isEnd = false;
-                    ComputeData aData {take (isEnd)};
-                    if (isEnd) {
-                        myIsInputOver.store (true, std::memory_order_relaxed);
-                        theControl.stop();
-                    } else if (!aData.Item) {
-                        // Everything left waits for equal work in flight.
-                        std::this_thread::yield();
+    tbb::parallel_pipeline (aLiveItems,
+        tbb::make_filter<void, ComputeData> (tbb::filter_mode::serial_in_order,
+            [this] (tbb::flow_control& theControl) -> ComputeData {
+                bool isEnd = false;
+                ComputeData aData {take (isEnd)};
+                if (isEnd) {
+                    myIsInputOver.store (true, std::memory_order_relaxed);
+                    theControl.stop();
+                } else if (!aData.Item) {
+                    // Everything left waits for equal work in flight.
+                    std::this_thread::yield();
+                }
+                return aData;
+            })
+      & tbb::make_filter<ComputeData, void> (tbb::filter_mode::parallel,
+            [this, &aScope] (const ComputeData& theData) {
+                if (!theData.Item) {
+                    return;
+                }
+                OutputList anOutput;
+                {
+                    Base_ProgressScope anItemScope (aScope, myProgress.WasCanceled() ? 0.f : 1.f);
+                    try {
+                        BuildOne (theData.Item, anOutput, anItemScope);
+                    } catch (...) {
+                        leaveFlight (theData.Item);
+                        throw;
                     }
-                    return aData;
-                })
-          & tbb::make_filter<ComputeData, void> (tbb::filter_mode::parallel,
-                [this, &aScope] (const ComputeData& theData) {
-                    if (!theData.Item) {
-                        return;
-                    }
-                    OutputList anOutput;
-                    {
-                        Base_ProgressScope anItemScope (aScope, myProgress.WasCanceled() ? 0.f : 1.f);
-                        try {
-                            BuildOne (theData.Item, anOutput, anItemScope);
-                        } catch (...) {
-                            leaveFlight (theData.Item);
-                            throw;
-                        }
-                    }
-                    leaveFlight (theData.Item);
-                    if (!anOutput.empty()) {
-                        std::lock_guard<std::mutex> aLock (myReadyLock);
-                        myReady.push_back (std::move (anOutput));
-                    }
-                    showReady (false);
-                }));
-        // The lists left once everything is built, or that arrived while the
-        // last holder of the display let it go: shown here, outside the
-        // pipeline, so that the idle oneTBB workers go to sleep meanwhile.
-        showReady (true);
-    } catch (...) {
-        // A failed Update shows nothing more: its lists go with it.
-        std::lock_guard<std::mutex> aLock (myReadyLock);
-        myReady.clear();
-        throw;
-    }
+                }
+                leaveFlight (theData.Item);
+                if (!anOutput.empty()) {
+                    std::lock_guard<std::mutex> aLock (myReadyLock);
+                    myReady.push_back (std::move (anOutput));
+                }
+                showReady (false);
+            }));
+    // The lists left once everything is built, or that arrived while the
+    // last holder of the display let it go: shown here, outside the
+    // pipeline, so that the idle oneTBB workers go to sleep meanwhile.
+    showReady (true);
 }
 
 void ModelPrs_OCCSceneConcurrentDisplayer::showReady (bool isAfterBuilding)

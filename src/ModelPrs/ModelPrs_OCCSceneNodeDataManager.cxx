@@ -75,15 +75,9 @@ boost::intrusive_ptr<ModelPrs_SceneNodeData> ModelPrs_OCCSceneNodeDataManager::i
     const boost::intrusive_ptr<ModelPrs_SceneNodeData>& thePrototype, const Key& theKey,
     const ModelData_Transformation& theTransformation)
 {
+    // A cached prototype holds its object (Create caches none without), so
+    // it always makes an instance: the reservation is that instance's count.
     boost::intrusive_ptr<ModelPrs_SceneNodeData> anInstance = thePrototype->CreateInstance (theTransformation);
-    if (!anInstance) {
-        std::lock_guard<ModelPrs_SpinLock> aLock (myLock);
-        auto anIt = myCache.find (theKey);
-        if (anIt != myCache.end() && anIt->second.Users > 0) {
-            --anIt->second.Users;
-        }
-        return anInstance;
-    }
     // An entry moved to a new appearance keeps its prototype's old record:
     // the instance carries the key it was found under, so that Remove and
     // Invalidate find this entry again.

@@ -66,17 +66,19 @@ void ModelPrs_SceneNodeBoundingBoxCalculator::Run (const ModelPrs_SceneNode& the
         return;
     }
     ModelPrs_SceneNode aStart (theStart);
-    // The first walk makes the pass's choices, which depend on state the pass
-    // changes only behind itself, and collects the boxes to take.
-    myIsCollecting = true;
-    if (VisitEnter (aStart)) {
-        VisitChildNodes (aStart.Impl()->Children(), *this);
+    if (myIsParallel && THE_BOXES_SIDE_BY_SIDE) {
+        // The first walk makes the pass's choices, which depend on state the
+        // pass changes only behind itself, and collects the boxes to take.
+        myIsCollecting = true;
+        if (VisitEnter (aStart)) {
+            VisitChildNodes (aStart.Impl()->Children(), *this);
+        }
+        VisitLeave (aStart);
+        myIsCollecting = false;
+        myLevels.clear();
+        myTakenWhole = nullptr;
     }
-    VisitLeave (aStart);
-    myIsCollecting = false;
-    myLevels.clear();
-    myTakenWhole = nullptr;
-    if (myIsParallel && THE_BOXES_SIDE_BY_SIDE && myJobs.size() >= THE_LEAST_PARALLEL_BOXES) {
+    if (myJobs.size() >= THE_LEAST_PARALLEL_BOXES) {
         tbb::parallel_for (tbb::blocked_range<std::size_t> (0, myJobs.size()), [this] (const tbb::blocked_range<std::size_t>& theRange) {
             for (std::size_t i = theRange.begin(); i != theRange.end(); ++i) {
                 BoxJob& aJob = myJobs[i];
