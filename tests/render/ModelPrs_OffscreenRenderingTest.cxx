@@ -62,6 +62,15 @@ protected:
         myScene.Wait();
     }
 
+    //! The picture at this size, the scene fitted and seen from the top.
+    ModelData_PixMap GrabFromTop (unsigned int theWidth, unsigned int theHeight)
+    {
+        myViewPort.Resize (theWidth, theHeight);
+        myViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
+        myViewPort.FitAll();
+        return myViewPort.GrabToPixMap();
+    }
+
     ModelPrs_Scene             myScene;
     ModelPrs_OffscreenViewPort myViewPort;
 };
@@ -72,10 +81,7 @@ TEST_F (OffscreenRenderingTest, BoxShowsItsColourAtTheCentre)
 {
     ModelPrs_SceneNode aBox = test::MakeBoxNode (-10, -10, -10, 10, 10, 10, ModelData_Color (0.f, 1.f, 0.f, 1.f));
     Show (aBox);
-    myViewPort.Resize (200, 150);
-    myViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
-    myViewPort.FitAll();
-    const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+    const ModelData_PixMap aPixMap = GrabFromTop (200, 150);
     ASSERT_FALSE (aPixMap.IsNull());
     const test::Pixel aCentre = PixelAt (aPixMap, 100, 75);
     // Lit green: green clearly dominates, red and blue stay low.
@@ -93,10 +99,7 @@ TEST_F (OffscreenRenderingTest, FitAllFramesTheModelWithASmallMargin)
     Show (aBox);
     const int aSizes[][2] = { { 300, 200 }, { 200, 300 } };
     for (const auto& aSize : aSizes) {
-        myViewPort.Resize (aSize[0], aSize[1]);
-        myViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
-        myViewPort.FitAll();
-        const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+        const ModelData_PixMap aPixMap = GrabFromTop (aSize[0], aSize[1]);
         ASSERT_FALSE (aPixMap.IsNull());
         const test::Extent anExtent = test::ForegroundExtent (aPixMap);
         ASSERT_GE (anExtent.XMin, 0);
@@ -121,10 +124,7 @@ TEST_F (OffscreenRenderingTest, TransparentPartLetsThePartBehindShowThrough)
     aRoot.AddChildNode (aRed);
     aRoot.AddChildNode (aBlue);
     Show (aRoot);
-    myViewPort.Resize (200, 100);
-    myViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
-    myViewPort.FitAll();
-    const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+    const ModelData_PixMap aPixMap = GrabFromTop (200, 100);
     ASSERT_FALSE (aPixMap.IsNull());
     const test::Extent anExtent = test::ForegroundExtent (aPixMap);
     ASSERT_GE (anExtent.XMin, 0);
@@ -154,10 +154,7 @@ TEST_F (OffscreenRenderingTest, AGhostIsDrawnBlackAtAQuarterOverWhatIsBehindIt)
     aRoot.AddChildNode (aRed);
     aRoot.AddChildNode (aGhost);
     Show (aRoot);
-    myViewPort.Resize (300, 100);
-    myViewPort.SetCameraPositionType (ModelPrs_CMT_Top);
-    myViewPort.FitAll();
-    const ModelData_PixMap aPixMap = myViewPort.GrabToPixMap();
+    const ModelData_PixMap aPixMap = GrabFromTop (300, 100);
     ASSERT_FALSE (aPixMap.IsNull());
     const test::Extent anExtent = test::ForegroundExtent (aPixMap);
     ASSERT_GE (anExtent.XMin, 0);
